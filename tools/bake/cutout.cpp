@@ -1,0 +1,137 @@
+#include "cutout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tt::bake {
+namespace {
+
+constexpr int LONGEST_SIDE = 4080;  ///< With its padding a sprite fits the 4096 texels that every device offers.
+constexpr int CLEAR_MARGIN = 2;
+constexpr int BLUR_MARGIN = 48;  ///< A blur reads from beyond a tile's edge; without this the edge would fade.
+constexpr double PROBE_SIDE = 900;
+
+Box Grow(Box box, double x, double y) { return {box.x - x, box.y - y, box.width + 2 * x, box.height + 2 * y}; }
+
+/// The part of `area` that `rect` shows, when the whole of `pixels` shows `area`.
+Box PartOf(Box area, const Pixels& pixels, TexelRect rect) {
+    const double x = area.width / pixels.width;
+    const double y = area.height / pixels.height;
+    return {area.x + rect.x * x, area.y + rect.y * y, rect.width * x, rect.height * y};
+}
+
+/// The smallest block within `within` that holds its visible texels and `margin` more on each side.
+TexelRect Visible(const Pixels& pixels, TexelRect within, int margin) {
+    const int endX = within.x + within.width;
+    const int endY = within.y + within.height;
+    int left = endX, top = endY, right = -1, bottom = -1;
+    for (int y = within.y; y < endY; ++y) {
+        for (int x = within.x; x < endX; ++x) {
+            if (pixels.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+    left = std::max(left - margin, within.x);
+    top = std::max(top - margin, within.y);
+    return {left, top, std::min(right + 1 + margin, endX) - left, std::min(bottom + 1 + margin, endY) - top};
+}
+
+TexelRect Whole(const Pixels& pixels) { return {0, 0, pixels.width, pixels.height}; }
+
+Pixels Crop(const Pixels& pixels, TexelRect rect) {
+    Pixels part(rect.width, rect.height);
+    for (int y = 0; y < rect.height; ++y) std::copy_n(&pixels.At(rect.x, rect.y + y), rect.width, &part.At(0, y));
+    return part;
+}
+
+int Texels(double length, double scale) { return std::max(1, static_cast<int>(std::lround(length * scale))); }
+
+void CheckSize(const std::string& id, int width, int height, int longestSide) {
+    if (std::max(width, height) <= longestSide) return;
+    throw std::runtime_error(fmt::format("{} would be {}x{} texels, and {} is the most: lower its data-scale", id,
+                                         width, height, LONGEST_SIDE));
+}
+
+/// Finds roughly where the groups lie from a small picture, which is far quicker than painting a whole sheet in full
+/// for each of its sprites.
+std::optional<Box> Locate(const Drawing& drawing, std::span<const std::string> ids) {
+    const Box area = Grow(drawing.view, drawing.view.width / 8, drawing.view.height / 8);
+    const double scale = std::min(1.0, PROBE_SIDE / std::sqrt(area.width * area.height));
+    const Pixels probe = drawing.Paint(ids, area, Texels(area.width, scale), Texels(area.height, scale));
+    const TexelRect found = Visible(probe, Whole(probe), 4);
+    if (found.width == 0) return std::nullopt;
+    return PartOf(area, probe, found);
+}
+
+}  // namespace
+
+Cutout CutBox(const Drawing& drawing, std::span<const std::string> ids, Box box, double scale) {
+    const int width = Texels(box.width, scale);
+    const int height = Texels(box.height, scale);
+    CheckSize(ids.front(), width, height, LONGEST_SIDE);
+    const Box wider = Grow(box, BLUR_MARGIN * box.width / width, BLUR_MARGIN * box.height / height);
+    const Pixels pixels = drawing.Paint(ids, wider, width + 2 * BLUR_MARGIN, height + 2 * BLUR_MARGIN);
+    return {Crop(pixels, {BLUR_MARGIN, BLUR_MARGIN, width, height}), box};
+}
+
+Cutout CutTrimmed(const Drawing& drawing, std::span<const std::string> ids, double scale) {
+    const auto rough = Locate(drawing, ids);
+    if (!rough) return {};
+    const int width = Texels(rough->width, scale) + 4 * CLEAR_MARGIN;
+    const int height = Texels(rough->height, scale) + 4 * CLEAR_MARGIN;
+    CheckSize(ids.front(), width, height, 2 * LONGEST_SIDE);
+    const Box area{(std::floor(rough->x * scale) - 2 * CLEAR_MARGIN) / scale,
+                   (std::floor(rough->y * scale) - 2 * CLEAR_MARGIN) / scale, width / scale, height / scale};
+    const Pixels pixels = drawing.Paint(ids, area, width, height);
+    const TexelRect visible = Visible(pixels, Whole(pixels), CLEAR_MARGIN);
+    CheckSize(ids.front(), visible.width, visible.height, LONGEST_SIDE);
+    return {Crop(pixels, visible), PartOf(area, pixels, visible)};
+}
+
+Pixels Silhouette(const Pixels& pixels) {
+    Pixels white((pixels.width + 1) / 2, (pixels.height + 1) / 2);
+    for (int y = 0; y < white.height; ++y) {
+        for (int x = 0; x < white.width; ++x) {
+            int sum = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                sum += pixels.At(std::min(2 * x + corner % 2, pixels.width - 1),
+                                 std::min(2 * y + corner / 2, pixels.height - 1)).a;
+            }
+            const auto alpha = static_cast<std::uint8_t>(sum / 4);
+            white.At(x, y) = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return white;
+}
+
+std::vector<TexelRect> Cover(const Pixels& pixels) {
+    constexpr int COLUMNS = 12;
+    constexpr int SMALLEST_AREA = 300 * 300;
+    constexpr int REACH = 4;  // How far filtering spreads a texel at the smallest level.
+    constexpr double WORTHWHILE_SHARE = 0.85;
+
+    const int whole = pixels.width * pixels.height;
+    if (whole < SMALLEST_AREA) return {};
+    std::vector<TexelRect> columns;
+    int covered = 0;
+    for (int column = 0; column < COLUMNS; ++column) {
+        const int left = pixels.width * column / COLUMNS;
+        const int right = pixels.width * (column + 1) / COLUMNS;
+        const int from = std::max(0, left - REACH);
+        const TexelRect visible =
+            Visible(pixels, {from, 0, std::min(pixels.width, right + REACH) - from, pixels.height}, REACH);
+        if (visible.height == 0) continue;
+        columns.push_back({left, visible.y, right - left, visible.height});
+        covered += (right - left) * visible.height;
+    }
+    if (covered > whole * WORTHWHILE_SHARE) columns.clear();
+    return columns;
+}
+
+}  // namespace tt::bake
