@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small settings by key, kept in the data folder. A damaged store means defaults.
+/// Changes are written at the end of the frame, or at once by Save.
+namespace tt::Preferences {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int otherwise = 0);
+float GetFloat(std::string_view key, float otherwise = 0);
+std::string GetText(std::string_view key, std::string_view otherwise = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetText(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+void DeleteAll();
+void Save();
+
+}  // namespace tt::Preferences
