@@ -13,10 +13,10 @@ namespace {
 
 /// Sprites sit on a grid of this many texels with one cell of padding, so that even the smallest level keeps them a
 /// texel apart.
-constexpr int CELL = 1 << (AtlasFile::LEVELS - 1);
-constexpr int PAGE_CELLS = 2048 / CELL;
-constexpr double PORTRAIT_TEXELS = 384;
-constexpr double FIGURE_TEXELS = 900;
+constexpr int kCell = 1 << (AtlasFile::kLevels - 1);
+constexpr int kPageCells = 2048 / kCell;
+constexpr double kPortraitTexels = 384;
+constexpr double kFigureTexels = 900;
 
 /// A sprite on its way to a page. Its silhouette is packed in the same block, so the two draw in one batch.
 struct Piece {
@@ -24,7 +24,7 @@ struct Piece {
     Pixels pixels;
     Pixels silhouette;
 
-    static int Cells(int texels) { return texels == 0 ? 0 : (texels + CELL - 1) / CELL + 2; }
+    static int Cells(int texels) { return texels == 0 ? 0 : (texels + kCell - 1) / kCell + 2; }
     int CellsWide() const { return Cells(pixels.width) + Cells(silhouette.width); }
     int CellsHigh() const { return Cells(pixels.height); }
 };
@@ -60,13 +60,13 @@ Piece CutGroup(const Drawing& drawing, const Group& group) {
 /// Copies a picture into the block at a cell and repeats its edges over the padding, so that tiles meet without a seam.
 TexelRect Paste(const Pixels& pixels, Pixels& page, int cellX, int cellY) {
     if (pixels.texels.empty()) return {};
-    for (int y = 0; y < Piece::Cells(pixels.height) * CELL; ++y) {
-        for (int x = 0; x < Piece::Cells(pixels.width) * CELL; ++x) {
-            page.At(cellX * CELL + x, cellY * CELL + y) =
-                pixels.At(std::clamp(x - CELL, 0, pixels.width - 1), std::clamp(y - CELL, 0, pixels.height - 1));
+    for (int y = 0; y < Piece::Cells(pixels.height) * kCell; ++y) {
+        for (int x = 0; x < Piece::Cells(pixels.width) * kCell; ++x) {
+            page.At(cellX * kCell + x, cellY * kCell + y) =
+                pixels.At(std::clamp(x - kCell, 0, pixels.width - 1), std::clamp(y - kCell, 0, pixels.height - 1));
         }
     }
-    return {(cellX + 1) * CELL, (cellY + 1) * CELL, pixels.width, pixels.height};
+    return {(cellX + 1) * kCell, (cellY + 1) * kCell, pixels.width, pixels.height};
 }
 
 /// Where pieces go on one page, in cells.
@@ -102,7 +102,7 @@ Layout LayOut(const std::vector<Piece>& pieces, int width, int height) {
 }
 
 Layout BestLayout(const std::vector<Piece>& pieces) {
-    int widest = PAGE_CELLS, tallest = PAGE_CELLS;
+    int widest = kPageCells, tallest = kPageCells;
     for (const Piece& piece : pieces) {
         widest = std::max(widest, piece.CellsWide());
         tallest = std::max(tallest, piece.CellsHigh());
@@ -118,7 +118,7 @@ Layout BestLayout(const std::vector<Piece>& pieces) {
 void Pack(std::vector<Piece> pieces, AtlasFile& file) {
     while (!pieces.empty()) {
         const Layout layout = BestLayout(pieces);
-        Pixels page(layout.width * CELL, layout.height * CELL);
+        Pixels page(layout.width * kCell, layout.height * kCell);
         std::vector<Piece> leftOver;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             Piece& piece = pieces[i];
@@ -144,8 +144,8 @@ void AddMenuPictures(const Drawing& drawing, AtlasFile& file) {
         if (!group.StartsHidden()) ids.push_back(group.id);
     }
     const Box head = *drawing.portrait;
-    Pack({MakePiece("portrait", CutBox(drawing, ids, head, PORTRAIT_TEXELS / head.width), std::nullopt)}, file);
-    const double figureScale = FIGURE_TEXELS / std::max(drawing.view.width, drawing.view.height);
+    Pack({MakePiece("portrait", CutBox(drawing, ids, head, kPortraitTexels / head.width), std::nullopt)}, file);
+    const double figureScale = kFigureTexels / std::max(drawing.view.width, drawing.view.height);
     Pack({MakePiece("figure", CutTrimmed(drawing, ids, figureScale), drawing.origin)}, file);
 }
 

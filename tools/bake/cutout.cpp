@@ -8,10 +8,10 @@
 namespace tt::bake {
 namespace {
 
-constexpr int LONGEST_SIDE = 4080;  ///< With its padding a sprite fits the 4096 texels that every device offers.
-constexpr int CLEAR_MARGIN = 2;
-constexpr int BLUR_MARGIN = 48;  ///< A blur reads from beyond a tile's edge; without this the edge would fade.
-constexpr double PROBE_SIDE = 900;
+constexpr int kLongestSide = 4080;  ///< With its padding a sprite fits the 4096 texels that every device offers.
+constexpr int kClearMargin = 2;
+constexpr int kBlurMargin = 48;  ///< A blur reads from beyond a tile's edge; without this the edge would fade.
+constexpr double kProbeSide = 900;
 
 Box Grow(Box box, double x, double y) { return {box.x - x, box.y - y, box.width + 2 * x, box.height + 2 * y}; }
 
@@ -55,14 +55,14 @@ int Texels(double length, double scale) { return std::max(1, static_cast<int>(st
 void CheckSize(const std::string& id, int width, int height, int longestSide) {
     if (std::max(width, height) <= longestSide) return;
     throw std::runtime_error(fmt::format("{} would be {}x{} texels, and {} is the most: lower its data-scale", id,
-                                         width, height, LONGEST_SIDE));
+                                         width, height, kLongestSide));
 }
 
 /// Finds roughly where the groups lie from a small picture, which is far quicker than painting a whole sheet in full
 /// for each of its sprites.
 std::optional<Box> Locate(const Drawing& drawing, std::span<const std::string> ids) {
     const Box area = Grow(drawing.view, drawing.view.width / 8, drawing.view.height / 8);
-    const double scale = std::min(1.0, PROBE_SIDE / std::sqrt(area.width * area.height));
+    const double scale = std::min(1.0, kProbeSide / std::sqrt(area.width * area.height));
     const Pixels probe = drawing.Paint(ids, area, Texels(area.width, scale), Texels(area.height, scale));
     const TexelRect found = Visible(probe, Whole(probe), 4);
     if (found.width == 0) return std::nullopt;
@@ -74,23 +74,23 @@ std::optional<Box> Locate(const Drawing& drawing, std::span<const std::string> i
 Cutout CutBox(const Drawing& drawing, std::span<const std::string> ids, Box box, double scale) {
     const int width = Texels(box.width, scale);
     const int height = Texels(box.height, scale);
-    CheckSize(ids.front(), width, height, LONGEST_SIDE);
-    const Box wider = Grow(box, BLUR_MARGIN * box.width / width, BLUR_MARGIN * box.height / height);
-    const Pixels pixels = drawing.Paint(ids, wider, width + 2 * BLUR_MARGIN, height + 2 * BLUR_MARGIN);
-    return {Crop(pixels, {BLUR_MARGIN, BLUR_MARGIN, width, height}), box};
+    CheckSize(ids.front(), width, height, kLongestSide);
+    const Box wider = Grow(box, kBlurMargin * box.width / width, kBlurMargin * box.height / height);
+    const Pixels pixels = drawing.Paint(ids, wider, width + 2 * kBlurMargin, height + 2 * kBlurMargin);
+    return {Crop(pixels, {kBlurMargin, kBlurMargin, width, height}), box};
 }
 
 Cutout CutTrimmed(const Drawing& drawing, std::span<const std::string> ids, double scale) {
     const auto rough = Locate(drawing, ids);
     if (!rough) return {};
-    const int width = Texels(rough->width, scale) + 4 * CLEAR_MARGIN;
-    const int height = Texels(rough->height, scale) + 4 * CLEAR_MARGIN;
-    CheckSize(ids.front(), width, height, 2 * LONGEST_SIDE);
-    const Box area{(std::floor(rough->x * scale) - 2 * CLEAR_MARGIN) / scale,
-                   (std::floor(rough->y * scale) - 2 * CLEAR_MARGIN) / scale, width / scale, height / scale};
+    const int width = Texels(rough->width, scale) + 4 * kClearMargin;
+    const int height = Texels(rough->height, scale) + 4 * kClearMargin;
+    CheckSize(ids.front(), width, height, 2 * kLongestSide);
+    const Box area{(std::floor(rough->x * scale) - 2 * kClearMargin) / scale,
+                   (std::floor(rough->y * scale) - 2 * kClearMargin) / scale, width / scale, height / scale};
     const Pixels pixels = drawing.Paint(ids, area, width, height);
-    const TexelRect visible = Visible(pixels, Whole(pixels), CLEAR_MARGIN);
-    CheckSize(ids.front(), visible.width, visible.height, LONGEST_SIDE);
+    const TexelRect visible = Visible(pixels, Whole(pixels), kClearMargin);
+    CheckSize(ids.front(), visible.width, visible.height, kLongestSide);
     return {Crop(pixels, visible), PartOf(area, pixels, visible)};
 }
 
@@ -111,26 +111,26 @@ Pixels Silhouette(const Pixels& pixels) {
 }
 
 std::vector<TexelRect> Cover(const Pixels& pixels) {
-    constexpr int COLUMNS = 12;
-    constexpr int SMALLEST_AREA = 300 * 300;
-    constexpr int REACH = 4;  // How far filtering spreads a texel at the smallest level.
-    constexpr double WORTHWHILE_SHARE = 0.85;
+    constexpr int kColumns = 12;
+    constexpr int kSmallestArea = 300 * 300;
+    constexpr int kReach = 4;  // How far filtering spreads a texel at the smallest level.
+    constexpr double kWorthwhileShare = 0.85;
 
     const int whole = pixels.width * pixels.height;
-    if (whole < SMALLEST_AREA) return {};
+    if (whole < kSmallestArea) return {};
     std::vector<TexelRect> columns;
     int covered = 0;
-    for (int column = 0; column < COLUMNS; ++column) {
-        const int left = pixels.width * column / COLUMNS;
-        const int right = pixels.width * (column + 1) / COLUMNS;
-        const int from = std::max(0, left - REACH);
+    for (int column = 0; column < kColumns; ++column) {
+        const int left = pixels.width * column / kColumns;
+        const int right = pixels.width * (column + 1) / kColumns;
+        const int from = std::max(0, left - kReach);
         const TexelRect visible =
-            Visible(pixels, {from, 0, std::min(pixels.width, right + REACH) - from, pixels.height}, REACH);
+            Visible(pixels, {from, 0, std::min(pixels.width, right + kReach) - from, pixels.height}, kReach);
         if (visible.height == 0) continue;
         columns.push_back({left, visible.y, right - left, visible.height});
         covered += (right - left) * visible.height;
     }
-    if (covered > whole * WORTHWHILE_SHARE) columns.clear();
+    if (covered > whole * kWorthwhileShare) columns.clear();
     return columns;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* USAGE = R"(Bakes one source for the game. The build runs it; see docs/art.md.
+constexpr const char* kUsage = R"(Bakes one source for the game. The build runs it; see docs/art.md.
   bake atlas DRAWING.svg OUTPUT [VARIANT.css]
   bake rig   DRAWING.svg OUTPUT ATLAS-NAME
   bake music TUNE.abc    OUTPUT SOUND-FONT
@@ -70,7 +70,7 @@ void Do(const Job& job) {
 
 int main(int count, char** arguments) {
     if (count < 4 || count > 5) {
-        std::cerr << tt::bake::USAGE;
+        std::cerr << tt::bake::kUsage;
         return 2;
     }
     const tt::bake::Job job{arguments[1], arguments[2], arguments[3], count == 5 ? arguments[4] : ""};

@@ -11,7 +11,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr float PEAK_DECIBELS = -1.5f;  ///< Lossy coding overshoots a little.
+constexpr float kPeakDecibels = -1.5f;  ///< Lossy coding overshoots a little.
 
 /// Reads just enough of a standard MIDI file to time it.
 class MidiClock {
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    static constexpr int META = 0xFF, TEMPO = 0x51, SYSTEM = 0xF0, PROGRAM = 0xC0, PRESSURE = 0xD0;
+    static constexpr int kMeta = 0xFF, kTempo = 0x51, kSystem = 0xF0, kProgram = 0xC0, kPressure = 0xD0;
 
     int Peek() const { return static_cast<unsigned char>(_bytes.at(_at)); }
 
@@ -63,8 +63,8 @@ private:
         while (_at < end) {
             tick += Variable();
             if (Peek() >= 0x80) status = Fixed(1);
-            if (status >= SYSTEM) {
-                const bool isTempo = status == META && Fixed(1) == TEMPO;
+            if (status >= kSystem) {
+                const bool isTempo = status == kMeta && Fixed(1) == kTempo;
                 const long size = Variable();
                 if (isTempo) {
                     _tempos[tick] = Fixed(3);
@@ -72,7 +72,7 @@ private:
                     _at += size;
                 }
             } else {
-                _at += (status & 0xF0) == PROGRAM || (status & 0xF0) == PRESSURE ? 1 : 2;
+                _at += (status & 0xF0) == kProgram || (status & 0xF0) == kPressure ? 1 : 2;
             }
         }
         _lastTick = std::max(_lastTick, tick);
@@ -87,7 +87,7 @@ private:
 
 /// Lets the notes and echoes that outlast the tune ring on over its beginning.
 void FoldIntoLoop(Wave& wave, double seconds) {
-    const std::size_t length = std::lround(seconds * Wave::RATE) * wave.channels;
+    const std::size_t length = std::lround(seconds * Wave::kRate) * wave.channels;
     if (length == 0) throw std::runtime_error("the tune has no length");
     for (std::size_t i = length; i < wave.samples.size(); ++i) wave.samples[i % length] += wave.samples[i];
     wave.samples.resize(length);
@@ -103,13 +103,13 @@ void BakeMusic(const Path& abc, const Path& soundFont, const Path& output) {
     if (const std::string printed = Run({"abc2midi", abc, "-o", midi}); printed.find("Error") != std::string::npos) {
         throw std::runtime_error(printed);
     }
-    Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(Wave::RATE), "-O", "float",
+    Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(Wave::kRate), "-O", "float",
          "-F", render, soundFont, midi});
 
     Wave wave = Wave::Read(render);
     const bool isJingle = std::regex_search(ReadText(abc), std::regex(R"((^|\n)% once\s*(\n|$))"));
     if (!isJingle) FoldIntoLoop(wave, MidiClock(ReadText(midi)).Seconds());
-    wave.Normalise(PEAK_DECIBELS);
+    wave.Normalise(kPeakDecibels);
     if (isJingle) wave.TrimSilence();
     wave.Write(output, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
 }

@@ -13,12 +13,12 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr float MASTER_HEADROOM = -6;  ///< Decibels left for the master effects to add to the mix.
+constexpr float kMasterHeadroom = -6;  ///< Decibels left for the master effects to add to the mix.
 
 /// Runs an effect chain on `input`, which is "-n" for a chain that starts from nothing.
 Wave Sox(const std::string& input, const Words& effects, const Scratch& scratch) {
     const Path result = scratch / "result.wav";
-    Words command{"sox", "-R", "-r", std::to_string(Wave::RATE), "-c", "1", input, "-c", "1", "-e", "float", "-b", "32",
+    Words command{"sox", "-R", "-r", std::to_string(Wave::kRate), "-c", "1", input, "-c", "1", "-e", "float", "-b", "32",
                   result};
     command.insert(command.end(), effects.begin(), effects.end());
     // A layer that was given no length would run until the disk is full.
@@ -33,7 +33,7 @@ void MixInto(Wave& mix, const Wave& layer) {
 }
 
 Wave Master(Wave mix, const Words& effects, const Scratch& scratch) {
-    mix.Normalise(MASTER_HEADROOM);
+    mix.Normalise(kMasterHeadroom);
     mix.Write(scratch / "mix.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT);
     return Sox(scratch / "mix.wav", effects, scratch);
 }

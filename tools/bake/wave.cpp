@@ -15,14 +15,14 @@ Wave Wave::Read(const Path& path) {
 }
 
 void Wave::Write(const Path& path, int format) const {
-    SndfileHandle file(path.string(), SFM_WRITE, format, channels, RATE);
+    SndfileHandle file(path.string(), SFM_WRITE, format, channels, kRate);
     if (file.error()) throw std::runtime_error(file.strError());
     double quality = 0.4;
     file.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     // The Vorbis encoder keeps each write on its stack.
-    constexpr sf_count_t CHUNK = 8192;
-    for (sf_count_t done = 0; done < std::ssize(samples); done += CHUNK) {
-        const sf_count_t count = std::min<sf_count_t>(CHUNK, std::ssize(samples) - done);
+    constexpr sf_count_t kChunk = 8192;
+    for (sf_count_t done = 0; done < std::ssize(samples); done += kChunk) {
+        const sf_count_t count = std::min<sf_count_t>(kChunk, std::ssize(samples) - done);
         if (file.write(samples.data() + done, count) != count) throw std::runtime_error(file.strError());
     }
 }
@@ -36,8 +36,8 @@ void Wave::Normalise(float decibels) {
 }
 
 void Wave::TrimSilence() {
-    constexpr float INAUDIBLE = 2e-4f;
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > INAUDIBLE; });
+    constexpr float kInaudible = 2e-4f;
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > kInaudible; });
     const auto frames = (samples.rend() - last + channels - 1) / channels;
     samples.resize(frames * channels);
 }

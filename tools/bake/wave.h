@@ -8,7 +8,7 @@ namespace tt::bake {
 
 /// Sound in memory, with its channels interleaved.
 struct Wave {
-    static constexpr int RATE = 44100;
+    static constexpr int kRate = 44100;
 
     int channels = 1;
     std::vector<float> samples;

@@ -8,10 +8,10 @@
 namespace tt {
 namespace {
 
-constexpr const char* SIGNATURE = "atlas-1";
-constexpr int COMPRESSION_LEVEL = 9;
-constexpr int LONGEST_SIDE = 8192;
-constexpr std::size_t LONGEST_LIST = 4096;
+constexpr const char* kSignature = "atlas-1";
+constexpr int kCompressionLevel = 9;
+constexpr int kLongestSide = 8192;
+constexpr std::size_t kLongestList = 4096;
 
 std::ostream& operator<<(std::ostream& out, const TexelRect& rect) {
     return out << ' ' << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height;
@@ -24,7 +24,7 @@ std::istream& operator>>(std::istream& in, TexelRect& rect) {
 template <class T>
 std::vector<T>& ReadLength(std::istream& in, std::vector<T>& list) {
     std::size_t length = 0;
-    if (in >> length && length > LONGEST_LIST) in.setstate(std::ios::failbit);
+    if (in >> length && length > kLongestList) in.setstate(std::ios::failbit);
     list.resize(in ? length : 0);
     return list;
 }
@@ -51,7 +51,7 @@ Pixels Halve(const Pixels& full) {
 std::string Compress(const Pixels& pixels) {
     const std::size_t bytes = pixels.texels.size() * sizeof(Texel);
     std::string packed(ZSTD_compressBound(bytes), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.texels.data(), bytes, COMPRESSION_LEVEL));
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.texels.data(), bytes, kCompressionLevel));
     return packed;
 }
 
@@ -62,15 +62,15 @@ AtlasFile AtlasFile::Read(const std::filesystem::path& path) {
     AtlasFile file;
     std::string signature;
     in >> signature >> file.pixelsPerUnit;
-    if (signature != SIGNATURE || file.pixelsPerUnit <= 0) throw Damaged(path);
+    if (signature != kSignature || file.pixelsPerUnit <= 0) throw Damaged(path);
 
     const std::size_t fileBytes = std::filesystem::file_size(path);
     for (Page& page : ReadLength(in, file.pages)) {
         in >> page.width >> page.height;
-        if (page.width <= 0 || page.height <= 0 || page.width > LONGEST_SIDE || page.height > LONGEST_SIDE) {
+        if (page.width <= 0 || page.height <= 0 || page.width > kLongestSide || page.height > kLongestSide) {
             throw Damaged(path);
         }
-        for (int level = 0; level < LEVELS; ++level) {
+        for (int level = 0; level < kLevels; ++level) {
             in >> page.offset[level] >> page.bytes[level];
             if (page.bytes[level] > fileBytes) throw Damaged(path);
         }
@@ -104,7 +104,7 @@ Pixels AtlasFile::ReadPage(int index, int level) const {
 
 void AtlasFile::AddPage(Pixels pixels) {
     Page page{.width = pixels.width, .height = pixels.height};
-    for (int level = 0; level < LEVELS; ++level) {
+    for (int level = 0; level < kLevels; ++level) {
         if (level > 0) pixels = Halve(pixels);
         page.offset[level] = _packedPages.size();
         _packedPages += Compress(pixels);
@@ -115,10 +115,10 @@ void AtlasFile::AddPage(Pixels pixels) {
 
 void AtlasFile::Write(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary);
-    out << SIGNATURE << ' ' << pixelsPerUnit << '\n' << pages.size() << '\n';
+    out << kSignature << ' ' << pixelsPerUnit << '\n' << pages.size() << '\n';
     for (const Page& page : pages) {
         out << page.width << ' ' << page.height;
-        for (int level = 0; level < LEVELS; ++level) out << ' ' << page.offset[level] << ' ' << page.bytes[level];
+        for (int level = 0; level < kLevels; ++level) out << ' ' << page.offset[level] << ' ' << page.bytes[level];
         out << '\n';
     }
     out << entries.size() << '\n';

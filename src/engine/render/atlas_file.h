@@ -12,12 +12,12 @@ namespace tt {
 /// unpacks only the pages and sizes that it draws. The bake writes it and the engine reads it.
 struct AtlasFile {
     /// Each page is stored at full, half and quarter size.
-    static constexpr int LEVELS = 3;
+    static constexpr int kLevels = 3;
 
     struct Page {
         int width = 0, height = 0;
-        std::size_t offset[LEVELS] = {};  ///< From the end of the index.
-        std::size_t bytes[LEVELS] = {};
+        std::size_t offset[kLevels] = {};  ///< From the end of the index.
+        std::size_t bytes[kLevels] = {};
     };
 
     struct Entry {

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+#include "engine/render/pixels.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace tt {
+
+class Texture;
+
+/// Where the axes and origin of a flat space lie in another.
+struct Affine2 {
+    Vec2 x{1, 0};
+    Vec2 y{0, 1};
+    Vec2 origin;
+
+    static Affine2 Of(const Affine& pose) { return {Vec2(pose.x), Vec2(pose.y), Vec2(pose.origin)}; }
+
+    Vec2 Direction(Vec2 local) const { return x * local.x + y * local.y; }
+    Vec2 Point(Vec2 local) const { return origin + Direction(local); }
+    Affine2 operator*(const Affine2& inner) const {
+        return {Direction(inner.x), Direction(inner.y), Point(inner.origin)};
+    }
+    /// The upright rectangle around a local one.
+    Bounds Enclose(const Bounds& local) const {
+        const Vec2 size = local.Size();
+        return Bounds::Around(Point(local.Center()), glm::abs(x) * size.x + glm::abs(y) * size.y);
+    }
+    /// How much it magnifies along the longer of its axes.
+    float Stretch() const { return std::sqrt(std::max(dot(x, x), dot(y, y))); }
+};
+
+/// A colour as vertices carry it. An additive one adds its light and hides nothing.
+inline Texel Premultiplied(Color color, bool additive = false) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0.0f : 1.0f)};
+}
+
+struct Vertex {
+    Vec2 position;
+    Texel color;
+    Vec2 uv;
+};
+
+/// The triangles of one view, back to front. Each run of one texture becomes one draw call.
+/// Positions go in as world units, or for an overlay as screen pixels from the bottom left. A null texture is white.
+class DrawList {
+public:
+    struct Batch {
+        Texture* texture = nullptr;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    /// What the sorting groups around the renderer that is drawing, and its own settings, ask for.
+    Color tint;
+    float flash = 0;
+
+    /// Empties the list. `toPixels` leads to the target's pixels, counted from its top left.
+    void Begin(const Affine2& toPixels, const Bounds& visible);
+
+    /// Three indices to a triangle, counted from the first of these vertices.
+    void AddTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// A convex polygon, such as a quad, with its corners in order around it.
+    void AddPolygon(Texture* texture, std::span<const Vertex> corners);
+    /// The rectangle `area` of the space `pose`. `uv.min` belongs to `area.min`.
+    void AddRectangle(Texture* texture, const Affine2& pose, const Bounds& area, const Bounds& uv, Texel color);
+
+    /// The pixels that one unit of length covers.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// What lies outside this cannot be seen.
+    const Bounds& Visible() const { return _visible; }
+    /// The texture that would cost no further draw call.
+    Texture* CurrentTexture() const { return _batches.empty() ? nullptr : _batches.back().texture; }
+
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const int> Indices() const { return _indices; }
+
+private:
+    /// Accounts for `indexCount` more indices and returns the number of the next vertex.
+    int Extend(Texture* texture, int indexCount);
+    void Append(std::span<const Vertex> vertices);
+
+    Affine2 _toPixels;
+    Bounds _visible;
+    float _pixelsPerUnit = 1;
+    std::vector<Batch> _batches;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace tt
