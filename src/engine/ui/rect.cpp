@@ -1,0 +1,132 @@
+#include "engine/ui/rect.h"
+
+#include "engine/content/register.h"
+#include "engine/ui/canvas.h"
+
+namespace tt {
+
+TT_REGISTER(Rect)
+
+namespace {
+
+struct NamedAnchor {
+    std::string_view name;
+    float left, bottom, right, top;
+};
+
+constexpr NamedAnchor kNamedAnchors[] = {
+    {"Center", 0.5f, 0.5f, 0.5f, 0.5f},
+    {"Top", 0.5f, 1, 0.5f, 1},
+    {"Bottom", 0.5f, 0, 0.5f, 0},
+    {"Left", 0, 0.5f, 0, 0.5f},
+    {"Right", 1, 0.5f, 1, 0.5f},
+    {"TopLeft", 0, 1, 0, 1},
+    {"TopRight", 1, 1, 1, 1},
+    {"BottomLeft", 0, 0, 0, 0},
+    {"BottomRight", 1, 0, 1, 0},
+    {"Fill", 0, 0, 1, 1},
+    {"FillWidth", 0, 0.5f, 1, 0.5f},
+    {"FillHeight", 0.5f, 0, 0.5f, 1},
+    {"FillTop", 0, 1, 1, 1},
+    {"FillBottom", 0, 0, 1, 0},
+    {"FillLeft", 0, 0, 0, 1},
+    {"FillRight", 1, 0, 1, 1},
+};
+
+Anchor AnchorNamed(const Node& node) {
+    std::vector<std::string> valid;
+    for (const auto& [name, left, bottom, right, top] : kNamedAnchors) {
+        if (name == node.AsText()) return {{left, bottom}, {right, top}, Vec2(left + right, bottom + top) / 2.0f};
+        valid.emplace_back(name);
+    }
+    node.Fail(UnknownName("anchor", node.text, valid));
+}
+
+/// The canvas on this object, if it is one that takes its size and place from a view.
+const Canvas* ViewFillingCanvas(const Object& object) {
+    const Canvas* canvas = object.Get<Canvas>().TryGet();
+    return canvas && canvas->FillsAView() ? canvas : nullptr;
+}
+
+}  // namespace
+
+void Anchor::Read(const Node& node, Reader& /*reader*/) {
+    if (!node.IsList()) {
+        *this = AnchorNamed(node);
+        return;
+    }
+    const std::vector<Node>& numbers = node.items;
+    if (numbers.size() != 2 && numbers.size() != 4) node.Fail("expected [x, y] or [left, bottom, right, top]");
+    min = {numbers[0].AsFloat(), numbers[1].AsFloat()};
+    max = numbers.size() == 2 ? min : Vec2(numbers[2].AsFloat(), numbers[3].AsFloat());
+    pivot = Vec2(0.5f);
+}
+
+Bounds AreaOf(const Object& object) {
+    if (const Ref<Rect> rect = object.Get<Rect>()) return rect->Area();
+    if (const Canvas* canvas = ViewFillingCanvas(object)) return Bounds::Around({}, canvas->ViewSize());
+    return object.Parent() ? AreaOf(*object.Parent()) : Bounds{};
+}
+
+Vec2 Rect::AnchoredPosition() const {
+    const Vec2 local = Owner()->LocalPosition();
+    return local == _placedAt || ViewFillingCanvas(*Owner()) ? _at : local - AnchorPoint();
+}
+
+void Rect::SetAnchoredPosition(Vec2 position) { PlaceAt(position); }
+
+void Rect::SetSizeDelta(Vec2 size) {
+    if (size == _size) return;
+    _size = size;
+    PlaceWithChildren();
+}
+
+void Rect::SetAnchor(Anchor anchor) {
+    _at = AnchoredPosition();
+    _placedAt = Owner()->LocalPosition();
+    _anchor = anchor;
+    PlaceWithChildren();
+}
+
+void Rect::SetPivot(Vec2 pivot) {
+    _pivot = pivot;
+    PlaceWithChildren();
+}
+
+Vec2 Rect::Size() const {
+    if (const Canvas* canvas = ViewFillingCanvas(*Owner())) return canvas->ViewSize();
+    return _anchor.min == _anchor.max ? _size : _size + ParentArea().Size() * (_anchor.max - _anchor.min);
+}
+
+Bounds Rect::Area() const {
+    const Vec2 size = Size();
+    const Vec2 pivot = ViewFillingCanvas(*Owner()) ? Vec2(0.5f) : Pivot();
+    return {-size * pivot, size * (1.0f - pivot)};
+}
+
+void Rect::Place() { PlaceAt(AnchoredPosition()); }
+
+void Rect::PlaceCorner(Vec2 corner) { PlaceAt(corner - Area().min - AnchorPoint()); }
+
+Bounds Rect::ParentArea() const {
+    const Ref<Object> parent = Owner()->Parent();
+    return parent ? AreaOf(*parent) : Bounds{};
+}
+
+Vec2 Rect::AnchorPoint() const {
+    const Bounds parent = ParentArea();
+    return parent.min + parent.Size() * (_anchor.min + (_anchor.max - _anchor.min) * Pivot());
+}
+
+void Rect::PlaceAt(Vec2 position) {
+    _at = position;
+    if (ViewFillingCanvas(*Owner())) return;
+    _placedAt = AnchorPoint() + _at;
+    if (Vec2(Owner()->LocalPosition()) != _placedAt) Owner()->SetLocalPosition(_placedAt);
+}
+
+void Rect::PlaceWithChildren() {
+    for (const Ref<Rect>& rect : Owner()->GetAllInChildren<Rect>()) rect->Place();
+}
+
+}  // namespace tt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+namespace tt {
+
+struct Surroundings;
+
+/// The base of the interface's components. They take part only below a Canvas, and only while enabled.
+class Widget : public Component {
+public:
+    static constexpr bool kWakesFirst = true;
+
+    /// The object's rectangle in its own space. An object without a Rect has that of its parent.
+    Bounds Area() const;
+
+    /// The first layout pass, children first: set the object's own size from what it holds.
+    virtual void Measure() {}
+    /// The second, parents first: place what it holds.
+    virtual void Arrange() {}
+    /// Changes how the object and everything below it are drawn and touched.
+    virtual void Affect(Surroundings& /*surroundings*/) const {}
+
+    TT_DESCRIBE(Widget, Component)
+};
+
+/// Calls `visit` with each enabled T of the object. It must not add or remove components.
+template <class T, class Visit>
+void ForEachEnabled(const Object& object, Visit visit) {
+    for (Component* component : object.ComponentView()) {
+        if (component->IsEnabled() && Hooks::TypeOf(*component).IsA(T::StaticType())) visit(static_cast<T&>(*component));
+    }
+}
+
+}  // namespace tt
