@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <span>
 
 #include "engine/input/key.h"
+#include "engine/math/math.h"
 
 namespace tt {
 
@@ -16,7 +16,7 @@ inline constexpr FingerId kMouseFinger = -1;
 
 struct Finger {
     FingerId id = 0;
-    glm::vec2 position{};  ///< Screen pixels from the bottom left.
+    Vec2 position{};  ///< Screen pixels from the bottom left.
 };
 
 /// One thing that a finger did.
@@ -41,7 +41,7 @@ public:
     /// What the fingers did since the last frame, in order.
     static std::span<const FingerEvent> FingerEvents();
     /// Where the mouse or the latest finger is, or was last, in screen pixels from the bottom left.
-    static glm::vec2 PointerPosition();
+    static Vec2 PointerPosition();
     static bool PointerHeld();
     /// Whether a finger landed since the last frame.
     static bool PointerPressed();
@@ -53,6 +53,7 @@ public:
 };
 
 /// Where input comes from: the window, a journey or a test. What is fed shows in `Input` from the next frame on.
+/// It belongs to the running World.
 class InputFeed {
 public:
     /// Repeats of a key that is already down are ignored.
@@ -60,20 +61,15 @@ public:
     static void KeyUp(Key key);
 
     /// Positions are screen pixels from the bottom left.
-    static void FingerDown(FingerId id, glm::vec2 position);
+    static void FingerDown(FingerId id, Vec2 position);
     /// Moving a finger that is not down only moves the pointer, as the mouse does between clicks.
-    static void FingerMove(FingerId id, glm::vec2 position);
-    static void FingerUp(FingerId id, glm::vec2 position);
+    static void FingerMove(FingerId id, Vec2 position);
+    static void FingerUp(FingerId id, Vec2 position);
 
-    /// Focus was lost: lets go of every key and finger, and gives the suspend notice.
+    /// Focus was lost: lets go of every key and finger, and gives components OnSuspend.
     static void Suspend();
     static void Resume();
     static void SetTouchScreen(bool present);
-
-    /// Makes what was fed since the last call the input of the new frame. The engine calls it.
-    static void BeginFrame();
-    /// Forgets everything, as at launch.
-    static void Reset();
 };
 
 }  // namespace tt

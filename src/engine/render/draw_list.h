@@ -71,6 +71,7 @@ public:
     /// The rectangle `area` of the space `pose`. `uv.min` belongs to `area.min`.
     void AddRectangle(Texture* texture, const Affine2& pose, const Bounds& area, const Bounds& uv, Texel color);
 
+    const Affine2& ToPixels() const { return _toPixels; }
     /// The pixels that one unit of length covers.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     /// What lies outside this cannot be seen.

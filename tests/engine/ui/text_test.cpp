@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <map>
 
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/typeface.h"
+#include "support/world_test.h"
 
 namespace tt {
 namespace {
+
+using TextLayoutTest = WorldTest;
 
 TextLayout Lay(std::string_view text, const TextFormat& format) {
     return LayOutText(ParseRichText(text), FontOf(Typeface::Figures), format);
@@ -25,10 +26,10 @@ std::string Lines(const TextLayout& layout) {
 TEST(RichText, ClosingATagRestoresTheOneAroundIt) {
     const auto chars = ParseRichText("a<color=#FF000080>b<size=12><color=blue>c</color>d</size></color>e");
     ASSERT_EQ(chars.size(), 5u);
-    const glm::vec4 red(1, 0, 0, 128 / 255.f);
+    const Color red{1, 0, 0, 128 / 255.f};
     EXPECT_FALSE(chars[0].color);
     EXPECT_EQ(chars[1].color, red);
-    EXPECT_EQ(chars[2].color, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(chars[2].color, (Color{0, 0, 1, 1}));
     EXPECT_EQ(chars[3].color, red);
     EXPECT_EQ(chars[3].size, 12.f);
     EXPECT_FALSE(chars[4].color || chars[4].size);
@@ -47,7 +48,7 @@ TEST(RichText, ReadsUtf8AndSurvivesBrokenBytes) {
     EXPECT_EQ(PlainText("a\xE2z\x80"), "a\uFFFDz\uFFFD");
 }
 
-TEST(TextLayout, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
+TEST_F(TextLayoutTest, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
     // Figures are all one width; the box holds five and a half.
     const TextFormat format{.box = {FontOf(Typeface::Figures).Advance(U'0') * 40 * 5.5f, 500}};
     const std::map<std::string, std::string> cases = {
@@ -55,7 +56,7 @@ TEST(TextLayout, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Lay(text, format)), lines) << text;
 }
 
-TEST(TextLayout, AlignsToItsBox) {
+TEST_F(TextLayoutTest, AlignsToItsBox) {
     const TextLayout topRight = Lay("HI", {.box = {400, 200}, .align = {1, 1}});
     EXPECT_NEAR(topRight.glyphs[0].pen.x + topRight.extent.x, 400, 0.01);
     EXPECT_NEAR(topRight.corner.y + topRight.extent.y, 200, 0.01);
@@ -64,14 +65,14 @@ TEST(TextLayout, AlignsToItsBox) {
     EXPECT_NEAR(Lay("HI", {.box = {400, 200}}).glyphs[0].pen.y + capHeight / 2, 100, 0.01);
 }
 
-TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
+TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
     const TextLayout fitted = Lay("TYRANNOSAUR", {.box = {200, 300}, .size = 80, .minSize = 10});
     EXPECT_EQ(fitted.lineCount, 1);
     EXPECT_NEAR(fitted.extent.x, 197, 3);
     EXPECT_FLOAT_EQ(Lay("TYRANNOSAUR", {.box = {20, 20}, .size = 80, .minSize = 10}).glyphs[0].size, 10);
 }
 
-TEST(Font, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
+TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
     const Font& font = FontOf(Typeface::Title);
     const GlyphImage plain = font.Rasterize(U'I', 100, 0), outlined = font.Rasterize(U'I', 100, 3);
     EXPECT_EQ(outlined.size, plain.size + 6);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace tt {
 
@@ -10,7 +9,7 @@ namespace {
 
 constexpr int kEllipseSides = 48;
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 /// 1 for anticlockwise, -1 for clockwise and 0 for a polygon with no area.
 float Winding(const Polygon& polygon) {
@@ -22,13 +21,13 @@ float Winding(const Polygon& polygon) {
 }
 
 /// A unit vector `turns` clockwise from straight up.
-glm::vec2 Hand(float turns) {
-    const float angle = turns * 2 * std::numbers::pi_v<float>;
+Vec2 Hand(float turns) {
+    const float angle = turns * 2 * kPi;
     return {std::sin(angle), std::cos(angle)};
 }
 
 /// Keeps what lies to the left of the line through `origin` along `direction`.
-void KeepLeft(Polygon& polygon, glm::vec2 origin, glm::vec2 direction) {
+void KeepLeft(Polygon& polygon, Vec2 origin, Vec2 direction) {
     const auto depth = [&](const Corner& corner) { return Cross(direction, corner.position - origin); };
     if (std::ranges::all_of(polygon, [&](const Corner& corner) { return depth(corner) >= 0; })) return;
 
@@ -47,10 +46,10 @@ void KeepLeft(Polygon& polygon, glm::vec2 origin, glm::vec2 direction) {
     polygon = std::move(kept);
 }
 
-bool Encloses(const Polygon& polygon, glm::vec2 point) {
+bool Encloses(const Polygon& polygon, Vec2 point) {
     const float winding = Winding(polygon);
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const glm::vec2 a = polygon[i].position, b = polygon[(i + 1) % polygon.size()].position;
+        const Vec2 a = polygon[i].position, b = polygon[(i + 1) % polygon.size()].position;
         if (Cross(b - a, point - a) * winding < 0) return false;
     }
     return winding != 0;
@@ -58,11 +57,11 @@ bool Encloses(const Polygon& polygon, glm::vec2 point) {
 
 }  // namespace
 
-Region Region::Rectangle(glm::vec2 low, glm::vec2 high) {
+Region Region::Rectangle(Vec2 low, Vec2 high) {
     return {{Polygon{{low}, {{high.x, low.y}}, {high}, {{low.x, high.y}}}}};
 }
 
-Region Region::Ellipse(glm::vec2 low, glm::vec2 high) {
+Region Region::Ellipse(Vec2 low, Vec2 high) {
     Polygon rim;
     for (int i = 0; i < kEllipseSides; ++i) {
         rim.push_back({(low + high + (high - low) * Hand(static_cast<float>(i) / kEllipseSides)) / 2.f});
@@ -70,13 +69,13 @@ Region Region::Ellipse(glm::vec2 low, glm::vec2 high) {
     return {{std::move(rim)}};
 }
 
-Region Region::Sweep(glm::vec2 low, glm::vec2 high, float start, float sweep) {
+Region Region::Sweep(Vec2 low, Vec2 high, float start, float sweep) {
     const Region whole = Rectangle(low, high);
     if (sweep >= 1) return whole;
 
     // A wedge is convex only up to half a turn, so a wider one takes two.
     Region swept;
-    const glm::vec2 centre = (low + high) / 2.f;
+    const Vec2 centre = (low + high) / 2.f;
     for (float done = 0; done < sweep; done += 0.5f) {
         Polygon wedge = whole.pieces.front();
         KeepLeft(wedge, centre, -Hand(start + done) * (high - low));
@@ -86,7 +85,7 @@ Region Region::Sweep(glm::vec2 low, glm::vec2 high, float start, float sweep) {
     return swept;
 }
 
-bool Region::Contains(glm::vec2 point) const {
+bool Region::Contains(Vec2 point) const {
     return std::ranges::any_of(pieces, [&](const Polygon& piece) { return Encloses(piece, point); });
 }
 
@@ -105,7 +104,7 @@ void Clip(Polygon& subject, const Polygon& window) {
     const float winding = Winding(window);
     if (winding == 0) subject.clear();
     for (size_t i = 0; i < window.size() && !subject.empty(); ++i) {
-        const glm::vec2 a = window[i].position, b = window[(i + 1) % window.size()].position;
+        const Vec2 a = window[i].position, b = window[(i + 1) % window.size()].position;
         KeepLeft(subject, a, (b - a) * winding);
     }
 }

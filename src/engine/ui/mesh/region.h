@@ -1,15 +1,15 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-#include <span>
 #include <vector>
+
+#include "engine/math/math.h"
 
 namespace tt {
 
 /// A corner of a polygon, with the texture coordinates that follow it through clipping.
 struct Corner {
-    glm::vec2 position{};
-    glm::vec2 uv{};
+    Vec2 position{};
+    Vec2 uv{};
 };
 
 /// A convex polygon, wound either way.
@@ -20,12 +20,12 @@ using Polygon = std::vector<Corner>;
 struct Region {
     std::vector<Polygon> pieces;
 
-    static Region Rectangle(glm::vec2 low, glm::vec2 high);
-    static Region Ellipse(glm::vec2 low, glm::vec2 high);
+    static Region Rectangle(Vec2 low, Vec2 high);
+    static Region Ellipse(Vec2 low, Vec2 high);
     /// The part of a rectangle that a clock hand at its centre sweeps. Both are in turns, clockwise from the top.
-    static Region Sweep(glm::vec2 low, glm::vec2 high, float start, float sweep);
+    static Region Sweep(Vec2 low, Vec2 high, float start, float sweep);
 
-    bool Contains(glm::vec2 point) const;
+    bool Contains(Vec2 point) const;
     Region Intersection(const Region& other) const;
 };
 

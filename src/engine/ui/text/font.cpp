@@ -14,7 +14,7 @@ namespace {
 /// Large enough for whole-pixel measures to be exact to the eye.
 constexpr int kMeasuringSize = 1000;
 
-struct Bounds {
+struct Extents {
     int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
 };
 
@@ -60,12 +60,12 @@ GlyphImage Solid(GlyphImage stroke, GlyphImage body, int outline) {
 }  // namespace
 
 struct Font::Face {
-    Face(const std::filesystem::path& file, int hinting) {
+    Face(const std::string& file, int hinting) {
         TTF_Init();
         font = TTF_OpenFont(file.c_str(), kMeasuringSize);
         if (!font) {
             TTF_Quit();
-            throw std::runtime_error("cannot read the font " + file.string());
+            throw std::runtime_error("cannot read the font " + file);
         }
         TTF_SetFontHinting(font, hinting);
     }
@@ -78,8 +78,8 @@ struct Font::Face {
 
     char32_t Provided(char32_t code) const { return TTF_GlyphIsProvided32(font, code) ? code : U'?'; }
 
-    Bounds Measure(char32_t code) const {
-        Bounds b;
+    Extents Measure(char32_t code) const {
+        Extents b;
         TTF_GlyphMetrics32(font, Provided(code), &b.left, &b.right, &b.bottom, &b.top, &b.advance);
         return b;
     }
@@ -96,14 +96,14 @@ struct Font::Face {
         const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
             TTF_RenderGlyph32_Blended(font, Provided(code), {255, 255, 255, 255}), SDL_FreeSurface);
         if (!surface) return {};
-        const Bounds bounds = Measure(code);
+        const Extents bounds = Measure(code);
         return Trim(*surface, {std::max(0, -bounds.left), std::max(TTF_FontAscent(font), bounds.top)});
     }
 
     TTF_Font* font = nullptr;
 };
 
-Font::Font(const std::filesystem::path& file)
+Font::Font(const std::string& file)
     : _measuring(std::make_unique<Face>(file, TTF_HINTING_NONE)),
       _drawing(std::make_unique<Face>(file, TTF_HINTING_LIGHT)),
       _capHeight(static_cast<float>(_measuring->Measure(U'H').top) / kMeasuringSize) {}

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +21,7 @@ struct GlyphImage {
 class Font {
 public:
     /// Throws `std::runtime_error` if the file is not a font.
-    explicit Font(const std::filesystem::path& file);
+    explicit Font(const std::string& file);
     ~Font();
 
     float Advance(char32_t code) const;

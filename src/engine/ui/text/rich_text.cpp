@@ -1,6 +1,5 @@
 #include "engine/ui/text/rich_text.h"
 
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -30,29 +29,15 @@ char32_t TakeChar(std::string_view& text) {
     return code;
 }
 
-std::optional<std::uint32_t> ParseRgba(std::string_view value) {
-    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 7> kNamed = {{
-        {"white", 0xFFFFFFFF},
-        {"black", 0x000000FF},
-        {"grey", 0x808080FF},
-        {"red", 0xFF0000FF},
-        {"green", 0x008000FF},
-        {"blue", 0x0000FFFF},
-        {"yellow", 0xFFFF00FF},
-    }};
-    for (const auto& [name, rgba] : kNamed) {
-        if (name == value) return rgba;
+std::optional<Color> ParseColor(std::string_view value) {
+    static constexpr std::pair<std::string_view, Color> kNamed[] = {
+        {"white", kWhite},       {"black", kBlack},   {"grey", {0.5f, 0.5f, 0.5f}}, {"red", {1, 0, 0}},
+        {"green", {0, 0.5f, 0}}, {"blue", {0, 0, 1}}, {"yellow", {1, 1, 0}},
+    };
+    for (const auto& [name, color] : kNamed) {
+        if (name == value) return color;
     }
-    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    std::uint32_t digits = 0;
-    if (std::from_chars(value.begin() + 1, value.end(), digits, 16).ptr != value.end()) return std::nullopt;
-    return value.size() == 7 ? digits << 8 | 0xFFu : digits;
-}
-
-std::optional<glm::vec4> ParseColor(std::string_view value) {
-    const auto rgba = ParseRgba(value);
-    if (!rgba) return std::nullopt;
-    return glm::vec4(*rgba >> 24, *rgba >> 16 & 0xFFu, *rgba >> 8 & 0xFFu, *rgba & 0xFFu) / 255.f;
+    return value.starts_with('#') ? Color::FromHex(value) : std::nullopt;
 }
 
 std::optional<float> ParseSize(std::string_view value) {

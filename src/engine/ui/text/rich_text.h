@@ -1,17 +1,18 @@
 #pragma once
 
-#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/color.h"
 
 namespace tt {
 
 /// One character with what the tags around it ask for.
 struct StyledChar {
     char32_t code = 0;
-    std::optional<glm::vec4> color;
+    std::optional<Color> color;
     std::optional<float> size;
 };
 

@@ -68,7 +68,7 @@ private:
         for (size_t i = line.begin; i < line.end; ++i) size = std::max(size, SizeAt(i));
         const float height = size * _format.lineSpacing;
 
-        glm::vec2 pen((_format.box.x - line.width) * _format.align.x,
+        Vec2 pen((_format.box.x - line.width) * _format.align.x,
                       -_layout.extent.y - (height + size * _font.CapHeight()) / 2);
         for (size_t i = line.begin; i < line.end; ++i) {
             pen.x += GapBefore(i, line.begin);
@@ -86,7 +86,7 @@ private:
     TextLayout _layout;
 };
 
-bool Fits(const TextLayout& layout, glm::vec2 box) {
+bool Fits(const TextLayout& layout, Vec2 box) {
     return !layout.splitsAWord && layout.extent.x <= box.x + kSlack && layout.extent.y <= box.y + kSlack;
 }
 

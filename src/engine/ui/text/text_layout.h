@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/math/math.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
 
@@ -9,10 +10,10 @@ namespace tt {
 
 /// How a text is set in its box. Lengths are canvas units.
 struct TextFormat {
-    glm::vec2 box{};
+    Vec2 box{};
     float size = 40;
     float minSize = 40;        ///< Below `size`, the text shrinks as far as this to fit the box.
-    glm::vec2 align{0.5f};     ///< (0, 0) is the bottom left of the box and (1, 1) the top right.
+    Vec2 align{0.5f};     ///< (0, 0) is the bottom left of the box and (1, 1) the top right.
     float lineSpacing = 1.15f; ///< In text sizes.
     float tracking = 0;        ///< Extra room between characters, in text sizes.
     bool wrap = true;
@@ -22,15 +23,15 @@ struct TextFormat {
 
 struct PlacedGlyph {
     char32_t code = 0;
-    glm::vec2 pen{};  ///< On the baseline, from the bottom left of the box.
+    Vec2 pen{};  ///< On the baseline, from the bottom left of the box.
     float size = 0;
-    std::optional<glm::vec4> color;
+    std::optional<Color> color;
 };
 
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;  ///< Without spaces and line breaks.
-    glm::vec2 corner{};               ///< The bottom left of the lines, from that of the box.
-    glm::vec2 extent{};
+    Vec2 corner{};               ///< The bottom left of the lines, from that of the box.
+    Vec2 extent{};
     int lineCount = 0;
     bool splitsAWord = false;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/base/enum.h"
+#include "engine/render/renderer.h"
+
+namespace tt {
+
+/// Overlay: covers the screen, above all cameras; world positions below it are screen pixels from the bottom left.
+/// Camera: fills one camera's view and sorts among its sprites, so sprites and rigs can sit below its objects.
+/// World: an ordinary object of the scene, sized by its Rect and its scale.
+BOOST_DEFINE_ENUM_CLASS(CanvasMode, Overlay, Camera, World)
+
+/// The screen that the interface is designed for. On one of another shape, a canvas grows in width or in height.
+inline constexpr Vec2 kDesignSize{1920, 1080};
+
+/// Lays out and draws the widgets from its object down, parents first and children in their order.
+/// A canvas within another takes its mode and camera from the outermost.
+class Canvas final : public Renderer {
+public:
+    /// Makes an inner canvas draw by its own sorting layer and order instead of its place in the tree.
+    bool overrideSorting = false;
+
+    CanvasMode Mode() const { return Root()._mode; }
+    /// The camera that it is seen through: its own, or else the main one. Empty for an overlay.
+    Ref<Camera> ViewCamera() const;
+    void SetCamera(Ref<Camera> camera) { _camera = camera; }
+
+    /// The outermost canvas at or above this one.
+    const Canvas& Root() const;
+    bool SortsItself() const { return overrideSorting || &Root() == this; }
+    /// Whether it takes its size and place from the screen or a camera.
+    bool FillsAView() const { return _mode != CanvasMode::World && &Root() == this; }
+    /// The size of that view in canvas units.
+    Vec2 ViewSize() const;
+
+    /// Brings the place of every object below it up to date. The engine does so at the end of each frame.
+    void LayOut();
+
+    Bounds WorldBounds() const override;
+    void Draw(DrawList& list) override;
+    bool IsOverlay() const override { return Mode() != CanvasMode::World && !ViewCamera(); }
+    bool ShowsOn(const Camera& camera) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void FitToView();
+
+    CanvasMode _mode = CanvasMode::Overlay;
+    Ref<Camera> _camera;
+
+    TT_DESCRIBE(Canvas, Renderer, _mode, _camera, overrideSorting)
+};
+
+}  // namespace tt
