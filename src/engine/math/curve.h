@@ -8,7 +8,7 @@
 namespace tt {
 
 template <class T>
-struct Key {
+struct CurveKey {
     float time = 0;
     T value{};
 };
@@ -16,7 +16,7 @@ struct Key {
 /// Values joined by straight lines and held beyond both ends. Content writes [[time, value], ...] in order of time.
 template <class T>
 struct Keyed {
-    std::vector<Key<T>> keys;
+    std::vector<CurveKey<T>> keys;
 
     bool IsEmpty() const { return keys.empty(); }
     float Duration() const { return keys.empty() ? 0 : keys.back().time; }
@@ -24,8 +24,8 @@ struct Keyed {
     /// Without keys this is 0, or white.
     T Evaluate(float time) const {
         if (keys.empty()) return T{};
-        const Key<T>* before = &keys.front();
-        for (const Key<T>& key : keys) {
+        const CurveKey<T>* before = &keys.front();
+        for (const CurveKey<T>& key : keys) {
             if (time < key.time) return Lerp(before->value, key.value, InverseLerp(before->time, key.time, time));
             before = &key;
         }

@@ -66,15 +66,16 @@ std::vector<Image::Strip> Image::Strips(int axis, const Bounds& area) const {
     const float low = axis == 0 ? border.left : border.bottom, high = axis == 0 ? border.right : border.top;
     const float natural = sprite.PixelSize()[axis], scale = UnitsPerPixel(area.Size());
     const Strip middle{from + low * scale, to - high * scale, low / natural, 1 - high / natural};
-    const float tile = mode == ImageMode::Tiled ? std::max((natural - low - high) * scale, kSmallestTile)
-                                                : middle.to - middle.from;
+    const float tile =
+        mode == ImageMode::Tiled ? std::max((natural - low - high) * scale, kSmallestTile) : middle.to - middle.from;
 
     std::vector<Strip> strips;
     if (low > 0) strips.push_back({from, middle.from, 0, middle.spriteFrom});
     const int tiles = tile > 0 ? CeilToInt((middle.to - middle.from) / tile) : 0;
     for (int i = 0; i < tiles; ++i) {
         const float start = middle.from + static_cast<float>(i) * tile, end = i + 1 < tiles ? start + tile : middle.to;
-        strips.push_back({start, end, middle.spriteFrom, Lerp(middle.spriteFrom, middle.spriteTo, (end - start) / tile)});
+        strips.push_back(
+            {start, end, middle.spriteFrom, Lerp(middle.spriteFrom, middle.spriteTo, (end - start) / tile)});
     }
     if (high > 0) strips.push_back({middle.to, to, middle.spriteTo, 1});
     return strips;

@@ -28,7 +28,8 @@ bool TakesTouch(const ShownGraphic& shown, Vec2 worldPoint) {
     if (!shown.graphic->touchable || !shown.surroundings.touchable) return false;
     const std::optional<Vec2> local = WorldToLocal(*shown.graphic->Owner(), worldPoint);
     return local && shown.graphic->IsHit(*local) &&
-           (!shown.surroundings.mask || shown.surroundings.mask->Contains(shown.surroundings.squeeze.Point(worldPoint)));
+           (!shown.surroundings.mask ||
+            shown.surroundings.mask->Contains(shown.surroundings.squeeze.Point(worldPoint)));
 }
 
 bool HasEnabledHandler(const Object& object) {
@@ -64,9 +65,8 @@ Ref<Object> Ui::ControlAt(Vec2 point) {
 }
 
 bool Ui::IsFingerOver(FingerId finger) {
-    return std::ranges::any_of(Input::Fingers(), [&](const Finger& down) {
-        return down.id == finger && !Raycast(down.position).empty();
-    });
+    return std::ranges::any_of(
+        Input::Fingers(), [&](const Finger& down) { return down.id == finger && !Raycast(down.position).empty(); });
 }
 
 Vec2 Ui::ScreenToLocal(const Object& object, Vec2 point) {

@@ -57,7 +57,8 @@ void UiSystem::Press(const Finger& finger) {
     if (!control || std::ranges::any_of(_captures, [&](const Capture& other) { return other.control == control; })) {
         return;
     }
-    _captures.push_back({control, {.finger = finger.id, .position = finger.position, .pressPosition = finger.position}});
+    _captures.push_back(
+        {control, {.finger = finger.id, .position = finger.position, .pressPosition = finger.position}});
     _captures.back().Send(PointerEventType::Enter);
     _captures.back().Send(PointerEventType::Down);
 }

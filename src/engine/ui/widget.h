@@ -29,7 +29,8 @@ public:
 template <class T, class Visit>
 void ForEachEnabled(const Object& object, Visit visit) {
     for (Component* component : object.ComponentView()) {
-        if (component->IsEnabled() && Hooks::TypeOf(*component).IsA(T::StaticType())) visit(static_cast<T&>(*component));
+        if (component->IsEnabled() && Hooks::TypeOf(*component).IsA(T::StaticType()))
+            visit(static_cast<T&>(*component));
     }
 }
 

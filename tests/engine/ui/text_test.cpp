@@ -77,7 +77,8 @@ TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
     const GlyphImage plain = font.Rasterize(U'I', 100, 0), outlined = font.Rasterize(U'I', 100, 3);
     EXPECT_EQ(outlined.size, plain.size + 6);
     EXPECT_EQ(outlined.bearing, plain.bearing + glm::ivec2(-3, 3));
-    EXPECT_EQ(outlined.coverage[static_cast<size_t>(outlined.size.x * (outlined.size.y / 2) + outlined.size.x / 2)], 255);
+    EXPECT_EQ(outlined.coverage[static_cast<size_t>(outlined.size.x * (outlined.size.y / 2) + outlined.size.x / 2)],
+              255);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ std::optional<std::vector<StyledChar>> ParseTagged(std::string_view text) {
     TagStack tags;
     while (!text.empty()) {
         const size_t end = text.front() == '<' ? text.find('>') : std::string_view::npos;
-        const auto result = end == std::string_view::npos ? TagStack::Result::NotATag : tags.Apply(text.substr(1, end - 1));
+        const auto result =
+            end == std::string_view::npos ? TagStack::Result::NotATag : tags.Apply(text.substr(1, end - 1));
         if (result == TagStack::Result::Malformed) return std::nullopt;
         if (result == TagStack::Result::Applied) {
             text.remove_prefix(end + 1);

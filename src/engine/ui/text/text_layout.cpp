@@ -69,7 +69,7 @@ private:
         const float height = size * _format.lineSpacing;
 
         Vec2 pen((_format.box.x - line.width) * _format.align.x,
-                      -_layout.extent.y - (height + size * _font.CapHeight()) / 2);
+                 -_layout.extent.y - (height + size * _font.CapHeight()) / 2);
         for (size_t i = line.begin; i < line.end; ++i) {
             pen.x += GapBefore(i, line.begin);
             if (_text[i].code != U' ') _layout.glyphs.push_back({_text[i].code, pen, SizeAt(i), _text[i].color});

@@ -12,10 +12,10 @@ namespace tt {
 struct TextFormat {
     Vec2 box{};
     float size = 40;
-    float minSize = 40;        ///< Below `size`, the text shrinks as far as this to fit the box.
-    Vec2 align{0.5f};     ///< (0, 0) is the bottom left of the box and (1, 1) the top right.
-    float lineSpacing = 1.15f; ///< In text sizes.
-    float tracking = 0;        ///< Extra room between characters, in text sizes.
+    float minSize = 40;         ///< Below `size`, the text shrinks as far as this to fit the box.
+    Vec2 align{0.5f};           ///< (0, 0) is the bottom left of the box and (1, 1) the top right.
+    float lineSpacing = 1.15f;  ///< In text sizes.
+    float tracking = 0;         ///< Extra room between characters, in text sizes.
     bool wrap = true;
 
     bool operator==(const TextFormat&) const = default;
@@ -30,7 +30,7 @@ struct PlacedGlyph {
 
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;  ///< Without spaces and line breaks.
-    Vec2 corner{};               ///< The bottom left of the lines, from that of the box.
+    Vec2 corner{};                    ///< The bottom left of the lines, from that of the box.
     Vec2 extent{};
     int lineCount = 0;
     bool splitsAWord = false;
