@@ -3,10 +3,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace tt {
 
 /// "unknown KIND 'NAME'", followed by the nearest of the valid names.
 std::string UnknownName(std::string_view kind, std::string_view name, std::span<const std::string> valid);
+
+/// A class name as the source spells it, without namespace.
+std::string ClassName(const std::type_info& type);
 
 }  // namespace tt

@@ -1,0 +1,182 @@
+#include "engine/content/sources.h"
+
+#include "engine/base/names.h"
+#include "engine/scene/world.h"
+#include "engine/storage/files.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Rigs are templates too, written by the bake.
+std::optional<std::string> FileOf(std::string_view path) {
+    for (const std::string& folder : {World::Settings().contentDir, World::Settings().bakedDir}) {
+        std::string file = fmt::format("{}/{}.yaml", folder, path);
+        if (Files::Exists(file)) return file;
+    }
+    return std::nullopt;
+}
+
+bool IsChange(const Node& entry) { return entry.key.starts_with('$'); }
+
+std::optional<Node> Take(Node& map, std::string_view key) {
+    Node* entry = map.Find(key);
+    if (!entry) return std::nullopt;
+    Node taken = std::move(*entry);
+    map.items.erase(map.items.begin() + (entry - map.items.data()));
+    return taken;
+}
+
+std::span<Node> ChildrenOf(Node& object) {
+    Node* children = object.Find("children");
+    return children && children->IsMap() ? std::span(children->items) : std::span<Node>();
+}
+
+/// "Name" or "Name/Child/...", fewest levels down first.
+Node* FindDescendant(Node& object, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    std::vector<Node*> queue{&object};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (Node& child : ChildrenOf(*queue[i])) {
+            if (child.key == name || WithoutLabel(child.key) == name) {
+                return slash == std::string_view::npos ? &child : FindDescendant(child, path.substr(slash + 1));
+            }
+            queue.push_back(&child);
+        }
+    }
+    return nullptr;
+}
+
+void ListDescendants(Node& object, std::vector<std::string>& names) {
+    for (Node& child : ChildrenOf(object)) {
+        names.push_back(child.key);
+        ListDescendants(child, names);
+    }
+}
+
+void Merge(Node& base, Node over);
+
+/// Changes whose object is not there stay, for a rig or an enclosing template may still bring it.
+void ApplyChanges(Node& object) {
+    for (std::size_t i = 0; i < object.items.size();) {
+        Node* target = IsChange(object.items[i]) ? FindDescendant(object, object.items[i].key.substr(1)) : nullptr;
+        if (target) {
+            Merge(*target, std::move(object.items[i]));
+            object.items.erase(object.items.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Merge(Node& base, Node over) {
+    if (base.IsMap() && over.IsNull()) return;
+    if (!base.IsMap() || !over.IsMap()) {
+        over.key = std::move(base.key);
+        base = std::move(over);
+        return;
+    }
+    base.file = over.file;
+    base.line = over.line;
+    for (Node& entry : over.items) {
+        if (Node* inherited = base.Find(entry.key)) {
+            Merge(*inherited, std::move(entry));
+        } else {
+            base.items.push_back(std::move(entry));
+        }
+    }
+    ApplyChanges(base);
+}
+
+}  // namespace
+
+bool Sources::Exists(std::string_view path) { return World::Settings().contentOverrides.contains(path) || FileOf(path); }
+
+std::vector<std::string> Sources::List(std::string_view folder) {
+    const fs::path root = World::Settings().contentDir;
+    std::set<std::string> paths;
+    std::error_code absent;
+    for (const fs::path file : fs::recursive_directory_iterator(root / folder, absent)) {
+        if (file.extension() == ".yaml") paths.insert(file.lexically_relative(root).replace_extension());
+    }
+    for (const auto& [path, yaml] : World::Settings().contentOverrides) {
+        if (folder.empty() || path.starts_with(std::string(folder) + "/")) paths.insert(path);
+    }
+    return {paths.begin(), paths.end()};
+}
+
+Node Sources::Parse(std::string_view path, const Node& referrer) {
+    std::optional<std::string> yaml;
+    const auto& overrides = World::Settings().contentOverrides;
+    if (const auto override = overrides.find(path); override != overrides.end()) {
+        yaml = override->second;
+    } else if (const std::optional<std::string> file = FileOf(path)) {
+        yaml = Files::Read(*file);
+    }
+    if (!yaml) referrer.Fail(UnknownName("content file", path, List("")));
+    return Node::Parse(*yaml, *_fileNames.insert(fmt::format("{}.yaml", path)).first);
+}
+
+Node Sources::Read(std::string_view path, const Node& referrer) {
+    if (const auto known = _bases.find(path); known != _bases.end()) return known->second;
+    if (std::ranges::find(_beingRead, path) != _beingRead.end()) referrer.Fail(fmt::format("'{}' extends itself", path));
+    _beingRead.emplace_back(path);
+    try {
+        Node node = Extend(Parse(path, referrer));
+        _beingRead.pop_back();
+        return node;
+    } catch (const ContentError&) {
+        _beingRead.pop_back();
+        throw;
+    }
+}
+
+const Node& Sources::Base(const Node& reference) {
+    const std::string& path = reference.AsText();
+    if (const auto known = _bases.find(path); known != _bases.end()) return known->second;
+    return _bases.emplace(path, Read(path, reference)).first->second;
+}
+
+Node Sources::Extend(Node node) {
+    if (!node.IsMap()) return node;
+    for (Node& child : ChildrenOf(node)) child = Extend(std::move(child));
+    for (Node& entry : node.items) {
+        if (IsChange(entry)) entry = Extend(std::move(entry));
+    }
+
+    Node result{.kind = Node::Kind::Map, .key = node.key};
+    if (const std::optional<Node> bases = Take(node, "extends")) {
+        for (const Node& base : bases->IsList() ? std::span(bases->items) : std::span(&*bases, 1)) Merge(result, Base(base));
+        Take(result, "abstract");
+    }
+    Merge(result, std::move(node));
+    return result;
+}
+
+void Sources::AddRigs(Node& object) {
+    if (!object.IsMap()) return;
+    for (Node& child : ChildrenOf(object)) AddRigs(child);
+    if (const std::optional<Node> rig = Take(object, "rig")) {
+        Node rigged = Base(*rig);
+        rigged.key = object.key;
+        Merge(rigged, std::move(object));
+        object = std::move(rigged);
+    }
+    ApplyChanges(object);
+    if (const auto change = std::ranges::find_if(object.items, IsChange); change != object.items.end()) {
+        std::vector<std::string> names;
+        ListDescendants(object, names);
+        change->Fail(UnknownName("descendant", change->key.substr(1), names));
+    }
+}
+
+}  // namespace tt

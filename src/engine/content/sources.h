@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/content/node.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tt {
+
+/// Content files as nodes, with `extends`, `rig` and `$Name` changes worked in. Mistakes throw a ContentError.
+class Sources {
+public:
+    static bool Exists(std::string_view path);
+    static std::vector<std::string> List(std::string_view folder);
+
+    /// `referrer` gets the blame if there is no such file.
+    Node Read(std::string_view path, const Node& referrer);
+    /// For a node written inside another file.
+    Node Extend(Node node);
+    /// Adds bones and applies the changes that waited for them. It comes last, because a variant may swap the rig.
+    void AddRigs(Node& object);
+
+private:
+    Node Parse(std::string_view path, const Node& referrer);
+    const Node& Base(const Node& reference);
+
+    std::set<std::string, std::less<>> _fileNames;      ///< What the nodes' `file` points to.
+    std::map<std::string, Node, std::less<>> _bases;  ///< Files that were extended. Others are needed only once.
+    std::vector<std::string> _beingRead;
+};
+
+/// "Tree#2" is an object named "Tree", and "BoxCollider#feet" a BoxCollider.
+constexpr std::string_view WithoutLabel(std::string_view key) { return key.substr(0, key.find('#')); }
+
+}  // namespace tt

@@ -1,0 +1,75 @@
+#include "engine/scene/layers.h"
+
+#include "engine/core.h"
+
+namespace tt {
+
+class LayerSettings : public Asset {
+public:
+    std::vector<std::string> layers;
+
+    TT_DESCRIBE(LayerSettings, Asset, layers)
+};
+
+TT_REGISTER(LayerSettings)
+
+namespace {
+
+constexpr std::size_t kMostLayers = 32;
+
+struct LayerNames {
+    std::vector<std::string> names{"Default"};
+
+    LayerNames() {
+        if (const Ref<LayerSettings> settings = Content::Load<LayerSettings>("settings/layers")) names = settings->layers;
+        if (names.size() > kMostLayers) {
+            Log::Error("settings/layers.yaml: more than {} layers", kMostLayers);
+            names.resize(kMostLayers);
+        }
+    }
+};
+
+const std::vector<std::string>& Names() { return World::Local<LayerNames>().names; }
+
+std::optional<Layer> FindLayer(std::string_view name) {
+    const auto found = std::ranges::find(Names(), name);
+    if (found == Names().end()) return std::nullopt;
+    return Layer{static_cast<int>(found - Names().begin())};
+}
+
+}  // namespace
+
+Layer Layer::Named(std::string_view name) {
+    const std::optional<Layer> layer = FindLayer(name);
+    if (!layer) Log::Error("{}", UnknownName("layer", name, Names()));
+    return layer.value_or(Layer{});
+}
+
+int Layer::Count() { return static_cast<int>(Names().size()); }
+
+const std::string& Layer::Name() const { return Names().at(index); }
+
+void Layer::Read(const Node& node, Reader& /*reader*/) {
+    const std::optional<Layer> layer = FindLayer(node.AsText());
+    if (!layer) node.Fail(UnknownName("layer", node.text, Names()));
+    *this = *layer;
+}
+
+LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
+    LayerMask mask;
+    for (const std::string_view name : names) mask = mask | Of(Layer::Named(name));
+    return mask;
+}
+
+void LayerMask::Read(const Node& node, Reader& reader) {
+    if (node.text == "Everything") {
+        *this = Everything();
+        return;
+    }
+    std::vector<Layer> layers;
+    ReadValue(layers, node, reader);
+    bits = 0;
+    for (const Layer layer : layers) bits |= Of(layer).bits;
+}
+
+}  // namespace tt

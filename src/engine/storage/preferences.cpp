@@ -1,0 +1,83 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+namespace tt::Preferences {
+namespace {
+
+class Store : public System {
+public:
+    Store() : _path(World::Settings().dataDir + "/preferences.json") {
+        const std::optional<std::string> text = Files::Read(_path);
+        if (!text) return;
+        std::optional<Json> json = Json::Parse(*text);
+        if (json && std::holds_alternative<Json::Map>(json->value)) {
+            _entries = std::get<Json::Map>(std::move(json->value));
+        } else {
+            Log::Warning("{} is damaged: using the default settings", _path);
+        }
+    }
+    ~Store() override { Save(); }
+
+    void Present() override { Save(); }
+
+    const Json* Find(std::string_view key) const {
+        const auto entry = std::ranges::find(_entries, key, &Json::Entry::key);
+        return entry == _entries.end() ? nullptr : &entry->value;
+    }
+
+    template <class T>
+    T Get(std::string_view key, T otherwise) const {
+        if (const Json* json = Find(key)) FromJsonValue(otherwise, *json);
+        return otherwise;
+    }
+
+    template <class T>
+    void Set(std::string_view key, T value) {
+        if (const Json* old = Find(key); old && std::holds_alternative<T>(old->value) && std::get<T>(old->value) == value) return;
+        Delete(key);
+        _entries.push_back({std::string(key), {std::move(value)}});
+        _isChanged = true;
+    }
+
+    void Delete(std::string_view key) {
+        _isChanged |= std::erase_if(_entries, [key](const Json::Entry& entry) { return entry.key == key; }) > 0;
+    }
+
+    void DeleteAll() {
+        _entries.clear();
+        _isChanged = true;
+    }
+
+    void Save() {
+        if (std::exchange(_isChanged, false) && Files::CreateFolder(World::Settings().dataDir)) {
+            Files::Write(_path, Json{_entries}.Print());
+        }
+    }
+
+private:
+    std::string _path;
+    Json::Map _entries;
+    bool _isChanged = false;
+};
+
+Store& Open() { return World::Local<Store>(); }
+
+}  // namespace
+
+bool Has(std::string_view key) { return Open().Find(key) != nullptr; }
+int GetInt(std::string_view key, int otherwise) { return Open().Get(key, otherwise); }
+float GetFloat(std::string_view key, float otherwise) { return Open().Get(key, otherwise); }
+std::string GetText(std::string_view key, std::string_view otherwise) { return Open().Get(key, std::string(otherwise)); }
+
+void SetInt(std::string_view key, int value) { Open().Set(key, value); }
+void SetFloat(std::string_view key, float value) { Open().Set(key, value); }
+void SetText(std::string_view key, std::string_view value) { Open().Set(key, std::string(value)); }
+void Delete(std::string_view key) { Open().Delete(key); }
+void DeleteAll() { Open().DeleteAll(); }
+void Save() { Open().Save(); }
+
+}  // namespace tt::Preferences
