@@ -8,7 +8,7 @@ void ReadKeys(Keyed<T>& keyed, const Node& node, Reader& reader) {
     keyed.keys.clear();
     for (const Node& pair : node.AsList()) {
         if (pair.AsList().size() != 2) pair.Fail("expected [time, value]");
-        Keyframe<T> key{pair.items[0].AsFloat()};
+        CurveKey<T> key{pair.items[0].AsFloat()};
         if (!keyed.IsEmpty() && key.time < keyed.Duration()) pair.Fail("keys must be in order of time");
         ReadValue(key.value, pair.items[1], reader);
         keyed.keys.push_back(key);
