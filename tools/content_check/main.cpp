@@ -1,8 +1,8 @@
 #include "engine/content/audit.h"
 #include "engine/scene/world.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     tt::WorldSettings settings{.contentDir = TT_CONTENT_DIR, .bakedDir = TT_BAKED_DIR};

@@ -1,7 +1,7 @@
 #include "engine/base/names.h"
 
-#include <boost/core/demangle.hpp>
 #include <fmt/core.h>
+#include <boost/core/demangle.hpp>
 
 #include <algorithm>
 #include <numeric>

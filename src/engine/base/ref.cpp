@@ -49,8 +49,8 @@ void Entity::Retire() {
 }
 
 void detail::ThrowMissing(const std::type_info& type, bool wasSet) {
-    throw std::logic_error(fmt::format("used a reference to {} that was {}", ClassName(type),
-                                       wasSet ? "destroyed" : "never set"));
+    throw std::logic_error(
+        fmt::format("used a reference to {} that was {}", ClassName(type), wasSet ? "destroyed" : "never set"));
 }
 
 void detail::ReportAbandoned(const Entity& owner, const std::exception& reason) {

@@ -76,12 +76,12 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : _target(target), _handle(target ? target->GetHandle() : Handle{}) {}
+    requires std::convertible_to<U*, T*> Ref(U* target)
+        : _target(target), _handle(target ? target->GetHandle() : Handle{}) {}
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : _target(other.TryGet()), _handle(other.GetHandle()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : _target(other.TryGet()), _handle(other.GetHandle()) {}
 
     /// `target` is the entity named by `handle`, or one of its interfaces.
     Ref(T* target, Handle handle) : _target(target), _handle(target ? handle : Handle{}) {}
@@ -93,7 +93,8 @@ public:
 
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!*this) [[unlikely]] detail::ThrowMissing(typeid(T*), WasSet());
+        if (!*this) [[unlikely]]
+            detail::ThrowMissing(typeid(T*), WasSet());
         return *_target;
     }
 

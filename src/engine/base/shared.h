@@ -19,7 +19,8 @@ public:
     explicit operator bool() const { return _record != nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!_record) [[unlikely]] detail::ThrowMissing(typeid(T*), false);
+        if (!_record) [[unlikely]]
+            detail::ThrowMissing(typeid(T*), false);
         return *_record;
     }
     bool operator==(const Shared&) const = default;

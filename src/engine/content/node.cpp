@@ -107,7 +107,10 @@ private:
 };
 
 [[noreturn]] void FailExpecting(const Node& node, std::string_view wanted) {
-    const std::string found = node.IsScalar() ? "'" + node.text + "'" : node.IsList() ? "a list" : node.IsMap() ? "a map" : "nothing";
+    const std::string found = node.IsScalar() ? "'" + node.text + "'"
+                              : node.IsList() ? "a list"
+                              : node.IsMap()  ? "a map"
+                                              : "nothing";
     node.Fail(fmt::format("expected {}{}, found {}", wanted, node.key.empty() ? "" : " for '" + node.key + "'", found));
 }
 

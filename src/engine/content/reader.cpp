@@ -64,7 +64,8 @@ Entity& Reader::Resolve(const Node& node, const Wanted& wanted) {
     const std::string_view reference = node.AsText();
     const std::string_view path = reference.substr(0, reference.find(':'));
     const std::string_view selector = reference.substr(std::min(reference.size(), path.size() + 1));
-    if (!path.starts_with('.') && !path.starts_with('$')) return Select(library.Load(path, node), selector, wanted, node);
+    if (!path.starts_with('.') && !path.starts_with('$'))
+        return Select(library.Load(path, node), selector, wanted, node);
     if (!_origin) node.Fail(fmt::format("'{}' is relative to an object, but there is none here", reference));
     return Select(Walk(*_origin, path, node), selector, wanted, node);
 }

@@ -61,9 +61,9 @@ struct Registration {
 }  // namespace tt::detail
 
 /// Makes a described class known to content. Goes in its .cpp, which must see the classes that its Ref fields name.
-#define TT_REGISTER(Class)                                                \
-    const ::tt::TypeInfo& Class::StaticType() {                           \
-        static const ::tt::detail::TypeBuilder<Class> builder(#Class);    \
-        return builder.type;                                              \
-    }                                                                     \
+#define TT_REGISTER(Class)                                             \
+    const ::tt::TypeInfo& Class::StaticType() {                        \
+        static const ::tt::detail::TypeBuilder<Class> builder(#Class); \
+        return builder.type;                                           \
+    }                                                                  \
     static const ::tt::detail::Registration kRegistered##Class(#Class, &Class::StaticType);

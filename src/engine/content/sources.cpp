@@ -99,13 +99,16 @@ void Merge(Node& base, Node over) {
 
 }  // namespace
 
-bool Sources::Exists(std::string_view path) { return World::Settings().contentOverrides.contains(path) || FileOf(path); }
+bool Sources::Exists(std::string_view path) {
+    return World::Settings().contentOverrides.contains(path) || FileOf(path);
+}
 
 std::vector<std::string> Sources::List(std::string_view folder) {
     const fs::path root = World::Settings().contentDir;
     std::set<std::string> paths;
     std::error_code absent;
-    for (const fs::path file : fs::recursive_directory_iterator(root / folder, absent)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, absent)) {
+        const fs::path& file = entry.path();
         if (file.extension() == ".yaml") paths.insert(file.lexically_relative(root).replace_extension());
     }
     for (const auto& [path, yaml] : World::Settings().contentOverrides) {
@@ -128,7 +131,8 @@ Node Sources::Parse(std::string_view path, const Node& referrer) {
 
 Node Sources::Read(std::string_view path, const Node& referrer) {
     if (const auto known = _bases.find(path); known != _bases.end()) return known->second;
-    if (std::ranges::find(_beingRead, path) != _beingRead.end()) referrer.Fail(fmt::format("'{}' extends itself", path));
+    if (std::ranges::find(_beingRead, path) != _beingRead.end())
+        referrer.Fail(fmt::format("'{}' extends itself", path));
     _beingRead.emplace_back(path);
     try {
         Node node = Extend(Parse(path, referrer));
@@ -155,7 +159,8 @@ Node Sources::Extend(Node node) {
 
     Node result{.kind = Node::Kind::Map, .key = node.key};
     if (const std::optional<Node> bases = Take(node, "extends")) {
-        for (const Node& base : bases->IsList() ? std::span(bases->items) : std::span(&*bases, 1)) Merge(result, Base(base));
+        for (const Node& base : bases->IsList() ? std::span(bases->items) : std::span(&*bases, 1))
+            Merge(result, Base(base));
         Take(result, "abstract");
     }
     Merge(result, std::move(node));

@@ -27,7 +27,7 @@ private:
     Node Parse(std::string_view path, const Node& referrer);
     const Node& Base(const Node& reference);
 
-    std::set<std::string, std::less<>> _fileNames;      ///< What the nodes' `file` points to.
+    std::set<std::string, std::less<>> _fileNames;    ///< What the nodes' `file` points to.
     std::map<std::string, Node, std::less<>> _bases;  ///< Files that were extended. Others are needed only once.
     std::vector<std::string> _beingRead;
 };

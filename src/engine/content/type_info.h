@@ -68,27 +68,27 @@ struct TypeInfo {
 #define TT_EXPAND(...) TT_EXPAND_3(TT_EXPAND_3(TT_EXPAND_3(TT_EXPAND_3(TT_EXPAND_3(__VA_ARGS__)))))
 #define TT_PARENS ()
 #define TT_MEMBERS_AGAIN() TT_MEMBERS_NEXT
-#define TT_MEMBERS_NEXT(member, ...)                   \
+#define TT_MEMBERS_NEXT(member, ...)                 \
     visitor.template Member<&Self::member>(#member); \
     __VA_OPT__(TT_MEMBERS_AGAIN TT_PARENS(__VA_ARGS__))
-#define TT_MEMBERS(Class, ...)                                           \
-    template <class Visitor, class Self = Class>                         \
-    static void VisitMembers([[maybe_unused]] Visitor& visitor) {        \
-        __VA_OPT__(TT_EXPAND(TT_MEMBERS_NEXT(__VA_ARGS__)))              \
+#define TT_MEMBERS(Class, ...)                                    \
+    template <class Visitor, class Self = Class>                  \
+    static void VisitMembers([[maybe_unused]] Visitor& visitor) { \
+        __VA_OPT__(TT_EXPAND(TT_MEMBERS_NEXT(__VA_ARGS__)))       \
     }
 
 /// Ends a component or asset class, and names the fields that content sets and the methods that it calls (with no
 /// argument or one). Only described fields are carried over to a copy. The class's .cpp says TT_REGISTER(Class).
-#define TT_DESCRIBE(Class, BaseClass, ...)                                      \
-public:                                                                         \
-    using DescribedClass = Class;                                               \
-    using DescribedBase = BaseClass;                                            \
-    static const ::tt::TypeInfo& StaticType();                                  \
-    const ::tt::TypeInfo& Reflect() const override { return StaticType(); }     \
+#define TT_DESCRIBE(Class, BaseClass, ...)                                  \
+public:                                                                     \
+    using DescribedClass = Class;                                           \
+    using DescribedBase = BaseClass;                                        \
+    static const ::tt::TypeInfo& StaticType();                              \
+    const ::tt::TypeInfo& Reflect() const override { return StaticType(); } \
     TT_MEMBERS(Class, __VA_ARGS__)
 
 /// Ends a plain record that content fills in or that is saved. Content may give the first field alone, without its key.
-#define TT_RECORD(Class, ...)       \
-public:                             \
-    using DescribedRecord = Class;  \
+#define TT_RECORD(Class, ...)      \
+public:                            \
+    using DescribedRecord = Class; \
     TT_MEMBERS(Class, __VA_ARGS__)

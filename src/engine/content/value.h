@@ -23,7 +23,9 @@ template <class T>
 concept Record = std::same_as<typename T::DescribedRecord, T>;
 
 template <class T>
-concept ReadsItself = requires(T& value, const Node& node, Reader& reader) { value.Read(node, reader); };
+concept ReadsItself = requires(T& value, const Node& node, Reader& reader) {
+    value.Read(node, reader);
+};
 
 template <class T, template <class...> class Template>
 inline constexpr bool kIsInstanceOf = false;
@@ -103,8 +105,7 @@ void ReadValue(T& value, const Node& node, Reader& reader) {
 }
 
 template <Record T>
-    requires(!ReadsItself<T>)
-void ReadValue(T& value, const Node& node, Reader& reader) {
+requires(!ReadsItself<T>) void ReadValue(T& value, const Node& node, Reader& reader) {
     reader.ReadFields(&value, detail::FieldsOfRecord<T>(), node);
 }
 
@@ -166,7 +167,10 @@ void CopyValue(T& to, const T& from, const Remap& remap) {
             if (from) CopyValue(*to, *from, remap);
         } else if constexpr (kIsInstanceOf<T, std::map>) {
             for (auto& [key, value] : to) CopyValue(value, from.at(key), remap);
-        } else if constexpr (requires { requires std::is_class_v<typename T::value_type>; to.data(); }) {
+        } else if constexpr (requires {
+                                 requires std::is_class_v<typename T::value_type>;
+                                 to.data();
+                             }) {
             for (std::size_t i = 0; i < to.size(); ++i) CopyValue(to[i], from[i], remap);
         }
     }
@@ -175,8 +179,7 @@ void CopyValue(T& to, const T& from, const Remap& remap) {
 template <class T>
 const ValueType& ValueTypeOf() {
     static constexpr ValueType kType{
-        typeid(T),
-        [] { return detail::Own(new T{}, [](void* value) { delete static_cast<T*>(value); }); },
+        typeid(T), [] { return detail::Own(new T{}, [](void* value) { delete static_cast<T*>(value); }); },
         [](void* value, const Node& node, Reader& reader) { ReadValue(*static_cast<T*>(value), node, reader); },
         [](void* to, const void* from, const Remap& remap) {
             CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), remap);

@@ -45,8 +45,7 @@ constexpr T LerpUnclamped(const T& from, const std::type_identity_t<T>& to, floa
 }
 /// `t` is clamped to 0..1.
 template <class T>
-    requires(!std::is_arithmetic_v<T>)
-constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float t) {
+requires(!std::is_arithmetic_v<T>) constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }

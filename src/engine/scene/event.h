@@ -64,8 +64,7 @@ public:
 
     /// A function object can only be removed with RemoveAllOf or Clear.
     template <class Function>
-        requires(!std::is_member_function_pointer_v<Function>)
-    void Add(const Entity* owner, Function function) {
+    requires(!std::is_member_function_pointer_v<Function>) void Add(const Entity* owner, Function function) {
         AddListener(owner->GetHandle(), {}, [function](Entity&, void* const* values) { Invoke(values, function); });
     }
 
@@ -91,7 +90,8 @@ private:
         if constexpr (std::is_invocable_v<const Function&, Args&...>) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 function(*static_cast<std::remove_reference_t<Args>*>(values[I])...);
-            }(std::index_sequence_for<Args...>{});
+            }
+            (std::index_sequence_for<Args...>{});
         } else {
             function();
         }

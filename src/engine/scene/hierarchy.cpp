@@ -52,7 +52,8 @@ void Hierarchy::Populate(Scene& scene, const Object& blueprint) {
 void Hierarchy::Empty(std::list<Scene>::iterator first, std::list<Scene>::iterator last) {
     while (true) {
         std::vector<Object*> roots;
-        for (auto scene = first; scene != last; ++scene) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+        for (auto scene = first; scene != last; ++scene)
+            roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
         if (roots.empty()) return;
         DestroyNow(std::move(roots));
     }

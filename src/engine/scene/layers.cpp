@@ -21,7 +21,8 @@ struct LayerNames {
     std::vector<std::string> names{"Default"};
 
     LayerNames() {
-        if (const Ref<LayerSettings> settings = Content::Load<LayerSettings>("settings/layers")) names = settings->layers;
+        if (const Ref<LayerSettings> settings = Content::Load<LayerSettings>("settings/layers"))
+            names = settings->layers;
         if (names.size() > kMostLayers) {
             Log::Error("settings/layers.yaml: more than {} layers", kMostLayers);
             names.resize(kMostLayers);

@@ -69,7 +69,8 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     if (_isDying || newParent == _parent) return;
     RequireLive(this);
     RequireLive(newParent);
-    if (newParent && newParent->IsWithin(*this)) throw std::logic_error("tried to put " + DebugPath() + " under itself");
+    if (newParent && newParent->IsWithin(*this))
+        throw std::logic_error("tried to put " + DebugPath() + " under itself");
 
     const Vec3 position = Position();
     const Vec3 angles = Angles();

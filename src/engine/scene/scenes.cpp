@@ -45,7 +45,9 @@ std::vector<Ref<Object>> FindActive(const Predicate& matches) {
     return found;
 }
 
-Ref<Object> FirstOf(const std::vector<Ref<Object>>& objects) { return objects.empty() ? Ref<Object>() : objects.front(); }
+Ref<Object> FirstOf(const std::vector<Ref<Object>>& objects) {
+    return objects.empty() ? Ref<Object>() : objects.front();
+}
 
 }  // namespace
 

@@ -8,8 +8,8 @@ namespace tt {
 namespace {
 
 /// With 32-bit reals, so that 0.1f prints as 0.1.
-using Document = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                      std::uint64_t, float>;
+using Document =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 /// Far beyond any record, and far below what would overflow the stack.
 constexpr int kDeepestNesting = 64;

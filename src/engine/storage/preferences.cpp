@@ -37,7 +37,9 @@ public:
 
     template <class T>
     void Set(std::string_view key, T value) {
-        if (const Json* old = Find(key); old && std::holds_alternative<T>(old->value) && std::get<T>(old->value) == value) return;
+        if (const Json* old = Find(key);
+            old && std::holds_alternative<T>(old->value) && std::get<T>(old->value) == value)
+            return;
         Delete(key);
         _entries.push_back({std::string(key), {std::move(value)}});
         _isChanged = true;
@@ -71,7 +73,9 @@ Store& Open() { return World::Local<Store>(); }
 bool Has(std::string_view key) { return Open().Find(key) != nullptr; }
 int GetInt(std::string_view key, int otherwise) { return Open().Get(key, otherwise); }
 float GetFloat(std::string_view key, float otherwise) { return Open().Get(key, otherwise); }
-std::string GetText(std::string_view key, std::string_view otherwise) { return Open().Get(key, std::string(otherwise)); }
+std::string GetText(std::string_view key, std::string_view otherwise) {
+    return Open().Get(key, std::string(otherwise));
+}
 
 void SetInt(std::string_view key, int value) { Open().Set(key, value); }
 void SetFloat(std::string_view key, float value) { Open().Set(key, value); }
