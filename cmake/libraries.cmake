@@ -12,6 +12,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(AUDIO REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 
 # What the engine's headers need, and so all that game code sees.
 add_library(common INTERFACE)
@@ -22,4 +23,4 @@ target_link_libraries(common INTERFACE Boost::headers fmt::fmt glm::glm)
 # What stays behind them.
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE spdlog::spdlog yaml-cpp nlohmann_json::nlohmann_json OpenSSL::Crypto
-                                                 box2d::box2d PkgConfig::SDL PkgConfig::AUDIO)
+                                                 box2d::box2d PkgConfig::SDL PkgConfig::AUDIO PkgConfig::ZSTD)

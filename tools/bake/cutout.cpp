@@ -100,8 +100,10 @@ Pixels Silhouette(const Pixels& pixels) {
         for (int x = 0; x < white.width; ++x) {
             int sum = 0;
             for (int corner = 0; corner < 4; ++corner) {
-                sum += pixels.At(std::min(2 * x + corner % 2, pixels.width - 1),
-                                 std::min(2 * y + corner / 2, pixels.height - 1)).a;
+                sum += pixels
+                           .At(std::min(2 * x + corner % 2, pixels.width - 1),
+                               std::min(2 * y + corner / 2, pixels.height - 1))
+                           .a;
             }
             const auto alpha = static_cast<std::uint8_t>(sum / 4);
             white.At(x, y) = {alpha, alpha, alpha, alpha};

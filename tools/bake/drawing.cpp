@@ -120,8 +120,8 @@ Pixels Drawing::Paint(std::span<const std::string> ids, Box area, int width, int
     }
 
     Pixels pixels(width, height);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        &pixels.texels.data()->r, CAIRO_FORMAT_ARGB32, width, height, width * static_cast<int>(sizeof(Texel)));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(&pixels.texels.data()->r, CAIRO_FORMAT_ARGB32, width,
+                                                                   height, width * static_cast<int>(sizeof(Texel)));
     cairo_t* pen = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const bool painted = rsvg_handle_render_document(handle, pen, &viewport, &error);

@@ -18,8 +18,8 @@ constexpr float kMasterHeadroom = -6;  ///< Decibels left for the master effects
 /// Runs an effect chain on `input`, which is "-n" for a chain that starts from nothing.
 Wave Sox(const std::string& input, const Words& effects, const Scratch& scratch) {
     const Path result = scratch / "result.wav";
-    Words command{"sox", "-R", "-r", std::to_string(Wave::kRate), "-c", "1", input, "-c", "1", "-e", "float", "-b", "32",
-                  result};
+    Words command{"sox", "-R", "-r",  std::to_string(Wave::kRate), "-c", "1", input, "-c", "1", "-e", "float",
+                  "-b",  "32", result};
     command.insert(command.end(), effects.begin(), effects.end());
     // A layer that was given no length would run until the disk is full.
     command.insert(command.end(), {"trim", "0", "60"});

@@ -23,8 +23,8 @@ struct AtlasFile {
     struct Entry {
         std::string name;
         int page = 0;
-        TexelRect area;        ///< Empty for a sprite that draws nothing in this variant.
-        TexelRect silhouette;  ///< The same shape in plain white, on the same page. May be empty.
+        TexelRect area;                      ///< Empty for a sprite that draws nothing in this variant.
+        TexelRect silhouette;                ///< The same shape in plain white, on the same page. May be empty.
         float width = 0, height = 0;         ///< In pixels of the drawing.
         float pivotX = 0.5f, pivotY = 0.5f;  ///< As shares of the size, from the bottom left.
         float left = 0, top = 0, right = 0, bottom = 0;  ///< Slicing margins, in pixels of the drawing.

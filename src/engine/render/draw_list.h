@@ -4,7 +4,7 @@
 #include "engine/math/math.h"
 #include "engine/render/pixels.h"
 
-#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +25,8 @@ struct Affine2 {
     Affine2 operator*(const Affine2& inner) const {
         return {Direction(inner.x), Direction(inner.y), Point(inner.origin)};
     }
+    /// Nothing for a space that is squashed flat.
+    std::optional<Affine2> Inverse() const;
     /// The upright rectangle around a local one.
     Bounds Enclose(const Bounds& local) const {
         const Vec2 size = local.Size();
@@ -53,8 +55,10 @@ class DrawList {
 public:
     struct Batch {
         Texture* texture = nullptr;
-        int firstIndex = 0;
-        int indexCount = 0;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;  ///< Indices count from the batch's first vertex.
     };
 
     /// What the sorting groups around the renderer that is drawing, and its own settings, ask for.
@@ -80,13 +84,16 @@ public:
     Texture* CurrentTexture() const { return _batches.empty() ? nullptr : _batches.back().texture; }
 
     std::span<const Batch> Batches() const { return _batches; }
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const int> Indices() const { return _indices; }
+    std::span<const Vertex> Vertices(const Batch& batch) const {
+        return std::span(_vertices).subspan(batch.firstVertex, batch.vertexCount);
+    }
+    std::span<const int> Indices(const Batch& batch) const {
+        return std::span(_indices).subspan(batch.firstIndex, batch.indexCount);
+    }
 
 private:
-    /// Accounts for `indexCount` more indices and returns the number of the next vertex.
-    int Extend(Texture* texture, int indexCount);
-    void Append(std::span<const Vertex> vertices);
+    /// Adds the vertices, accounts for the indices that will follow, and returns the index of the first vertex.
+    int Append(Texture* texture, std::span<const Vertex> vertices, std::size_t indexCount);
 
     Affine2 _toPixels;
     Bounds _visible;

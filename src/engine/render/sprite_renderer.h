@@ -30,6 +30,7 @@ public:
 
 private:
     Bounds UnflippedBounds() const;
+    Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
 
     TT_DESCRIBE(SpriteRenderer, Renderer, sprite, color, flipX, flipY, additive, mode, size, SetAlpha)
 };

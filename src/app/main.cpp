@@ -1,0 +1,32 @@
+#include "app/options.h"
+#include "engine/scene/scenes.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace tt {
+namespace {
+
+void Play(const Options& options) {
+    for (const std::string& folder : {options.world.contentDir, options.world.bakedDir}) {
+        if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's files are missing: " + folder);
+    }
+    World world(options.world);
+    if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named '" + options.scene + "'");
+    Window window(options.window);
+    Scenes::Load(options.scene);
+    window.Run(world);
+}
+
+}  // namespace
+}  // namespace tt
+
+int main(int count, char** arguments) {
+    try {
+        if (const auto options = tt::Options::Parse(count, arguments)) tt::Play(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "tooth-and-tremor: " << error.what() << '\n';
+        return 1;
+    }
+}

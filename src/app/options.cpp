@@ -1,0 +1,67 @@
+#include "app/options.h"
+
+#include "engine/platform/folders.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+#include <sstream>
+
+namespace tt {
+namespace {
+
+constexpr const char* kTitle = "Tooth and Tremor";
+constexpr const char* kFolderName = "tooth-and-tremor";
+constexpr int kLongestSide = 8192;
+
+/// An installed game has its files beside its bin folder; otherwise they are where the build left them.
+void FindGameFiles(WorldSettings& world) {
+    const std::filesystem::path installed = Folders::Program().parent_path() / "share" / kFolderName;
+    const bool isInstalled = std::filesystem::exists(installed);
+    world.contentDir = isInstalled ? (installed / "content").string() : TT_CONTENT_DIR;
+    world.bakedDir = isInstalled ? (installed / "baked").string() : TT_BAKED_DIR;
+}
+
+void ReadSize(const std::string& text, WindowSettings& window) {
+    std::istringstream in(text);
+    char cross = 0;
+    in >> window.width >> cross >> window.height;
+    const auto fits = [](int side) { return side > 0 && side <= kLongestSide; };
+    if (!in || !in.eof() || cross != 'x' || !fits(window.width) || !fits(window.height)) {
+        throw std::runtime_error("--size takes a width and a height, such as 1280x720, not '" + text + "'");
+    }
+}
+
+}  // namespace
+
+std::optional<Options> Options::Parse(int count, const char* const* arguments) {
+    Options options;
+    options.window.title = kTitle;
+    options.world.dataDir = Folders::UserData() / kFolderName;
+    options.world.seed = std::random_device()();
+    FindGameFiles(options.world);
+
+    CLI::App app(std::string(kTitle) + ": dinosaurs brawl through cities and wilderness.");
+    app.add_option("--data-dir", options.world.dataDir, "Where saves and settings are kept")
+        ->option_text("DIR [" + options.world.dataDir + "]");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ReadSize(text, options.window); }, "The size of the window")
+        ->option_text("WxH [1280x720]");
+    app.add_flag("--fullscreen", options.window.fullscreen, "Fill the display; F11 switches while playing");
+
+    CLI::App& tools = *app.add_option_group("For developers");
+    tools.add_option("--scene", options.scene, "Start from this scene of content/scenes")->option_text("NAME");
+    tools.add_option("--seed", options.world.seed, "Fix the random numbers")->option_text("N");
+    tools.add_option("--content-dir", options.world.contentDir, "Read content from here")->option_text("DIR");
+
+    try {
+        app.parse(count, arguments);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace tt

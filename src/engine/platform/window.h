@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace tt {
+
+class SdlDevice;
+class World;
+
+struct WindowSettings {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+/// The game's resizable window: it shows every frame and feeds keys, fingers and the mouse to the input.
+class Window {
+public:
+    /// Throws std::runtime_error, with a line for the player, when there is no display or it cannot draw.
+    explicit Window(const WindowSettings& settings);
+
+    /// Runs the world at the display's pace until the player closes the window. F11 switches to and from full screen.
+    void Run(World& world);
+
+private:
+    /// False once the player has asked to leave.
+    bool PumpEvents();
+    void OnKey(const SDL_Event& event);
+    void OnMouse(const SDL_Event& event) const;
+    void MeasureScreen() const;
+    bool HasFlag(unsigned flag) const;
+
+    std::shared_ptr<SdlDevice> _device;
+};
+
+}  // namespace tt

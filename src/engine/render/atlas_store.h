@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/render/atlas_file.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <string>
+
+namespace tt {
+
+/// One size of one page, unpacked when it is first drawn.
+class PageTexture final : public Texture {
+public:
+    PageTexture(const AtlasFile& file, int page, int level) : _file(file), _page(page), _level(level) {}
+
+    DeviceImage* Prepare(Device& device) override;
+    /// From 0 to 1, at texture coordinates.
+    float AlphaAt(Vec2 uv);
+
+private:
+    friend class AtlasStore;
+
+    /// A damaged page is logged once and stays empty.
+    Pixels Unpack();
+    std::size_t Bytes() const;
+
+    const AtlasFile& _file;
+    int _page;
+    int _level;
+    bool _isDamaged = false;
+    std::int64_t _lastPicture = 0;
+    Pixels _readBack;  ///< Only for pages that are hit-tested.
+};
+
+struct SpriteData {
+    std::string name;
+    Bounds bounds;  ///< World units around the pivot.
+    Vec2 pixelSize;
+    Border pixelBorder;
+    float unitsPerPixel = 0;
+    float texelsPerPixel = 0;
+    Bounds uv;
+    Bounds silhouetteUv;
+    bool hasSilhouette = false;
+    std::vector<Bounds> cover;  ///< In shares of the sprite, from its bottom left.
+    std::array<PageTexture*, AtlasFile::kLevels> textures{};
+};
+
+struct AtlasData {
+    AtlasFile file;
+    std::deque<PageTexture> textures;
+    std::map<std::string, SpriteData, std::less<>> sprites;
+};
+
+/// The atlases of a run. Their small indexes stay to its end; their textures come and go.
+class AtlasStore final : public System {
+public:
+    /// Throws std::runtime_error, with the nearest valid name, for an unknown or damaged atlas.
+    const AtlasData& Open(std::string_view path);
+
+    void NoteDrawn(PageTexture& texture);
+    /// Lets go of textures that the scenes no longer need. Called after each picture.
+    void EndPicture();
+    std::size_t ResidentBytes() const;
+
+    void ScenesChanged() override;
+
+private:
+    void ReleaseUnusedSince(std::int64_t picture);
+
+    std::map<std::string, AtlasData, std::less<>> _atlases;
+    std::vector<PageTexture*> _resident;
+    std::int64_t _picture = 1;
+    std::string _activeScene;
+    bool _isSweepDue = false;
+};
+
+}  // namespace tt

@@ -1,0 +1,165 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/atlas_store.h"
+#include "engine/render/render_texture.h"
+
+#include <algorithm>
+
+namespace tt {
+namespace {
+
+/// Whether the opaque ones among `later` paint over all of `area`, side by side, as a split screen's halves do.
+bool IsHidden(const Bounds& area, std::span<const View> later) {
+    for (float x = area.min.x; x < area.max.x;) {
+        const auto cover = std::ranges::find_if(later, [&](const View& view) {
+            return view.camera->background.a >= 1 && view.pixels.min.x <= x && view.pixels.max.x > x &&
+                   view.pixels.min.y <= area.min.y && view.pixels.max.y >= area.max.y;
+        });
+        if (cover == later.end()) return false;
+        x = cover->pixels.max.x;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Graphics::ShowIn(std::shared_ptr<Device> window) {
+    _device = std::move(window);
+    _hasWindow = true;
+}
+
+void Graphics::Add(Renderer& renderer) {
+    renderer._slot = static_cast<int>(_renderers.size());
+    _renderers.push_back(&renderer);
+}
+
+void Graphics::Remove(Renderer& renderer) {
+    if (renderer._slot < 0) return;
+    _renderers[renderer._slot] = _renderers.back();
+    _renderers.back()->_slot = renderer._slot;
+    _renderers.pop_back();
+    renderer._slot = -1;
+}
+
+std::span<Camera* const> Graphics::Cameras() {
+    if (!std::ranges::is_sorted(_cameras, {}, &Camera::depth)) std::ranges::stable_sort(_cameras, {}, &Camera::depth);
+    return _cameras;
+}
+
+bool Graphics::IsSeen(const Renderer& renderer) const {
+    return renderer.IsOverlay() || std::ranges::any_of(_cameras, [&](const Camera* camera) {
+               const View view(*camera);
+               return !view.IsEmpty() && view.Sees(renderer);
+           });
+}
+
+void Graphics::Present() {
+    NotifyVisibility();
+    if (_hasWindow) DrawPicture(nullptr);
+}
+
+void Graphics::NotifyVisibility() {
+    // The hooks may switch renderers on and off, so the list is not walked while they run.
+    std::vector<Ref<Renderer>> changed;
+    for (Renderer* renderer : _renderers) {
+        const bool isWatched = (renderer->Owner()->HookMask() & (kVisibleHook | kInvisibleHook)) != 0;
+        if (isWatched && IsSeen(*renderer) != renderer->_wasVisible) changed.emplace_back(renderer);
+    }
+    for (const Ref<Renderer>& renderer : changed) {
+        if (!renderer || renderer->IsVisible() == renderer->_wasVisible) continue;
+        renderer->_wasVisible = !renderer->_wasVisible;
+        Hooks::Visibility(*renderer->Owner(), renderer->_wasVisible);
+    }
+}
+
+const DrawList& Graphics::Compose(const View& view, Color background) {
+    _list.Begin(view.ToPixels(), view.worldBounds);
+    if (background.a > 0) _list.AddRectangle(nullptr, {}, view.worldBounds, {}, Premultiplied(background));
+    _sorter.Begin();
+    for (Renderer* renderer : _renderers) {
+        if (view.Sees(*renderer)) _sorter.Add(*renderer);
+    }
+    _sorter.Draw(_list);
+    return _list;
+}
+
+Pixels Graphics::CaptureScreen() {
+    const std::unique_ptr<DeviceImage> screen = AnyDevice().MakeTarget(screenSize.x, screenSize.y);
+    DrawPicture(screen.get());
+    return _device->Read(screenSize.x, screenSize.y);
+}
+
+Pixels Graphics::CaptureAlone(const Camera& camera, int width, int height) {
+    const std::unique_ptr<DeviceImage> image = AnyDevice().MakeTarget(width, height);
+    _device->Begin(image.get(), {});
+    if (const View view(camera, {width, height}); !view.IsEmpty()) {
+        Compose(view);
+        Submit(view.Clip());
+    }
+    return _device->Read(width, height);
+}
+
+DrawStats Graphics::Stats() const {
+    DrawStats stats = _stats;
+    stats.atlasBytes = World::Local<AtlasStore>().ResidentBytes();
+    return stats;
+}
+
+Device& Graphics::AnyDevice() {
+    if (!_device) _device = OpenOffscreenDevice();
+    return *_device;
+}
+
+void Graphics::DrawPicture(DeviceImage* screen) {
+    _stats = {};
+    std::vector<Ref<RenderTexture>> filled;
+    for (const Camera* camera : Cameras()) {
+        if (!camera->target || std::ranges::count(filled, camera->target)) continue;
+        filled.push_back(camera->target);
+        if (DeviceImage* image = camera->target->Prepare(*_device)) DrawCameras(camera->target, image, kClear);
+    }
+    DrawCameras({}, screen, kBlack);
+    DrawOverlays();
+    World::Local<AtlasStore>().EndPicture();
+}
+
+void Graphics::DrawCameras(Ref<RenderTexture> target, DeviceImage* image, Color emptyColor) {
+    std::vector<View> views;
+    for (const Camera* camera : _cameras) {
+        if (camera->target.TryGet() != target.TryGet()) continue;
+        if (const View view(*camera); !view.IsEmpty()) views.push_back(view);
+    }
+
+    // Clearing to the first camera's colour spares the device a pass over every pixel.
+    const bool firstClears =
+        !views.empty() && views[0].pixels.Size() == views[0].targetSize && views[0].camera->background.a >= 1;
+    _device->Begin(image, Premultiplied(firstClears ? views[0].camera->background : emptyColor));
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (IsHidden(views[i].pixels, std::span(views).subspan(i + 1))) continue;
+        Compose(views[i], i == 0 && firstClears ? kClear : views[i].camera->background);
+        Submit(views[i].Clip(), target.TryGet());
+    }
+}
+
+void Graphics::DrawOverlays() {
+    const Vec2 size(screenSize);
+    _list.Begin({{1, 0}, {0, -1}, {0, size.y}}, {{0, 0}, size});
+    _sorter.Begin();
+    for (Renderer* renderer : _renderers) {
+        if (renderer->IsOverlay()) _sorter.Add(*renderer);
+    }
+    _sorter.Draw(_list);
+    Submit({0, 0, screenSize.x, screenSize.y});
+}
+
+void Graphics::Submit(TexelRect clip, const Texture* drawnInto) {
+    for (const DrawList::Batch& batch : _list.Batches()) {
+        DeviceImage* image = batch.texture ? batch.texture->Prepare(*_device) : nullptr;
+        if (batch.texture && (!image || batch.texture == drawnInto)) continue;
+        _device->Draw(image, _list.Vertices(batch), _list.Indices(batch), clip);
+        ++_stats.drawCalls;
+        _stats.triangles += static_cast<int>(batch.indexCount / 3);
+    }
+}
+
+}  // namespace tt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/device.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorter.h"
+#include "engine/render/view.h"
+#include "engine/scene/world.h"
+
+#include <memory>
+#include <vector>
+
+namespace tt {
+
+/// Knows the enabled cameras and renderers of a run, tells objects when they come into view, and makes the pictures.
+/// For the engine and its tools; the game uses Screen and Camera.
+class Graphics final : public System {
+public:
+    glm::ivec2 screenSize{1280, 720};
+
+    /// From now on every frame is drawn into this device's window. Call it before anything is drawn.
+    void ShowIn(std::shared_ptr<Device> window);
+    bool HasWindow() const { return _hasWindow; }
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Add(Camera& camera) { _cameras.push_back(&camera); }
+    void Remove(Camera& camera) { std::erase(_cameras, &camera); }
+    /// By depth.
+    std::span<Camera* const> Cameras();
+    bool IsSeen(const Renderer& renderer) const;
+
+    /// Culls, sorts and batches one view, without a device. The list holds until the next call.
+    const DrawList& Compose(const View& view, Color background = kClear);
+    Pixels CaptureScreen();
+    Pixels CaptureAlone(const Camera& camera, int width, int height);
+    DrawStats Stats() const;
+
+    /// After the interface has been laid out.
+    int Order() const override { return 1000; }
+    void Present() override;
+
+private:
+    void NotifyVisibility();
+    Device& AnyDevice();
+    void DrawPicture(DeviceImage* screen);
+    void DrawCameras(Ref<RenderTexture> target, DeviceImage* image, Color emptyColor);
+    void DrawOverlays();
+    void Submit(TexelRect clip, const Texture* drawnInto = nullptr);
+
+    std::vector<Renderer*> _renderers;
+    std::vector<Camera*> _cameras;
+    std::shared_ptr<Device> _device;
+    bool _hasWindow = false;
+    Sorter _sorter;
+    DrawList _list;
+    DrawStats _stats;
+};
+
+}  // namespace tt
