@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core.h"
+
+#include <string_view>
+
+namespace tt {
+
+class AnimationActionEvent;
+class Animator;
+class CharacterFxSelf;
+class CharacterMainController;
+
+/// Receives the events of a fighter's clips, which time its basic moves. docs/content.md lists their names.
+class AnimationEvent : public Component {
+public:
+    Ref<Animator> anim;
+    Ref<CharacterMainController> mainControll;
+    Event<> ActionReset;
+
+    /// An unknown name does nothing.
+    virtual void Action(std::string_view actionName);
+    virtual void EventTest(std::string_view text);
+    void ShakeXL();
+    void ShakeL();
+    void ShakeM();
+    void ShakeS();
+    void CodedShake(std::string_view shakeCode);
+
+    void Check(Problems& problems) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    using Handler = void (*)(AnimationEvent& self, CharacterMainController& fighter);
+    static Handler HandlerOf(std::string_view actionName);
+
+    void StrikeComboStep();
+    void RaiseJumpDust();
+    void FinishKnockdown();
+    void ResetBase();
+    void ResetAction();
+    Routine ProtectAfterWakingUp();
+    Routine HoldAimDown();
+
+    Ref<CharacterFxSelf> _characterFxSelf;
+    Ref<AnimationActionEvent> _animationActionEvent;  ///< Optional.
+
+    TT_DESCRIBE(AnimationEvent, Component, _characterFxSelf, _animationActionEvent, Action, EventTest, ShakeXL, ShakeL,
+                ShakeM, ShakeS, CodedShake)
+};
+
+}  // namespace tt

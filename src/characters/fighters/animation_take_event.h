@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core.h"
+
+#include <string>
+
+namespace tt {
+
+class AnimationEvent;
+class Animator;
+class Character_Audio;
+class CharacterFxSelf;
+class CharacterMainController;
+struct Hit;
+
+/// Tells a fighter's animator what the fighter is doing, and takes it through a knockdown: roll, lie, wake up.
+class AnimationTakeEvent : public Component {
+public:
+    Ref<CharacterMainController> mainControll;
+    Ref<Animator> anim;
+    /// Another component sets the animator's movement parameters.
+    bool isAnimationMoveSetFromOutsideVelocity = false;
+
+    void SetAimDirection(bool isAiming, float direction);
+    float CalculateIntensityFace(float intensSource) const;
+    void TakeHit_OnBuffReduceDamageStart();
+    void TakeHit_OnBuffReduceDamageFinish();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void JumpAccepted();
+    void AttackStarted();
+    void ComboContinued();
+    void PlayAttackStep();
+    void Staggered(const Hit& hit);
+    void Revived();
+
+    void KnockedDown(const Hit& hit);
+    Routine StartRolling();
+    void AdvanceKnockdown();
+    bool HasRollLanded() const;
+    void LandRoll();
+    void WakeUp();
+    void EndKnockdown();
+
+    void ShowHitDirection(const Hit& hit);
+    void ShowStun();
+    void ShowMovement();
+
+    Ref<Character_Audio> _animationCharacterAudio;
+    std::string _knockedLandingAudioName = "KnockedLanding";
+    float _isRollingGravityMultiplier = 3;  ///< Default gravities gained in each second of a roll.
+
+    Ref<AnimationEvent> _animationEvent;
+    Ref<CharacterFxSelf> _characterFx;
+    float _knockdownRecoveryDuration = 0;
+    float _knockdownRecoveryTimer = 0;
+    bool _isReceivingKnockdown = false;  ///< From the blow until the wake-up.
+    bool _isKnockedDown = false;
+    bool _isRolling = false;
+    bool _rollingReachLimit = false;
+    RoutineHandle _roll;
+
+    TT_DESCRIBE(AnimationTakeEvent, Component, isAnimationMoveSetFromOutsideVelocity, _animationCharacterAudio,
+                _knockedLandingAudioName, _isRollingGravityMultiplier, TakeHit_OnBuffReduceDamageStart,
+                TakeHit_OnBuffReduceDamageFinish)
+};
+
+}  // namespace tt
