@@ -43,7 +43,8 @@ BENCHMARK(ComposeSprites)->Arg(2000)->Unit(benchmark::kMicrosecond);
 void ComposeRigs(benchmark::State& state) {
     Studio studio;
     World::Settings().contentOverrides["bench/rex"] = "{rig: art/creatures/rex, SortingGroup: {}}";
-    for (int i = 0; i < state.range(0); ++i) Instantiate(Content::Load<Object>("bench/rex"), Vec3(studio.Anywhere(), 0));
+    for (int i = 0; i < state.range(0); ++i)
+        Instantiate(Content::Load<Object>("bench/rex"), Vec3(studio.Anywhere(), 0));
     studio.TimeComposing(state);
 }
 BENCHMARK(ComposeRigs)->Arg(30)->Unit(benchmark::kMicrosecond);
