@@ -11,7 +11,10 @@ namespace {
 template <class Call>
 void Notify(Object& object, Hook hook, const Call& call) {
     if (!(object.HookMask() & hook)) return;
-    for (std::size_t i = 0; i < object.ComponentView().size() && object.IsActive();) {
+    // An object that is switched off still has to hear that it left the view, or a pooled one would come back
+    // "visible".
+    const bool needsActive = hook != kInvisibleHook;
+    for (std::size_t i = 0; i < object.ComponentView().size() && (object.IsActive() || !needsActive);) {
         Component* component = object.ComponentView()[i];
         if (Hooks::TypeOf(*component).hooks & hook) Guarded(*component, [&] { call(*component); });
         if (i < object.ComponentView().size() && object.ComponentView()[i] == component) ++i;
