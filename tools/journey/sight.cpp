@@ -1,0 +1,119 @@
+#include "journey/sight.h"
+
+#include <fnmatch.h>
+
+#include <sstream>
+
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/shown_graphics.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "journey/script.h"
+
+namespace tt::journey {
+
+namespace {
+
+constexpr float kFaintestVisible = 0.05f;
+
+bool IsOnScreen(Vec2 point) { return Bounds{{}, Screen::Size()}.Contains(point); }
+
+Sighting CenterOf(Ref<Object> object) { return {object, Ui::LocalToScreen(*object, AreaOf(*object).Center())}; }
+
+std::string OnOneLine(const std::string& text) {
+    std::istringstream words(text);
+    std::string line;
+    for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+    return line;
+}
+
+bool Matches(const std::string& pattern, const std::string& name) {
+    return pattern == name || (pattern.find('*') != std::string::npos && fnmatch(pattern.c_str(), name.c_str(), 0) == 0);
+}
+
+bool CanBeSeen(const Text& text, const Surroundings& surroundings) {
+    const Affine& toWorld = text.Owner()->ToWorld();
+    const Vec2 center = text.DrawnArea().Center();
+    return text.color.a * surroundings.tint.a >= kFaintestVisible && Vec2(toWorld.x) != Vec2() &&
+           Vec2(toWorld.y) != Vec2() && (!surroundings.mask || surroundings.mask->Contains(toWorld.Point(center))) &&
+           IsOnScreen(Ui::LocalToScreen(*text.Owner(), center));
+}
+
+/// Topmost first.
+std::vector<const Text*> TextsInView() {
+    std::vector<const Text*> texts;
+    for (const Ref<Canvas>& canvas : World::Local<UiSystem>().CanvasesFromTop()) {
+        const std::vector<ShownGraphic> graphics = GraphicsOf(*canvas);
+        for (auto shown = graphics.rbegin(); shown != graphics.rend(); ++shown) {
+            const auto* text = dynamic_cast<const Text*>(shown->graphic);
+            if (text && !text->text.empty() && CanBeSeen(*text, shown->surroundings)) texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+void CollectByPath(Object& object, const std::string& path, std::vector<Sighting>& found) {
+    if (!object.IsActive()) return;
+    const size_t slash = path.find('/');
+    const bool isMatch = Matches(slash == std::string::npos ? path : path.substr(0, slash), object.Name());
+    if (isMatch && slash == std::string::npos) found.push_back(CenterOf(&object));
+
+    const std::string& rest = isMatch && slash != std::string::npos ? path.substr(slash + 1) : path;
+    for (Object* child : object.ChildView()) CollectByPath(*child, rest, found);
+}
+
+}  // namespace
+
+bool Sighting::IsTappable() const {
+    const Ref<Object> control = IsOnScreen(point) ? Ui::ControlAt(point) : nullptr;
+    if (!control || !(object->IsWithin(*control) || control->IsWithin(*object))) return false;
+    const Ref<Button> button = control->Get<Button>();
+    return !button || button->IsInteractable();
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> lines;
+    for (const Text* text : TextsInView()) lines.push_back(OnOneLine(text->Plain()));
+    std::ranges::reverse(lines);
+    return lines;
+}
+
+std::vector<Sighting> FindAll(const std::string& name) {
+    std::vector<Sighting> found;
+    const std::string line = OnOneLine(name);
+    for (const Text* text : TextsInView()) {
+        if (!Matches(line, OnOneLine(text->Plain()))) continue;
+        found.push_back({text->Owner(), Ui::LocalToScreen(*text->Owner(), text->DrawnArea().Center())});
+    }
+    for (const Ref<Object>& root : Scenes::Roots()) CollectByPath(*root, name, found);
+    return found;
+}
+
+std::optional<Sighting> FindTappable(const std::string& name) {
+    for (const Sighting& sighting : FindAll(name)) {
+        if (sighting.IsTappable()) return sighting;
+    }
+    return std::nullopt;
+}
+
+Vec2 PlaceOf(const std::string& name) {
+    if (const std::optional<Sighting> tappable = FindTappable(name)) return tappable->point;
+    for (const Sighting& sighting : FindAll(name)) {
+        if (IsOnScreen(sighting.point)) return sighting.point;
+    }
+    throw Failure(fmt::format("\"{}\" is not on the screen", name));
+}
+
+std::vector<Vec2> TappablePoints() {
+    std::vector<Vec2> points;
+    for (const Ref<PointerHandler>& handler : Scenes::FindAll<PointerHandler>()) {
+        const Sighting control = CenterOf(handler.As<Component>()->Owner());
+        if (control.IsTappable()) points.push_back(control.point);
+    }
+    return points;
+}
+
+}  // namespace tt::journey

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace tt::journey {
+
+/// Something that a script can name, and where on the screen it is.
+struct Sighting {
+    Ref<Object> object;
+    Vec2 point;
+
+    /// Whether a finger at the point reaches the control that the object belongs to, and that control would respond.
+    bool IsTappable() const;
+};
+
+/// The texts that are on the screen and neither faded out nor masked away, without tags and with line breaks as spaces.
+std::vector<std::string> VisibleTexts();
+
+/// The visible texts that read `name`, topmost first, then the active objects that are called so. `*` stands for any
+/// characters, and "Panel/Close" is an object called Close anywhere below one called Panel.
+std::vector<Sighting> FindAll(const std::string& name);
+/// The first of them that can be tapped.
+std::optional<Sighting> FindTappable(const std::string& name);
+/// Where a finger aims for `name`. Throws a Failure when there is no such thing on the screen.
+Vec2 PlaceOf(const std::string& name);
+
+/// The centres of all controls that a finger can reach now.
+std::vector<Vec2> TappablePoints();
+
+}  // namespace tt::journey
