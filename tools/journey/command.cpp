@@ -57,8 +57,8 @@ const Command& Command::For(const Step& step) {
 LocalTime ParseDate(const std::string& text) {
     CalendarTime c;
     char extra = 0;
-    const int read =
-        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &c.year, &c.month, &c.day, &c.hour, &c.minute, &c.second, &extra);
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &c.year, &c.month, &c.day, &c.hour,
+                                 &c.minute, &c.second, &extra);
     const std::optional<LocalTime> time = read == 6 ? Clock::FromCalendar(c) : std::nullopt;
     if (!time) throw Failure(fmt::format("\"{}\" is not a date like 2027-01-31T23:59:00", text));
     return *time;

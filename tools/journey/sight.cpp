@@ -1,5 +1,6 @@
 #include "journey/sight.h"
 
+#include <fmt/core.h>
 #include <fnmatch.h>
 
 #include <sstream>
@@ -31,7 +32,8 @@ std::string OnOneLine(const std::string& text) {
 }
 
 bool Matches(const std::string& pattern, const std::string& name) {
-    return pattern == name || (pattern.find('*') != std::string::npos && fnmatch(pattern.c_str(), name.c_str(), 0) == 0);
+    return pattern == name ||
+           (pattern.find('*') != std::string::npos && fnmatch(pattern.c_str(), name.c_str(), 0) == 0);
 }
 
 bool CanBeSeen(const Text& text, const Surroundings& surroundings) {

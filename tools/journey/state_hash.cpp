@@ -16,10 +16,8 @@ public:
     void Add(const std::string& text) { AddBytes(text.c_str(), text.size() + 1); }
 
     template <class T>
-        requires std::is_trivially_copyable_v<T>
-    void Add(const T& value) {
-        AddBytes(&value, sizeof value);
-    }
+    requires std::is_trivially_destructible_v<T>
+    void Add(const T& value) { AddBytes(&value, sizeof value); }
 
     void Add(const Object& object) {
         Add(object.Name());

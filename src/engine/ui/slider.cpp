@@ -43,4 +43,9 @@ void Slider::Arrange() {
     _handle->SetAnchor(anchor);
 }
 
+void Slider::Check(Problems& problems) const {
+    problems.Require(!_fill || _fill->fill != Fill::None, "the slider's fill image needs a `fill`, such as FromLeft");
+    problems.Require(_min <= _max, "the slider's min is above its max");
+}
+
 }  // namespace tt

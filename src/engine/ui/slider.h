@@ -27,6 +27,7 @@ public:
 
     void OnPointer(const PointerEvent& event) override;
     void Arrange() override;
+    void Check(Problems& problems) const override;
 
 private:
     float Constrained(float value) const;

@@ -83,9 +83,8 @@ const Command kHold("hold NAME", [](Run& run, const Arguments& arguments) {
     fingers[name] = Land(run, PlaceOf(name));
 });
 
-const Command kSlide("slide NAME RIGHT UP [SECONDS]", [](Run& run, const Arguments& arguments) {
-    Slide(run, FingerOn(arguments.Word(0)), arguments);
-});
+const Command kSlide("slide NAME RIGHT UP [SECONDS]",
+                     [](Run& run, const Arguments& arguments) { Slide(run, FingerOn(arguments.Word(0)), arguments); });
 
 const Command kLift("lift NAME", [](Run& run, const Arguments& arguments) {
     Lift(run, FingerOn(arguments.Word(0)));

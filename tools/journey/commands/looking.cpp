@@ -1,5 +1,7 @@
 // Commands that watch the screen and let time pass.
 
+#include <utility>
+
 #include "journey/command.h"
 #include "journey/sight.h"
 

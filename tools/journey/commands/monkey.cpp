@@ -22,7 +22,8 @@ constexpr float kAimedShare = 0.75f;
 
 constexpr std::array kKeysOfPlay{Key::Left, Key::Right, Key::Up, Key::Down, Key::A,     Key::S,
                                  Key::D,    Key::Q,     Key::W,  Key::F,    Key::Space, Key::Escape};
-const std::array<glm::ivec2, 6> kScreens{{{1280, 720}, {1024, 768}, {2560, 1080}, {1920, 1200}, {320, 180}, {600, 900}}};
+const std::array<glm::ivec2, 6> kScreens{
+    {{1280, 720}, {1024, 768}, {2560, 1080}, {1920, 1200}, {320, 180}, {600, 900}}};
 
 void RequireFinitePoses(const Object& object) {
     const Vec3 sum = object.LocalPosition() + object.LocalAngles() + object.LocalScale();

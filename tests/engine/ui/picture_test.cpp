@@ -1,0 +1,108 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_test.h"
+
+namespace tt {
+namespace {
+
+class PictureTest : public UiTest {
+protected:
+    /// A tenth of the design size keeps the drawing quick.
+    PictureTest() { Screen::Resize(192, 108); }
+
+    /// How bright the picture is at a point in canvas units from its centre.
+    static int RedAt(const Pixels& picture, Vec2 point) {
+        return picture.At(RoundToInt(96 + point.x / 10), RoundToInt(54 - point.y / 10)).r;
+    }
+
+    /// Which eighths of a dial are lit, clockwise from the top.
+    static std::string LitEighths() {
+        const Pixels picture = Screen::Capture();
+        std::string lit;
+        for (float angle = 67.5f; lit.size() < 8; angle -= 45) {
+            lit += RedAt(picture, DirectionOf(angle) * 300.0f) > 128 ? '#' : '.';
+        }
+        return lit;
+    }
+};
+
+TEST_F(PictureTest, AFillUncoversItsShareOfAnImageAndOfWhatTheImageMasks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"fill: Clockwise, fillAmount: 0", "........"},
+        {"fill: Clockwise, fillAmount: 0.125", "#......."},
+        {"fill: Clockwise, fillAmount: 0.875", "#######."},
+        {"fill: Clockwise, fillAmount: 0.25, fillStart: 180", "....##.."},
+        {"fill: CounterClockwise, fillAmount: 0.625", "...#####"},
+        {"fill: FromLeft, fillAmount: 0.5", "....####"},
+        {"fill: FromTop, fillAmount: 0.5", "##....##"},
+        {"fill: FromBottom, fillAmount: 0", "........"},
+        {"fill: FromRight, fillAmount: 3", "########"},
+    };
+    for (const auto& [fill, lit] : cases) {
+        for (const char* rest :
+             {"sprite: art/ui/kit#disc}", "color: '00000000'}, Mask: {}, children: {A: {Image: {}}}"}) {
+            Show("Dial: {Rect: {size: 800}, Image: {" + fill + ", " + rest + "}");
+            EXPECT_EQ(LitEighths(), lit) << fill << ", " << rest;
+            DestroyNow(Scenes::Find("Dial")->Root());
+        }
+    }
+}
+
+TEST_F(PictureTest, NestedMasksAndGroupsCombine) {
+    Show(R"(
+Round:
+  Rect: {size: 800}
+  Mask: {shape: Ellipse}
+  CanvasGroup: {alpha: 0.5}
+  children:
+    Right half:
+      Rect: {anchor: [0.5, -1, 2, 2]}
+      Mask: {}
+      CanvasGroup: {alpha: 0.5}
+      children: {Sheet: {Rect: {size: 3000}, Image: {}, Canvas: {overrideSorting: true}}})");
+    const Pixels picture = Screen::Capture();
+    EXPECT_NEAR(RedAt(picture, {200, 0}), 64, 2);
+    EXPECT_EQ(RedAt(picture, {-200, 0}), 0);
+    EXPECT_EQ(RedAt(picture, {350, 350}), 0);
+}
+
+TEST_F(PictureTest, ARawImageShowsAWorldCanvasUprightThroughARenderTexture) {
+    AddContent("test/view", "{type: RenderTexture, width: 64, height: 64}");
+    Spawn("{position: [100, 0], Camera: {size: 5, target: test/view}}");
+    Spawn(R"(
+position: [100, 0]
+scale: 0.01
+Canvas: {mode: World}
+Rect: {size: 1000}
+children: {Quarter: {Rect: {anchor: [0.5, 0.5, 1, 1]}, Image: {}}})");
+    Show("View: {Rect: {size: 800}, RawImage: {texture: test/view}}");
+    EXPECT_EQ(LitEighths(), "##......");
+}
+
+TEST_F(PictureTest, TextsOfAllFacesAndSizesShareOneDrawCall) {
+    Show(R"(
+A: {Text: {text: 'I', size: 900, outline: 20, shadow: 20}}
+B: {Text: {text: '<color=red>12</color> <size=200>34</size>', font: Figures, size: 100, align: TopLeft}})");
+    EXPECT_EQ(RedAt(Screen::Capture(), {0, 0}), 255);
+    EXPECT_EQ(Screen::Stats().drawCalls, 1);
+}
+
+TEST_F(PictureTest, AnEdgeOfTextIsOnePixelWideAtAnyResolution) {
+    Show("A: {Text: {text: 'I', size: 60}}");
+    for (const int height : {720, 1440}) {
+        Screen::Resize(height * 16 / 9, height);
+        Frame();
+        const Pixels picture = Screen::Capture();
+        int solid = 0, blurred = 0;
+        for (int x = 0; x < picture.width; ++x) {
+            const int red = picture.At(x, height / 2).r;
+            solid += red == 255;
+            blurred += red > 0 && red < 255;
+        }
+        EXPECT_GE(solid, height / 180);
+        EXPECT_LE(blurred, 2) << height;
+    }
+}
+
+}  // namespace
+}  // namespace tt
