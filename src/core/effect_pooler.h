@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/singleton.h"
+
+namespace tt {
+
+/// The instances made so far of one template, oldest first.
+struct FxPoolingList {
+    std::vector<Ref<Object>> effectPooled;
+};
+
+/// Hands out effects and projectiles. An instance returns to the pool by deactivating itself.
+class EffectPooler : public SceneSingleton<EffectPooler> {
+public:
+    /// A template's position here is its item id.
+    std::vector<Ref<Object>> objPool;
+
+    /// An active instance at that place. A reused one is switched on before it is moved, and keeps the rotation, scale
+    /// and parent that its last user left.
+    Ref<Object> Generate(int itemId, Vec3 pos);
+    /// Empty when no template has that name.
+    Ref<Object> Generate(std::string_view name, Vec3 pos);
+
+    void Check(Problems& problems) const override;
+
+private:
+    std::vector<FxPoolingList> fxPoolingList;  ///< By item id.
+
+    TT_DESCRIBE(EffectPooler, Component, objPool)
+};
+
+}  // namespace tt
