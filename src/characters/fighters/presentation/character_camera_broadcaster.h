@@ -1,0 +1,55 @@
+#pragma once
+
+#include "characters/units/hit.h"
+#include "engine/core.h"
+
+#include <optional>
+#include <string>
+
+namespace tt {
+
+class ShakeDataSet;
+class ShakeDataSetCustom;
+class Stats;
+class UnitBase;
+class ShakeData;
+enum class ShakeDataType;
+
+/// Turns what a fighter does into camera shakes. One that no camera follows passes them on to those nearby that are.
+class CharacterCameraBroadcaster : public Component {
+public:
+    Event<const ShakeData&> Shaken;
+
+    void InitiateUnitBase(Ref<UnitBase> unit, Ref<Stats> stats);
+    void LandedShake(float landedPowerPerc);
+    void StepShake(float stepPower);
+    void BaseShake(ShakeDataType type);
+    void CodedShake(const std::string& shakeCodeName);
+    void HittedShake(const ShakeData& shake);
+    /// Weakens to nothing at `maxDistance` from the source.
+    void ShakeWithDistance(ShakeData shake, Ref<Object> sourceTransform, float maxDistance);
+
+    bool UseShake() const { return useShake; }
+    void SetUseShake(bool use) { useShake = use; }
+
+private:
+    void UnitHitSucces(Hit& hit, Ref<Object> hittedUnit);
+    std::optional<ShakeData> GetBaseShakeData(ShakeDataType type, float strength) const;
+    void Deliver(const ShakeData& shake);
+    void NonPlayerShake(const ShakeData& shake);
+    float Facing() const;
+
+    Ref<ShakeDataSet> _shakeDataSet;
+    Ref<ShakeDataSetCustom> _customShakeDataSet;
+    float _playerValueMultiplier = 1;
+    float _nonPlayerValueMultiplier = 0.5f;
+    float _nonPlayerShakeRadius = 20;
+    LayerMask _unitPresenceLayer;
+    bool useShake = false;
+    Ref<Stats> _unitStats;
+
+    TT_DESCRIBE(CharacterCameraBroadcaster, Component, _shakeDataSet, _customShakeDataSet, _playerValueMultiplier,
+                _nonPlayerValueMultiplier, _nonPlayerShakeRadius, _unitPresenceLayer)
+};
+
+}  // namespace tt
