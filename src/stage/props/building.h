@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core.h"
+
+#include <vector>
+
+namespace tt {
+
+class ObjectVisual;
+class UnitBase;
+struct Hit;
+
+/// A base to destroy or to defend. It counts as a unit of its section until its collapse is over.
+class Building : public Component {
+public:
+    Ref<UnitBase> unitBase;
+
+    /// Tells the objectives that it is gone, and hides it.
+    void EndGame();
+
+    void Check(Problems& problems) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DelayRegist();
+    void UnitBase_OnTakeHit(const Hit& hit);
+    void UnitBase_OnDie();
+    void StopListening();
+
+    Ref<Object> _visual;  ///< The parent of its parts.
+    Ref<Collider> _buildingCollider;
+    Ref<Object> _hittedVfx;
+    float _damageScaleforVfx = 10;  ///< The least stagger that it reacts to.
+    float _minVfxPosOffset = -1;
+    float _maxVfxPosOffset = 1;
+
+    std::vector<Ref<ObjectVisual>> _buildingObjectVisuals;
+    bool _isRegistered = false;
+
+    TT_DESCRIBE(Building, Component, unitBase, _visual, _buildingCollider, _hittedVfx, _damageScaleforVfx,
+                _minVfxPosOffset, _maxVfxPosOffset)
+};
+
+}  // namespace tt

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core.h"
+
+/// Steps shared by everything that puts a fighter on the stage.
+namespace tt::UnitSetup {
+
+/// Gives the unit's AI, if it has one, the settings of the match's difficulty.
+void ApplyDifficulty(Ref<Object> unit);
+/// Lets the unit's AI, if it has one, look for foes far and wide or only nearby.
+void SetSearching(Ref<Object> unit, bool isActivelySearching);
+
+}  // namespace tt::UnitSetup
