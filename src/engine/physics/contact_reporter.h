@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/collider_proxy.h"
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+namespace tt {
+
+/// Turns the pairs that touch after each step into enter, stay and exit hooks.
+class ContactReporter {
+public:
+    static constexpr std::uint32_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
+    static constexpr std::uint32_t kCollisionHooks = kCollisionEnterHook | kCollisionStayHook | kCollisionExitHook;
+
+    /// `normal` points from the first to the second. A pair may be added more than once.
+    void Add(const ColliderProxy& first, const ColliderProxy& second, Vec2 point = {}, Vec2 normal = {});
+    /// Runs the hooks for what was added since the last time: all exits, then the others in order of enabling.
+    void Report();
+
+private:
+    struct Touch {
+        std::uint64_t firstSerial;
+        std::uint64_t secondSerial;
+        bool isTrigger;
+        Ref<Collider> first;
+        Ref<Collider> second;
+        Vec2 point;
+        Vec2 normal;
+
+        auto Key() const { return std::tie(firstSerial, secondSerial, isTrigger); }
+        /// Both colliders exist, and still make a pair of this kind.
+        bool IsOfSameKind() const;
+        /// Neither has been disabled since the pair was found.
+        bool IsUnbroken() const;
+    };
+
+    static bool Holds(const std::vector<Touch>& touches, const Touch& touch);
+    static void Send(const Touch& touch, Hook triggerHook, Hook collisionHook);
+
+    std::vector<Touch> _found;
+    std::vector<Touch> _known;  ///< Those that have had their enter, by key.
+};
+
+}  // namespace tt

@@ -1,0 +1,97 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+namespace tt::Physics {
+namespace {
+
+/// Longer than any stage, and short enough to keep a hit point precise.
+constexpr float kLongestRay = 10000;
+
+std::vector<Ref<Collider>> Overlapping(const Hull& area, LayerMask layers) {
+    std::vector<Ref<Collider>> found;
+    World::Local<PhysicsWorld>().CurrentIndex().ForEachIn(area.GetBounds(), layers, [&](const ColliderProxy& proxy) {
+        if (area.Touches(proxy.hull)) found.emplace_back(&proxy.collider);
+    });
+    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return ColliderProxy::Of(*collider)->serial; });
+    return found;
+}
+
+Ref<Collider> FirstOverlapping(const Hull& area, LayerMask layers) {
+    const ColliderProxy* first = nullptr;
+    World::Local<PhysicsWorld>().CurrentIndex().ForEachIn(area.GetBounds(), layers, [&](const ColliderProxy& proxy) {
+        if ((!first || proxy.serial < first->serial) && area.Touches(proxy.hull)) first = &proxy;
+    });
+    return first ? &first->collider : nullptr;
+}
+
+Hull BoxAt(Vec2 center, Vec2 size, float angle) {
+    const Vec2 right = DirectionOf(angle);
+    return Hull::Box(center, right * (size.x / 2), Vec2(-right.y, right.x) * (size.y / 2));
+}
+
+RayHit Cast(const ColliderProxy& proxy, Vec2 origin, Vec2 direction, float distance) {
+    const b2Transform world(b2Vec2(0, 0), b2Rot(0));
+    const b2RayCastInput ray{ToBox2d(origin), ToBox2d(origin + direction * distance), 1};
+    const SolverShapes shapes(proxy.hull);
+
+    RayHit nearest;
+    for (const b2Shape* shape : shapes.All()) {
+        if (shape->TestPoint(world, ray.p1)) return {&proxy.collider, origin, -direction, 0};
+        b2RayCastOutput hit{};
+        if (!shape->RayCast(&hit, ray, world, 0)) continue;
+        const float along = hit.fraction * distance;
+        if (!nearest || along < nearest.distance) {
+            nearest = {&proxy.collider, origin + direction * along, FromBox2d(hit.normal), along};
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+Ref<Collider> OverlapBox(Vec2 center, Vec2 size, LayerMask layers, float angle) {
+    return FirstOverlapping(BoxAt(center, size, angle), layers);
+}
+
+std::vector<Ref<Collider>> OverlapBoxAll(Vec2 center, Vec2 size, LayerMask layers, float angle) {
+    return Overlapping(BoxAt(center, size, angle), layers);
+}
+
+Ref<Collider> OverlapCircle(Vec2 center, float radius, LayerMask layers) {
+    return FirstOverlapping(Hull::Circle(center, std::abs(radius)), layers);
+}
+
+std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, LayerMask layers) {
+    return Overlapping(Hull::Circle(center, std::abs(radius)), layers);
+}
+
+RayHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
+    const std::vector<RayHit> hits = RaycastAll(origin, direction, distance, layers);
+    return hits.empty() ? RayHit() : hits.front();
+}
+
+std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
+    direction = Normalized(direction);
+    distance = Clamp(distance, 0, kLongestRay);
+    const Hull ray{{origin, origin + direction * distance}, 2};
+
+    std::vector<RayHit> hits;
+    World::Local<PhysicsWorld>().CurrentIndex().ForEachIn(ray.GetBounds(), layers, [&](const ColliderProxy& proxy) {
+        if (const RayHit hit = Cast(proxy, origin, direction, distance)) hits.push_back(hit);
+    });
+    std::ranges::sort(hits, {}, [](const RayHit& hit) {
+        return std::pair(hit.distance, ColliderProxy::Of(*hit.collider)->serial);
+    });
+    return hits;
+}
+
+void IgnoreCollision(Ref<Collider> first, Ref<Collider> second, bool ignore) {
+    World::Local<PhysicsWorld>().Ignore(*first, *second, ignore);
+}
+
+Vec2 Gravity() { return World::Local<PhysicsWorld>().Gravity(); }
+
+}  // namespace tt::Physics
