@@ -66,15 +66,20 @@ private:
 
     void Reset();
     std::vector<float>& Values();
+    const Clip* ClipOf(const AnimatorController::State& state) const;
     bool CanEnter(int state) const;
     bool IsOpen(const Transition& transition) const;
     /// Seconds of the current clip that are left before the transition may be taken.
     float TimeUntil(const Transition& transition) const;
     /// The transition that falls due first within that many seconds of the current clip, or null.
-    const Transition* NextTransition(float within) const;
+    const Transition* NextTransition(float within, bool timedOnly) const;
+    void RunStates(float seconds);
     void Take(const Transition& transition);
     void Enter(int state, float fade);
+    /// Seconds of the current clip to one second.
     float Rate() const;
+    float ClipLength() const { return CurrentClip() ? CurrentClip()->length : 0; }
+    const AnimatorController::State& CurrentState() const { return _controller->States()[_state]; }
 
     Ref<AnimatorController> _controller;
 

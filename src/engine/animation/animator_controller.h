@@ -3,6 +3,7 @@
 #include "engine/animation/clip.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,14 @@ public:
         std::vector<Condition> conditions;  ///< All must hold.
         std::optional<float> after;         ///< In lengths of the clip that is left.
         float fade = 0;                     ///< Seconds.
+        int priority = 0;
     };
 
     struct State {
         std::string name;
         std::string clip;  ///< Empty for the rest pose.
         bool isOptional = false;
+        float fade = 0;  ///< Seconds, for the transitions into it that name none.
         float speed = 1;
         int speedParameter = kNone;
         std::string overlay;  ///< A clip laid over the first, whose time is a parameter.
@@ -64,11 +67,12 @@ private:
     State ReadState(const Node& entry) const;
     std::vector<int> ReadSources(std::string_view text, const Node& where) const;
     std::vector<std::vector<Condition>> ReadAlternatives(const Node& text) const;
+    Condition ReadCondition(std::span<const std::string_view> words, const Node& where) const;
     void ReadTransitions(const Node& entry);
-    void AddTransition(const std::vector<int>& sources, const Transition& transition, bool mayRepeat);
+    void AddTransition(const std::vector<int>& sources, const Transition& transition);
 
     ClipSource _clips;
-    float _fade = 0.08f;  ///< Seconds, for the transitions that name none.
+    float _fade = 0.08f;  ///< Seconds, for the states that name none.
     Deferred _parameters;
     Deferred _states;
     Deferred _entry;

@@ -14,9 +14,12 @@ namespace tt {
 /// A call that a clip makes on every component of the animated object that has the method.
 struct ClipEvent {
     float time = 0;
+    std::string component;  ///< Empty for all of them.
     std::string method;
     Node argument;  ///< Null, or a scalar: see its `text`.
     bool isOptional = false;
+
+    static ClipEvent Read(float time, const Node& call);
 };
 
 struct Clip {
@@ -26,6 +29,11 @@ struct Clip {
     bool loops = false;
     std::vector<Track> tracks;
     std::vector<ClipEvent> events;  ///< In order of time.
+};
+
+struct ClipMoment {
+    const Clip* clip = nullptr;
+    float time = 0;
 };
 
 /// A part of a content file that its asset reads once all of its other fields are known.
@@ -51,6 +59,8 @@ protected:
     void OnLoaded() override;
 
 private:
+    Clip ReadClip(const Node& entry) const;
+
     std::vector<Ref<ClipSet>> _base;
     Deferred _defaults;
     Deferred _clips;

@@ -35,24 +35,16 @@ public:
     void CheckClip(std::string_view name, Problems& problems) const;
     void Check(Problems& problems) const override;
 
-    /// Poses the objects for one moment of a clip, without events.
+    /// Poses the objects for one moment of a clip, without events. For tools.
     void Preview(const Clip& clip, float time);
 
 protected:
     /// A copy of a live object inherits the original's knowledge of the rest pose.
     struct OwnedPose {
-        OwnedPose();
-        ~OwnedPose();
         void Read(const Node& node, Reader& reader);
         void CopyFrom(const OwnedPose& original, const Remap& remap);
 
-        std::unique_ptr<Pose> pose;
-    };
-
-    /// A second clip, held at one moment and laid over the first.
-    struct Overlay {
-        const Clip* clip = nullptr;
-        float time = 0;
+        std::shared_ptr<Pose> pose;
     };
 
     void OnEnable() override;
@@ -72,7 +64,7 @@ protected:
     float Played() const { return _played; }
 
     ClipSource _clips;
-    Overlay _overlay;
+    ClipMoment _overlay;  ///< A second clip, laid over the first.
 
 private:
     friend class AnimationSystem;
@@ -81,6 +73,11 @@ private:
     /// Goes to a time within the clip. False if an event has cut it short.
     bool MoveTo(float time, bool forwards);
     void Raise(const ClipEvent& event);
+    /// The entities that take the event, each with its method.
+    std::vector<std::pair<Ref<Entity>, const Method*>> ReceiversOf(const ClipEvent& event) const;
+    std::shared_ptr<void> ReadArgument(const ClipEvent& event, const Method& method) const;
+    /// Throws a ContentError.
+    void CheckEvent(const ClipEvent& event) const;
 
     float _speed = 1;
     bool _unscaled = false;
@@ -93,6 +90,7 @@ private:
     float _played = 0;
     std::size_t _nextEvent = 0;
     unsigned _run = 0;  ///< Changes whenever the clip is left.
+    std::int64_t _lastFrame = -1;
 
     TT_DESCRIBE(ClipDriver, Component, _clips, _speed, _unscaled, _raisesEvents, _offsetScale, _pose, SetSpeed)
 };

@@ -50,10 +50,11 @@ public:
     void CopyKeys(const Track& original, float delay, float gain);
     /// Makes the last key lead back to the first after that time; 0 for a track that does not loop.
     void SetPeriod(float period);
-    float EndTime() const { return _keys.back().time + _delay; }
+    float LastKeyTime() const { return _keys.back().time; }
+    float Delay() const { return _delay; }
     /// What the keys mean depends on the property that they drive. Throws a ContentError if they do not fit it.
     const Timeline& As(const ValueType& type) const;
-    /// Throws a ContentError that names the track's line.
+    /// Throws a ContentError that names the track and its line.
     [[noreturn]] void Fail(std::string_view reason) const;
 
     std::string address;  ///< "object.Component.property", without the '?'.

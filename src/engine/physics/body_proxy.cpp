@@ -12,9 +12,7 @@ float Handedness(const Object& object) {
     return Sign(space.x.x * space.y.y - space.x.y * space.y.x) * Sign(scale.x * scale.y);
 }
 
-Placement PlacementOf(const Object& object) {
-    return {object.Position(), object.LocalAngles().z * Handedness(object)};
-}
+Placement PlacementOf(const Object& object) { return {object.Position(), object.LocalAngles().z * Handedness(object)}; }
 
 b2BodyType ToBox2d(BodyType type) {
     if (type == BodyType::Dynamic) return b2_dynamicBody;

@@ -82,9 +82,8 @@ std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, Laye
     World::Local<PhysicsWorld>().CurrentIndex().ForEachIn(ray.GetBounds(), layers, [&](const ColliderProxy& proxy) {
         if (const RayHit hit = Cast(proxy, origin, direction, distance)) hits.push_back(hit);
     });
-    std::ranges::sort(hits, {}, [](const RayHit& hit) {
-        return std::pair(hit.distance, ColliderProxy::Of(*hit.collider)->serial);
-    });
+    std::ranges::sort(
+        hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, ColliderProxy::Of(*hit.collider)->serial); });
     return hits;
 }
 
