@@ -50,10 +50,10 @@ std::optional<Options> Options::Parse(int count, const char* const* arguments) {
         ->option_text("WxH [1280x720]");
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the display; F11 switches while playing");
 
-    CLI::App& tools = *app.add_option_group("For developers");
-    tools.add_option("--scene", options.scene, "Start from this scene of content/scenes")->option_text("NAME");
-    tools.add_option("--seed", options.world.seed, "Fix the random numbers")->option_text("N");
-    tools.add_option("--content-dir", options.world.contentDir, "Read content from here")->option_text("DIR");
+    app.option_defaults()->group("For developers");
+    app.add_option("--scene", options.scene, "Start from this scene of content/scenes")->option_text("NAME");
+    app.add_option("--seed", options.world.seed, "Fix the random numbers")->option_text("N");
+    app.add_option("--content-dir", options.world.contentDir, "Read content from here")->option_text("DIR");
 
     try {
         app.parse(count, arguments);

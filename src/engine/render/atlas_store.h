@@ -52,7 +52,7 @@ struct SpriteData {
 
 struct AtlasData {
     AtlasFile file;
-    std::deque<PageTexture> textures;
+    mutable std::deque<PageTexture> textures;  ///< They load and unload under an index that never changes.
     std::map<std::string, SpriteData, std::less<>> sprites;
 };
 

@@ -53,7 +53,7 @@ void DrawList::AddRectangle(Texture* texture, const Affine2& pose, const Bounds&
 }
 
 int DrawList::Append(Texture* texture, std::span<const Vertex> vertices, std::size_t indexCount) {
-    if (_batches.empty() || _batches.back().texture != texture) {
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().indexCount == 0) {
         _batches.push_back({.texture = texture, .firstVertex = _vertices.size(), .firstIndex = _indices.size()});
     }
     Batch& batch = _batches.back();

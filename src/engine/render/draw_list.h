@@ -76,6 +76,9 @@ public:
     void AddRectangle(Texture* texture, const Affine2& pose, const Bounds& area, const Bounds& uv, Texel color);
 
     const Affine2& ToPixels() const { return _toPixels; }
+    /// Has a texture loaded as if it were drawn, at no draw call.
+    void KeepReady(Texture& texture) { _batches.push_back({.texture = &texture}); }
+
     /// The pixels that one unit of length covers.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     /// What lies outside this cannot be seen.

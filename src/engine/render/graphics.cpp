@@ -155,7 +155,7 @@ void Graphics::DrawOverlays() {
 void Graphics::Submit(TexelRect clip, const Texture* drawnInto) {
     for (const DrawList::Batch& batch : _list.Batches()) {
         DeviceImage* image = batch.texture ? batch.texture->Prepare(*_device) : nullptr;
-        if (batch.texture && (!image || batch.texture == drawnInto)) continue;
+        if (batch.indexCount == 0 || (batch.texture && (!image || batch.texture == drawnInto))) continue;
         _device->Draw(image, _list.Vertices(batch), _list.Indices(batch), clip);
         ++_stats.drawCalls;
         _stats.triangles += static_cast<int>(batch.indexCount / 3);

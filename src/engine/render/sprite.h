@@ -72,6 +72,7 @@ public:
     Sprite Find(std::string_view name) const;
     std::vector<std::string> SpriteNames() const;
 
+    const AtlasData* Data() const { return _data; }
     void Read(const Node& node, Reader& reader);
 
 private:

@@ -221,6 +221,17 @@ TEST_F(Drawing, TexturesLoadAtTheSizeDrawnAndGoWithTheirScene) {
     EXPECT_EQ(Screen::Stats().atlasBytes, 0U);
 }
 
+TEST_F(Drawing, APreloadedAtlasIsReadyAtEverySizeForNoDrawCall) {
+    Spawn("AtlasPreloader: {atlases: shapes}");
+    Screen::Capture();
+    const DrawStats before = Screen::Stats();
+    EXPECT_EQ(before.drawCalls, 0);
+    Spawn("SpriteRenderer: {sprite: shapes#red}");
+    Spawn("{scale: 0.2, SpriteRenderer: {sprite: shapes#red}}");
+    EXPECT_EQ(Seen({0.5f, 0.5f}), kRedTexel);
+    EXPECT_EQ(Screen::Stats().atlasBytes, before.atlasBytes);
+}
+
 TEST_F(Drawing, AMisspeltNameGetsTheNearestValidOne) {
     Spawn("SpriteRenderer: {sprite: shapes#panle, sortingLayer: Efects}");
     EXPECT_FALSE(Sprite::Named("shaeps#red"));
