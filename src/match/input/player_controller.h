@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace tt {
+
+class CharacterMainController;
+class HUD_PlayerController;
+class Joystick;
+
+/// Turns one person's stick, buttons and keys into orders for a fighter.
+class PlayerController : public Component {
+public:
+    Ref<CharacterMainController> mainControl;
+    Ref<Joystick> joystick;        ///< The one that belongs to the screen layout.
+    bool isUsingKeyboard = false;  ///< The arrow keys move the fighter instead of the stick.
+    bool isJumpButton = false;     ///< A button jumps, and the stick does not.
+
+    int PlayerIndex() const { return playerIndex; }
+    void AssignPlayer(Ref<CharacterMainController> fighter);
+
+    /// 0 attacks; 1, 2 and 3 are the skills A, D and U.
+    void ButtonInput(int index);
+    void ButtonLock();
+    void Jump(float jumpForce);
+    void SwitchJoyStick() { isUsingKeyboard = !isUsingKeyboard; }
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnStep() override;
+
+private:
+    bool HasControl() const;
+    void LetGo();
+    void HoldAltitude();
+    void ReadStick();
+    void ReadArrowKeys();
+    void Drop();
+    void LookDown(bool isLooking) const;
+
+    int playerIndex = 0;
+    Ref<HUD_PlayerController> hudPlayer;
+    bool keysWithoutTouchScreen = false;  ///< Starts on the keyboard where there is nothing to touch.
+
+    bool flagSimulate = false;  ///< It has let go for the walk between sections.
+
+    TT_DESCRIBE(PlayerController, Component, playerIndex, hudPlayer, isUsingKeyboard, keysWithoutTouchScreen, Jump,
+                SwitchJoyStick)
+};
+
+}  // namespace tt

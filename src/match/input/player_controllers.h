@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "core/scene_singleton.h"
+#include "data/enums.h"
+#include "engine/core.h"
+
+namespace tt {
+
+class Joystick;
+class PlayerController;
+
+struct JoystickByScreenType {
+    ScreenType screenType = ScreenType::LandscapeNormal;
+    Ref<Joystick> joystick;
+
+    TT_RECORD(JoystickByScreenType, screenType, joystick)
+};
+
+struct PlayerControllerComponent {
+    std::vector<JoystickByScreenType> joystick;
+    Ref<PlayerController> playerController;
+
+    TT_RECORD(PlayerControllerComponent, joystick, playerController)
+};
+
+/// Gives each player's controller the stick of the screen layout, and switches off those of the computer.
+class PlayerControllers : public SceneSingleton<PlayerControllers> {
+public:
+    Ref<PlayerController> GetPlayerController(int playerIndex) const;
+
+    void Check(Problems& problems) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ApplyLayout(ScreenType screenType);
+
+    std::vector<PlayerControllerComponent> playerControllers;  ///< By player.
+
+    TT_DESCRIBE(PlayerControllers, Component, playerControllers)
+};
+
+}  // namespace tt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_singleton.h"
+#include "engine/core.h"
+
+namespace tt {
+
+class CanvasGroup;
+
+/// Changes scenes behind a fade, on real time.
+class CanvasLoader : public AppSingleton<CanvasLoader> {
+public:
+    void MoveScene(std::string_view name);
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine FadeInAndLoad(std::string name);
+    Routine FadeOut();
+    Routine Fade(float from, float to);
+
+    Ref<CanvasGroup> canvasGroup;  ///< Its object is hidden between changes.
+
+    RoutineHandle _fadingIn;
+    RoutineHandle _fadingOut;
+
+    TT_DESCRIBE(CanvasLoader, Component, canvasGroup)
+};
+
+}  // namespace tt
