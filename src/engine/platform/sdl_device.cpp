@@ -107,7 +107,9 @@ std::shared_ptr<Device> OpenOffscreenDevice() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads the events of this device, so an interrupt must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return std::make_shared<SdlDevice>("", 16, 16, SDL_WINDOW_HIDDEN);
+    // Mesa leaks each time that it is unloaded, so one device serves all runs and stays to the end of the process.
+    static const auto* const device = new auto(std::make_shared<SdlDevice>("", 16, 16, SDL_WINDOW_HIDDEN));
+    return *device;
 }
 
 }  // namespace tt
