@@ -85,7 +85,7 @@ public:
 
     void AddListenerOnShaken(Ref<Object> object);
     void RemoveListenerOnShaken(Ref<Object> object);
-    void CharacterCameraBroadcasteShaken(ShakeData shakeData) { shaker.Add(shakeData); }
+    void CharacterCameraBroadcasteShaken(ShakeData shakeData) { shaker.Add(std::move(shakeData)); }
 
     void Check(Problems& problems) const override;
 

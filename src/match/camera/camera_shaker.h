@@ -11,8 +11,8 @@ class CameraShaker {
 public:
     bool isCamShakeOn = true;  ///< Off, shakes still run out, unseen.
 
-    /// Lowers the given record itself to the limit.
-    void Add(ShakeData& shake);
+
+    void Add(ShakeData shake);
     /// Each physics step. Normal shakes wait while the game is paused.
     void PlayNormal(Object& camera, bool isGamePaused);
     /// After each frame. Priority shakes wait until the game is paused.

@@ -20,7 +20,6 @@ protected:
 private:
     Routine FadeInAndLoad(std::string name);
     Routine FadeOut();
-    Routine Fade(float from, float to);
 
     Ref<CanvasGroup> canvasGroup;  ///< Its object is hidden between changes.
 

@@ -1,0 +1,7 @@
+#include "match/camera/view_point_data.h"
+
+namespace tt {
+
+TT_REGISTER(ViewPointData)
+
+}  // namespace tt

@@ -1,0 +1,7 @@
+#include "match/loading/block_canvas.h"
+
+namespace tt {
+
+TT_REGISTER(BlockCanvas)
+
+}  // namespace tt
