@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene_singleton.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 
 namespace tt {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "core/scene_singleton.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 
 namespace tt {
 
-enum class BranchSelect;
+enum class MenuBranch;
 enum class CampaignType;
 
 /// Stops and restarts the game, and offers the ways out of a match. Once one of those has begun, the rest are ignored.
@@ -55,7 +55,7 @@ private:
     Routine ClosePanel();
     /// False when a way out has begun already.
     bool BeginLeaving();
-    void LeaveForMenu(BranchSelect branch);
+    void LeaveForMenu(MenuBranch branch);
     Routine EnterStageOnceLoaded();
 
     std::vector<Ref<Object>> coverPanelUltimate;  ///< For the whole screen, then for each half of a split one.

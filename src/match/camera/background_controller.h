@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/scene_singleton.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 
 namespace tt {

@@ -11,7 +11,6 @@ class CameraShaker {
 public:
     bool isCamShakeOn = true;  ///< Off, shakes still run out, unseen.
 
-
     void Add(ShakeData shake);
     /// Each physics step. Normal shakes wait while the game is paused.
     void PlayNormal(Object& camera, bool isGamePaused);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scene_singleton.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 #include "match/time/priority_request.h"
 

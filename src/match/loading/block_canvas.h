@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_singleton.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 
 namespace tt {
@@ -9,6 +9,9 @@ namespace tt {
 class BlockCanvas : public AppSingleton<BlockCanvas> {
 public:
     void SetActive(bool isActive) { objBlock->SetActive(isActive); }
+
+protected:
+    void Initialize() override {}
 
 private:
     Ref<Object> objBlock;

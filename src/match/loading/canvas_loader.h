@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/app_singleton.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 
 namespace tt {
@@ -15,6 +15,7 @@ public:
     void MoveScene(std::string_view name);
 
 protected:
+    void Initialize() override {}
     void OnStart() override;
 
 private:

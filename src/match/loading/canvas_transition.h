@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_singleton.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 
 namespace tt {
@@ -12,6 +12,9 @@ public:
     void ScreenTransition();
     /// The same with a frame between hiding and showing.
     Routine StartScreenTransition();
+
+protected:
+    void Initialize() override {}
 
 private:
     Ref<Object> screenTransition;

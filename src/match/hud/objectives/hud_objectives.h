@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scene_singleton.h"
-#include "data/enums.h"
+#include "core/game_types.h"
+#include "core/singleton.h"
 #include "engine/core.h"
 
 namespace tt {

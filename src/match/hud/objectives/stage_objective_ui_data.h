@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/enums.h"
+#include "core/game_types.h"
 #include "engine/core.h"
 #include "engine/render/sprite.h"
 
