@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/audio/sound_file.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+
+struct ALCcontext;
+struct ALCdevice;
+
+namespace tt {
+
+/// The sound library's device and the decoded effects. It must outlive its channels.
+class Device {
+public:
+    /// Null if there is none. A loopback device plays only when asked to Render.
+    static std::unique_ptr<Device> Open(bool loopback);
+    Device(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    unsigned BufferOf(const SoundFile& file, bool backwards);
+    void Render(std::span<float> samples);
+
+private:
+    ALCdevice* _device;
+    ALCcontext* _context;
+    std::map<std::pair<const SoundFile*, bool>, unsigned> _buffers;
+};
+
+/// One sound being played by the device. Music streams, and only forwards.
+class Channel {
+public:
+    struct Mix {
+        float gain = 1;
+        float pitch = 1;
+        float pan = 0;
+        bool loop = false;
+    };
+
+    Channel(Device& device, const SoundFile& file, float startTime, bool backwards, Mix mix);
+    ~Channel();
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    /// Call every frame. False once the sound has ended.
+    bool Update(Mix mix);
+
+private:
+    void Apply(Mix mix) const;
+    bool Enqueue(unsigned buffer, bool loop);
+
+    unsigned _source = 0;
+    std::optional<Decoder> _stream;
+    std::array<unsigned, 6> _streamBuffers{};
+};
+
+}  // namespace tt

@@ -1,0 +1,163 @@
+#include "engine/content/audit.h"
+#include "engine/scene/probe.h"
+#include "support/world_test.h"
+
+namespace tt {
+
+BOOST_DEFINE_ENUM_CLASS(Flavour, Sweet, Sour)
+
+struct Portion {
+    int grams = 0;
+    Ref<Object> plate;
+
+    TT_RECORD(Portion, grams, plate)
+};
+
+class Recipe : public Asset {
+public:
+    Flavour flavour = Flavour::Sweet;
+    Ref<Recipe> side;
+
+    void Check(Problems& problems) const override { problems.Require(side != this, "is its own side dish"); }
+
+    TT_DESCRIBE(Recipe, Asset, flavour, side)
+};
+
+class Kitchen : public Component {
+public:
+    Ref<Recipe> recipe;
+    std::vector<Portion> portions;
+    Shared<Portion> leftovers;
+
+    TT_DESCRIBE(Kitchen, Component, recipe, portions, leftovers)
+};
+
+TT_REGISTER(Recipe)
+TT_REGISTER(Kitchen)
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ContentTest = WorldTest;
+
+TEST_F(ContentTest, TemplatesExtendNestAndOverrideSingleFields) {
+    AddContent("test/leaf", "{Probe: {number: 1, color: FF0000}, children: {Vein: {Probe: {}}, Stalk: {}}}");
+    AddContent("test/plant", "{abstract: true, tag: Plant, Kitchen: {}, children: {Leaf: {extends: test/leaf}}}");
+    const Ref<Object> plant = Spawn(R"(
+        extends: test/plant
+        Kitchen: remove
+        $Vein: {Probe: {number: 3}}
+        children:
+          Leaf: {Probe: {number: 2}, children: {Stalk: remove}}
+          Leaf#2: {extends: test/leaf, position: [1, 2]})");
+
+    EXPECT_TRUE(plant->HasTag("Plant"));
+    EXPECT_FALSE(plant->Get<Kitchen>());
+    std::vector<int> numbers;
+    for (const Ref<Probe>& probe : plant->GetAllInChildren<Probe>()) numbers.push_back(probe->number);
+    EXPECT_THAT(numbers, ElementsAre(2, 3, 1, 7));
+    EXPECT_EQ(plant->Child(0)->Get<Probe>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(plant->Child(0)->ChildCount(), 1);
+    EXPECT_EQ(plant->Child(1)->Name(), "Leaf");
+}
+
+TEST_F(ContentTest, AChangeToABoneSurvivesASwapOfTheRig) {
+    AddContent("test/thin", "children: {jaw: {position: [1, 0]}}");
+    AddContent("test/fat", "children: {jaw: {position: [2, 0]}}");
+    AddContent("test/animal", "{children: {Rig: {rig: test/thin}}, $jaw: {children: {Tooth: {}}}}");
+    const Ref<Object> animal = Spawn("{extends: test/animal, $Rig: {rig: test/fat}, $Tooth: {position: [1, 1]}}");
+    EXPECT_EQ(animal->FindDescendant("Tooth")->Position(), Vec3(3, 1, 0));
+}
+
+TEST_F(ContentTest, CopiesPointIntoThemselvesAndShareAssetsAndOtherTemplates) {
+    AddContent("test/soup", "{type: Recipe, side: {flavour: Sour, side: test/soup}}");
+    AddContent("test/other", "{}");
+    const Ref<Object> first = Spawn(R"(
+        Kitchen: {recipe: test/soup, portions: [5, {plate: $Plate}], leftovers: {plate: ./Plate}}
+        Probe: {target: test/other, peers: ["$Plate:Probe#b"], OnPing: {to: $Plate, call: Hear}}
+        children: {Plate: {Probe#a: {}, Probe#b: {number: 2}}})");
+    const Ref<Object> copy = Instantiate(first);
+    DestroyNow(first);
+
+    const Ref<Kitchen> kitchen = copy->Get<Kitchen>();
+    EXPECT_EQ(kitchen->portions.at(0).grams, 5);
+    EXPECT_EQ(kitchen->portions.at(1).plate, copy->Child(0));
+    EXPECT_EQ(kitchen->leftovers->plate, copy->Child(0));
+    EXPECT_EQ(kitchen->recipe->side->side, Content::Load<Recipe>("test/soup"));
+    EXPECT_EQ(copy->Get<Probe>()->peers.at(0), copy->Child(0)->GetAll<Probe>().at(1));
+    EXPECT_TRUE(copy->Get<Probe>()->target->IsTemplate());
+    Journal::Take();
+    copy->Get<Probe>()->OnPing.Raise(4);
+    EXPECT_THAT(Journal::Take(), ElementsAre("Plate.hear4"));
+}
+
+TEST_F(ContentTest, WiredListenersTakeAConstantAndSurviveClear) {
+    const Ref<Probe> probe =
+        Spawn<Probe>("{name: A, Probe: {OnPing: [{call: Probe.Note, with: wired}, {call: SetActive, with: false}]}}");
+    probe->OnPing.Add(&*probe, &Probe::Hear);
+    probe->OnPing.Clear();
+    Journal::Take();
+    probe->OnPing.Raise(1);
+    EXPECT_THAT(Journal::Take(), ElementsAre("A.wired", "A.disable"));
+}
+
+TEST_F(ContentTest, EveryMistakeGivesFileLineAndReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Probe: {}\nchildren: [a, {b", ":2: bad YAML"},
+        {"Probe:\n  numbre: 1", ":2: unknown key 'numbre'; the nearest is 'number'"},
+        {"\nProbee: {}", ":2: unknown Component type 'Probee'; the nearest is 'Probe'"},
+        {"\nposiiton: [1, 2]", ":2: unknown key 'posiiton'; the nearest is 'position'"},
+        {"Probe:\n  number: [1]", ":2: expected a whole number for 'number', found a list"},
+        {"Probe:\n  color: red", ":2: expected a colour"},
+        {"\nlayer: Grund", ":2: unknown layer 'Grund'; the nearest is 'Ground'"},
+        {"type: Recipe\nflavour: Sore", ":2: unknown value 'Sore'; the nearest is 'Sour'"},
+        {"children: {Arm: {}}\nProbe: {target: $Army}", ":2: unknown object 'Army'; the nearest is 'Arm'"},
+        {"children: {Arm: {}}\nProbe: {peers: [./Arm]}", ":2: './Arm' gives no Probe"},
+        {"children: {Arm: {}}\n$Army: {}", ":2: unknown descendant 'Army'; the nearest is 'Arm'"},
+        {"Probe:\n  target: no/such/file", ":2: unknown content file 'no/such/file'"},
+        {"Probe:\n  OnPing: {call: Nope}", ":2: unknown method 'Nope'"},
+        {"Probe:\n  OnPing: {call: Note}", ":2: Note needs an argument"},
+        {"tag: a\ntag: b", ":2: the key 'tag' is given twice"},
+        {"\nextends: SELF", ":2: 'SELF' extends itself"},
+        {"children:\n  Again: {extends: SELF}", ":2: 'SELF' extends itself"},
+        {"type: Recipe\nside: SELF", ":1: Recipe of 'file': is its own side dish"},
+        {"[1, 2]", ":1: expected a map"},
+    };
+    for (auto [yaml, reason] : cases) {
+        SCOPED_TRACE(yaml);
+        for (std::string* text : {&yaml, &reason}) {
+            if (const std::size_t at = text->find("SELF"); at != std::string::npos) text->replace(at, 4, "broken/file");
+        }
+        AddContent("broken/file", yaml);
+        Relaunch();
+        EXPECT_THAT(AuditContent("broken").mistakes, ElementsAre(HasSubstr("broken/file.yaml" + reason)));
+    }
+}
+
+TEST_F(ContentTest, MangledFilesNeverCrashTheLoader) {
+    const std::string sound = R"(extends: [test/base]
+Kitchen: {recipe: {flavour: Sour}, portions: &p [5, {plate: $Plate}], leftovers: {plate: ./Plate}}
+Probe#x: {peers: ["$Plate:Probe#b"], OnPing: [{to: .., call: Probe.Hear, with: 1}], color: [1, 0, 0]}
+$Plate: {rig: test/base, Kitchen: {portions: *p}}
+children:
+  Plate: {Probe#b: remove, position: [1, 2], children: {Deep: {extends: test/base}}})";
+    constexpr std::string_view kSigns = "{}[]:,#$./&*-\"' \n\t\xff";
+    AddContent("test/base", "{Probe: {}, children: {Bone: {}}}");
+    Rng rng;
+    for (int round = 0; round < 1000; ++round) {
+        std::string yaml = sound;
+        for (int edits = rng.Range(1, 4); edits > 0; --edits) {
+            yaml.replace(rng.Range(0, static_cast<int>(yaml.size())), rng.Range(0, 9), rng.Range(0, 2),
+                         kSigns[rng.Range(0, static_cast<int>(kSigns.size()))]);
+        }
+        const std::string path = "test/mangled_" + std::to_string(round);
+        AddContent(path, yaml);
+        if (const Ref<Object> loaded = Content::Load<Object>(path)) DestroyNow(Instantiate(loaded));
+        World::Settings().contentOverrides.erase(path);
+    }
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::ContainsRegex("^test/[a-z_0-9]+(\\.yaml)?:[0-9]+: ")));
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,79 @@
+#include "engine/storage/cipher.h"
+#include "engine/storage/clock.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
+#include "support/world_test.h"
+
+namespace tt {
+namespace {
+
+using StorageTest = WorldTest;
+
+enum class Size { Small, Large };
+
+struct Crate {
+    bool isOpen = false;
+    float _weight = 0;
+    Size size = Size::Small;
+    std::string label = "none";
+    std::vector<Shared<Crate>> inside;
+
+    TT_RECORD(Crate, isOpen, _weight, size, label, inside)
+};
+
+TEST_F(StorageTest, JsonKeepsTheDeclaredNamesAndOrder) {
+    const std::string text = R"({"isOpen":true,"_weight":0.1,"size":1,"label":"é\"","inside":[)"
+                             R"({"isOpen":false,"_weight":0.0,"size":0,"label":"none","inside":[]}]})";
+    EXPECT_EQ(ToJson(Crate{true, 0.1f, Size::Large, "é\"", {MakeShared<Crate>()}}), text);
+    EXPECT_EQ(ToJson(FromJson<Crate>(text).value()), text);
+    EXPECT_EQ(FromJson<Crate>(R"({"unknown":1,"_weight":2,"label":null})").value()._weight, 2);
+}
+
+TEST_F(StorageTest, JsonRefusesWhatDoesNotFit) {
+    for (const std::string& text :
+         {std::string(), std::string("[]"), std::string("{\"isOpen\":tr"), std::string(R"({"isOpen":1})"),
+          std::string(R"({"size":99999999999})"), std::string(R"({"inside":[3]})"), std::string(100'000, '[')}) {
+        EXPECT_FALSE(FromJson<Crate>(text)) << text.substr(0, 40);
+    }
+}
+
+TEST_F(StorageTest, TheCipherAgreesWithTheOpensslCommand) {
+    const Cipher zeros;
+    EXPECT_EQ(ToBase64(zeros.Encrypt("tooth and tremor")), "HK9ZYTzam14dQLseQdVuaTyw/n66zBMEYKsThYsYVSw=");
+    EXPECT_EQ(zeros.Decrypt(FromBase64("HK9ZYTzam14dQLseQdVuaTyw/n66zBMEYKsThYsYVSw=\n").value()), "tooth and tremor");
+    EXPECT_FALSE(zeros.Decrypt("not whole blocks!"));
+    for (const char* text : {"abc", "a=bc", "ab=c", "====", "{\"\"}"}) EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
+    const std::string path = World::Settings().dataDir + "/file";
+    ASSERT_TRUE(Files::Write(path, "old"));
+    Files::CreateFolder(path + ".tmp");
+    EXPECT_FALSE(Files::Write(path, "new"));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot write")));
+}
+
+TEST_F(StorageTest, PreferencesLastAndADamagedStoreMeansDefaults) {
+    Preferences::SetFloat("volume", 0.25f);
+    Preferences::SetText("name", "Rex");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetFloat("volume", 1), 0.25f);
+    EXPECT_EQ(Preferences::GetInt("name", 3), 3);
+
+    Files::Write(World::Settings().dataDir + "/preferences.json", "{\"volume\":0.2");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
+}
+
+TEST_F(StorageTest, TheClockIsInjectedAndKnowsTheCalendar) {
+    World::Settings().clock = [] { return Clock::FromCalendar({2028, 2, 28, 23, 59, 58}).value(); };
+    const CalendarTime tomorrow = Clock::ToCalendar(Clock::Today() + std::chrono::days(1));
+    EXPECT_EQ(std::tuple(tomorrow.month, tomorrow.day, tomorrow.hour), std::tuple(2, 29, 0));
+    EXPECT_FALSE(Clock::FromCalendar({2027, 2, 29}));
+    EXPECT_FALSE(Clock::FromCalendar({2027, 257, 1}));
+}
+
+}  // namespace
+}  // namespace tt
