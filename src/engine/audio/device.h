@@ -9,8 +9,8 @@
 #include <span>
 #include <utility>
 
-struct ALCcontext;
-struct ALCdevice;
+struct ALCcontext_struct;
+struct ALCdevice_struct;
 
 namespace tt {
 
@@ -19,7 +19,7 @@ class Device {
 public:
     /// Null if there is none. A loopback device plays only when asked to Render.
     static std::unique_ptr<Device> Open(bool loopback);
-    Device(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
+    Device(ALCdevice_struct* device, ALCcontext_struct* context) : _device(device), _context(context) {}
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -28,8 +28,8 @@ public:
     void Render(std::span<float> samples);
 
 private:
-    ALCdevice* _device;
-    ALCcontext* _context;
+    ALCdevice_struct* _device;
+    ALCcontext_struct* _context;
     std::map<std::pair<const SoundFile*, bool>, unsigned> _buffers;
 };
 
