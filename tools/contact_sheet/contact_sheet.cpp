@@ -19,10 +19,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr float kCaptionHeight = 40;  ///< Pixels, like the next three.
 constexpr float kCaptionSize = 14;
-constexpr float kLineWidth = 1.2f;
+constexpr float kLineWidth = 1.8f;
 constexpr int kTallestPicture = 16000;
 constexpr float kMargin = 1.06f;
-constexpr Color kPaper{0.36f, 0.42f, 0.47f, 1};
+constexpr Texel kPaper{92, 107, 120, 255};
 
 /// One frame of the sheet: a copy of the template, posed.
 struct Cell {
@@ -133,6 +133,16 @@ Ref<Canvas> MakeCanvas(Vec2 pixels, float unitsPerPixel) {
     return object->Get<Canvas>();
 }
 
+Pixels OnPaper(Pixels picture) {
+    for (Texel& texel : picture.texels) {
+        const auto over = [clear = 255 - texel.a](int ink, int paper) {
+            return static_cast<std::uint8_t>(std::min(ink + paper * clear / 255, 255));
+        };
+        texel = {over(texel.r, kPaper.r), over(texel.g, kPaper.g), over(texel.b, kPaper.b), kPaper.a};
+    }
+    return picture;
+}
+
 }  // namespace
 
 Pixels DrawContactSheet(Ref<Object> blueprint, const SheetOptions& options) {
@@ -158,8 +168,7 @@ Pixels DrawContactSheet(Ref<Object> blueprint, const SheetOptions& options) {
 
     const Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
     camera->size = picture.y * unitsPerPixel / 2;
-    camera->background = kPaper;
-    return camera->Capture(options.width, RoundToInt(picture.y));
+    return OnPaper(camera->Capture(options.width, RoundToInt(picture.y)));
 }
 
 }  // namespace tt
