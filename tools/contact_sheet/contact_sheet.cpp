@@ -82,6 +82,8 @@ Ref<Object> PosedCopy(Ref<Object> mannequin, std::size_t driverIndex, const Clip
 }
 
 std::vector<Cell> MakeCells(Ref<Object> mannequin, const SheetOptions& options) {
+    // Tracks on the components that were taken away have no target here, which is no mistake.
+    const Log::Capture unheard;
     std::vector<Cell> cells;
     const std::vector<Ref<ClipDriver>> drivers = mannequin->GetAllInChildren<ClipDriver>();
     int row = 0;
@@ -146,6 +148,10 @@ Pixels OnPaper(Pixels picture) {
 }  // namespace
 
 Pixels DrawContactSheet(Ref<Object> blueprint, const SheetOptions& options) {
+    Problems problems;
+    for (const Ref<ClipDriver>& driver : blueprint->GetAllInChildren<ClipDriver>()) driver->Check(problems);
+    for (const std::string& problem : problems.found) Log::Error("{}", problem);
+
     const std::vector<Cell> cells = MakeCells(MakeMannequin(blueprint), options);
     if (cells.empty()) throw std::runtime_error("the template has no such clip on an active object");
 

@@ -4,8 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <set>
-
 int main(int argc, char** argv) {
     tt::WorldSettings settings{.contentDir = TT_CONTENT_DIR, .bakedDir = TT_BAKED_DIR};
     tt::SheetOptions options;
@@ -30,7 +28,6 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         tt::Log::Error("{}", failure.what());
     }
-    // Every frame is a copy, and repeats the template's mistakes.
-    for (const std::string& error : std::set(log.errors.begin(), log.errors.end())) fmt::print(stderr, "{}\n", error);
+    for (const std::string& error : log.errors) fmt::print(stderr, "{}\n", error);
     return isSaved && log.errors.empty() ? 0 : 1;
 }
