@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 
+#include <string>
 #include <string_view>
 
 namespace tt {
@@ -10,6 +11,7 @@ class AnimationActionEvent;
 class Animator;
 class CharacterFxSelf;
 class CharacterMainController;
+enum class ShakeDataType;
 
 /// Receives the events of a fighter's clips, which time its basic moves. docs/content.md lists their names.
 class AnimationEvent : public Component {
@@ -25,7 +27,7 @@ public:
     void ShakeL();
     void ShakeM();
     void ShakeS();
-    void CodedShake(std::string_view shakeCode);
+    void CodedShake(const std::string& shakeCode);
 
     void Check(Problems& problems) const override;
 
@@ -36,8 +38,15 @@ private:
     using Handler = void (*)(AnimationEvent& self, CharacterMainController& fighter);
     static Handler HandlerOf(std::string_view actionName);
 
+    void Shake(ShakeDataType type);
     void StrikeComboStep();
+    void OpenLongFrame(bool knocksDown);
+    void CloseLongFrame();
+    void PushOffGround();
+    void PushOffWall();
     void RaiseJumpDust();
+    void FinishJump();
+    void StartTurning();
     void FinishKnockdown();
     void ResetBase();
     void ResetAction();

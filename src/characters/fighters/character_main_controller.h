@@ -157,6 +157,7 @@ private:
     void CountDownJumpCooldown();
     void ServeActionQueue();
     bool TryStartSkill(SkillType question, const Event<>& start);
+    void AnnounceSkill(WhichSkill used) const;
     void SettleState();
     /// False when the input is used up, and must not also flap the wings.
     bool JumpWithCharge(float direction);

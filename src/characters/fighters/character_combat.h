@@ -1,0 +1,169 @@
+#pragma once
+
+#include "characters/units/hit.h"
+#include "core/targeting/faction_tag_filter.h"
+#include "engine/core.h"
+
+#include <string>
+#include <vector>
+
+namespace tt {
+
+class Bullet;
+class CharacterMainController;
+class HitBox;
+class Tag;
+
+/// One step of an air combo that has values of its own.
+struct CustomeAirAttack {
+    float damageComboPercent = 1;
+    float staggerGive = 0;
+    float painIntensity = 1;
+    Vec2 forceAir;
+    bool isKnockdownHit = false;
+
+    TT_RECORD(CustomeAirAttack, damageComboPercent, staggerGive, painIntensity, forceAir, isKnockdownHit)
+};
+
+/// A fighter's basic attacks: the melee chain, a gunner's shots, and the dash that opens each step.
+/// The clips decide when each of them happens, through AnimationEvent.
+class CharacterCombat : public Component {
+public:
+    Ref<CharacterMainController> mainControll;
+    Ref<HitBox> atkHitBox;
+    float energyUBasicAttackValue = 0;  ///< The ultimate energy that a whole combo carries.
+    int comboAmount = 1;                ///< The hits over which that is spread.
+    float basicAttackCooldown = 0;      ///< Seconds between accepted requests.
+    float currentBasicAttackCooldown = 0;
+    std::vector<CustomeAirAttack> customeAirAttack;
+    bool isOpenCombo = false;
+    bool isGroundCombat = false;  ///< The chain started on the ground.
+    std::vector<Ref<Collider>> enemyTargets;
+    std::vector<Ref<Tag>> targetTags;
+    FactionTagFilter factionTagFilter;
+    LayerMask targetChainLerpLayer;
+    float closestDistance = 2;  ///< How far short of its target a dash stops.
+    Ref<Object> targetInAim;
+
+    // A long-frame window strikes whatever enters the hit box while it is open.
+    bool isHitLongFrame = false;
+    bool isKnockHitLongFrame = false;
+    std::vector<Ref<Object>> enemiesHit;
+
+    Event<> OnPreAttack;
+    Event<> OnStartAttack;
+    Event<> OnCombo;
+    Event<float> OnTargetFound;
+    Event<float> OnTargetLost;
+    Event<float> OnAim;  ///< Degrees from straight up.
+
+    bool IsGroundCombat() const { return isGroundCombat; }
+    Ref<Object> lockedTarget() const { return _lockedTarget; }
+    void SetLockedTarget(Ref<Object> target) { _lockedTarget = target; }
+    void UpdateTargetTags();
+
+    // Melee
+
+    void AtkButton_OnAttack();
+    void OpenCombo(bool index);
+    /// Refills `enemyTargets`, with one collider for each unit.
+    bool AnyTargetInHitBox();
+    void HitAttack(bool isKnockHit);
+    void HitLongFrameInitialize(bool isStart);
+    /// Lets the fighter pass through others.
+    void SlamAttack(bool isTrue);
+    void ForceDown();
+    Vec2 HitForceToGive(Vec2 hitForce) const;
+
+    // Shooting
+
+    void LaunchBullet(bool isKnockHit);
+    void TargetFound(Ref<Object> target);
+    void TargetLost();
+    void AimingTarget();
+    float EnemyXPosition(Ref<Object> enemy) const;
+    float HitDirectionToGive(float direction) const;
+
+    // Closing in
+
+    /// Pulls the fighter to a foe in front of it, or else dashes forward.
+    void Lerp();
+    /// `standOff` is signed by the facing.
+    void CharacterLerp(float duration, Ref<Object> lerpTarget, float standOff);
+    Vec2 CalculateLerpForce(Vec2 posDiff, float lerpPercentage) const;
+
+    void Check(Problems& problems) const override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    float Facing() const;
+    std::size_t Step() const;
+    bool UsesCustomAirSteps() const { return !isGroundCombat && !customeAirAttack.empty(); }
+    /// A basic-attack hit with the fields that all steps and shots share.
+    Hit NewHit() const;
+
+    void StartChain();
+    void ContinueChain();
+    void ReviewLockedTarget(Ref<Object> struck);
+    Hit TableStepHit(bool isKnockHit) const;
+    Hit CustomAirStepHit() const;
+    void HitLongFrame();
+    void PushSelfDuringLongFrame();
+    Routine CloseLongFrameLater();
+
+    Ref<Bullet> LoadBullet(float damage, bool isKnockHit);
+    void ShootSpread(bool isKnockHit);
+    void ShootSingle(bool isKnockHit);
+    void LaunchAlong(Bullet& bullet, Vec2 direction) const;
+
+    Vec2 LerpEndPoint(Ref<Object> target) const;
+    bool IsLerpInterrupted() const;
+    Routine PullTowards(float duration, Ref<Object> target, float standOff);
+
+    float _defaultHitLagMultiplier = 1;
+    std::vector<float> _hitLaghMultiplierValue;  ///< For each step; empty means the default.
+    bool _isAttackCustomeKnockdown = false;
+    int _attackKnockdownStartFrom = 0;
+
+    Hit _hitSlam;  ///< Of a long-frame window. Its amount is a factor of the fighter's damage.
+    Vec2 _hitLongForceSelf;
+    Vec2 _maxCustomeAirAttackVelocity{3, 5};
+
+    Ref<Object> _atkPos;      ///< Where bullets appear.
+    std::string _bulletName;  ///< In the effect pool.
+    float _bulletIntensity = 0;
+    Vec2 _gunnerShotFeedBackForce;
+    bool _isBulletNeedTargetVector = false;
+    bool _isSpreadBullets = false;
+    std::vector<Ref<Object>> _spreads;
+    bool _isBulletLaunchInAngle = false;
+    Ref<Object> _bulletSpawnPoint;
+    Ref<Object> _bulletDirection;
+
+    float _aimingBaseDuration = 2;
+    Ref<Object> _aimDirectionObj;
+    float _currentAimingDuration = 0;
+    bool _flagAimDone = false;
+    float _angleAiming = 0;
+    Vec2 _lastAimDirection;  ///< Where the aim marker was when the aim ended.
+
+    /// The search boxes of a chain's first step and of its later ones.
+    std::vector<Vec2> _chainLerpSizeDetection{{8, 4}, {8, 4}};
+    LayerMask _lerpMaskObstacleDetection;
+    float _lerpForceMultiplier = 1;
+    Ref<Object> _lockedTarget;
+
+    TT_DESCRIBE(CharacterCombat, Component, atkHitBox, energyUBasicAttackValue, comboAmount, basicAttackCooldown,
+                customeAirAttack, targetChainLerpLayer, closestDistance, _defaultHitLagMultiplier,
+                _hitLaghMultiplierValue, _isAttackCustomeKnockdown, _attackKnockdownStartFrom, _hitSlam,
+                _hitLongForceSelf, _maxCustomeAirAttackVelocity, _atkPos, _bulletName, _bulletIntensity,
+                _gunnerShotFeedBackForce, _isBulletNeedTargetVector, _isSpreadBullets, _spreads, _isBulletLaunchInAngle,
+                _bulletSpawnPoint, _bulletDirection, _aimingBaseDuration, _aimDirectionObj, _chainLerpSizeDetection,
+                _lerpMaskObstacleDetection, _lerpForceMultiplier, TargetFound)
+};
+
+}  // namespace tt
