@@ -25,7 +25,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Store(const Hit& hit);
+    void Store(const Hit& hit, Ref<Object> unit);
 
     Ref<UnitBase> _unitBase;  ///< Default: the fighter above.
     float _damageTakenPerCharge = 100;

@@ -1,0 +1,7 @@
+#include "characters/fighters/character_enemy_type.h"
+
+namespace tt {
+
+TT_REGISTER(CharacterEnemyType)
+
+}  // namespace tt

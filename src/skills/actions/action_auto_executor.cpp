@@ -1,0 +1,23 @@
+#include "skills/actions/action_auto_executor.h"
+
+#include "skills/actions/action.h"
+
+namespace tt {
+
+TT_REGISTER(ActionAutoExecutor)
+
+void ActionAutoExecutor::OnEnable() {
+    StopAllRoutines();
+    if (_isExecutingActionOnEnable) Start(ExecuteAfterDelay());
+}
+
+Routine ActionAutoExecutor::ExecuteAfterDelay() {
+    co_await Seconds(_executeActionOnEnableDelay);
+    ExecuteActions();
+}
+
+void ActionAutoExecutor::ExecuteActions() {
+    for (const Ref<Action>& action : _actions) action->Execute();
+}
+
+}  // namespace tt

@@ -1,0 +1,87 @@
+#include "skills/projectiles/bullet.h"
+
+#include "characters/units/unit_base.h"
+#include "engine/physics/physics.h"
+#include "engine/render/ribbon.h"
+#include "skills/projectiles/bullet_tint_based_on_side.h"
+#include "skills/projectiles/object_visual.h"
+
+namespace tt {
+
+TT_REGISTER(Bullet)
+
+void Bullet::OnCreate() {
+    rb = Get<Body>();
+    initialGravityScale = rb->GravityScale();
+    layerMaskSolid = LayerMask::Of({"Ground", "Solid", "WallLimit", "StageDoor"});
+    bulletUniversaelizeColor = Get<BulletTintBasedOnSide>();
+}
+
+void Bullet::OnEnable() {
+    ClearTrail();
+    isHitted = false;
+    if (rb->Type() != BodyType::Static) {
+        rb->SetVelocity({});
+        rb->SetGravityScale(initialGravityScale);
+    }
+    EndAfter(kLifetime);
+}
+
+void Bullet::EndAfter(float seconds) {
+    CancelCalls(kLifetimeCall);
+    CallAfter(seconds, kLifetimeCall, [this] { DisableBullet(); });
+}
+
+void Bullet::ClearTrail() {
+    if (const Ref<TrailRenderer> trail = GetInChildren<TrailRenderer>()) trail->Clear();
+}
+
+void Bullet::InitializeLayers() {
+    if (bulletUniversaelizeColor) bulletUniversaelizeColor->ColorSet();
+}
+
+void Bullet::Launch(float direction, Vec2 /*forceDirection*/) {
+    InitializeLayers();
+    ClearTrail();
+    const Vec3 scale = Owner()->LocalScale();
+    Owner()->SetLocalScale(Vec2(std::abs(scale.x) * direction, scale.y));
+    rb->AddImpulse({speed * direction, 0});
+    hit.force.x = std::abs(hit.force.x) * direction;
+}
+
+bool Bullet::MayStrike(Ref<Object> object) const {
+    return object->Get<UnitBase>() &&
+           FactionTagFilter::IsObjectFactionAndFactionTargeted(object, side, targetTags, targetFactionOption);
+}
+
+void Bullet::OnTriggerEnter(Ref<Collider> other) {
+    if (isHitted || !other) return;
+    const Ref<Object> object = other->AttachedObject();
+    if (targetedLayers.Contains(object->GetLayer())) {
+        if (!MayStrike(object)) return;
+        hit.ApplyHitUnitBase(object, other);
+        isHitted = true;
+        DisableBullet();
+    } else if (layerMaskSolid.Contains(object->GetLayer())) {
+        DisableBullet();
+    }
+}
+
+void Bullet::DisableBullet() {
+    CancelCalls(kLifetimeCall);
+    if (rb->Type() != BodyType::Static) {
+        rb->SetGravityScale(0);
+        rb->SetVelocity({});
+    }
+    if (bulletVisual) {
+        bulletVisual->TriggerDestroy();
+    } else {
+        Owner()->SetActive(false);
+    }
+}
+
+void Bullet::Check(Problems& problems) const {
+    problems.Require(static_cast<bool>(Get<Body>()), "a bullet needs a Body beside it");
+}
+
+}  // namespace tt
