@@ -12,6 +12,7 @@ class Animator;
 class CharacterMainController;
 class CharacterSkill;
 class SortingGroup;
+class UnitBase;
 
 /// Runs skills whose clips name their windows directly, and stages the ultimate. It deals no damage of its own: a
 /// subclass fills the windows, and skills made of actions use AnimationSkillAction instead.
@@ -55,6 +56,7 @@ protected:
 private:
     void UnitBase_OnTakeHit(Hit& hit, Ref<Object> hittedUnit);
     void UnitBase_OnStatusRegister(const std::string& statusName);
+    UnitBase& Unit() const;
     void EnterSkillState();
     void SetHitWindow(bool& window, bool open);
     void CloseWindows();
@@ -67,7 +69,7 @@ private:
     void SetEffectSortGroup_Ultimate();
     void SetEffectSortGroup_Initial();
 
-    std::vector<Ref<SortingGroup>> effectSortGroup;  ///< Drawn behind the cover during the ultimate.
+    std::vector<Ref<SortingGroup>> effectSortGroup;  ///< Lifted over the scenery during the ultimate.
     std::vector<std::string> effectSortGroupName;
     std::vector<int> effectSortGroupOrder;
     Ref<Object> skillUCameraFollow;  ///< Default: the fighter.

@@ -3,6 +3,7 @@
 #include "characters/ai/ai_combat_data.h"
 #include "characters/ai/ai_ranges.h"
 #include "characters/ai/state_machine.h"
+#include "core/targeting/faction_tag_filter.h"
 #include "engine/core.h"
 
 #include <memory>
@@ -12,7 +13,6 @@ namespace tt {
 
 class CharacterAIData;
 class CharacterStatusEffect;
-class Tag;
 
 /// The computer's brain. It drives a fighter through the same controls as a person does.
 class CharacterAI : public Component {
@@ -69,6 +69,7 @@ private:
     Ref<CharacterAIData> _currentCharacterAIData;
     Ref<HitBox> _usedTargetDetectionRange;
     std::vector<Ref<Tag>> _targetTags;
+    FactionTagFilter _factionTagFilter;
     AITarget _aiTarget;
     float _combatCheckTimer = 0;
     bool _canPickUpItem = false;

@@ -23,8 +23,7 @@ protected:
 
 private:
     bool ShouldBlink() const;
-    /// Keeps `flag` and the routine that drives the alpha in step with `wanted`, which it returns.
-    bool Follow(bool wanted, bool& flag, Routine (Character_InvulnerableMask::*drive)());
+    void ShowSolid();
     void SetAlpha(float alpha);
     Routine Blink();
     Routine PulseCloak();

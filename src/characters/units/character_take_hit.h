@@ -5,6 +5,8 @@
 
 namespace tt {
 
+class AnimationTakeEvent;
+class Animator;
 class CharacterMainController;
 class UnitBase;
 
@@ -57,6 +59,8 @@ public:
     float destroyedFxBlendValue = 0;  ///< Below 0 there is no effect.
 
     void Revive() { OnRevive.Raise(Owner()); }
+    /// The animator that shows this fighter's hurt, if there is one.
+    Ref<Animator> HurtAnimator() const;
 
     void CalculateStaggerGive(Hit& hit) const;
     bool CheckStaggerPass(const Hit& hit) const;
@@ -100,6 +104,7 @@ private:
     Routine RollInDeath(Vec2 force);
     void RemoveBody();
 
+    Ref<AnimationTakeEvent> _animationBridge;
     float _forceResistanceMultiplayer = 1;
 
     TT_DESCRIBE(Character_TakeHit, Component, mainControll, unitBase, baseStaggerRes, isStaggerKnockdownResist,

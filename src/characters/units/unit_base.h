@@ -98,6 +98,9 @@ public:
 
     Hit additionalHitTaken;
 
+    /// Empty when the object is gone or is no unit.
+    static Ref<UnitBase> On(Ref<Object> object) { return object ? object->Get<UnitBase>() : nullptr; }
+
     void TakeHit(Hit& hit);
     /// True damage: nothing refuses or reduces it.
     void ReceiveInstantDamage(float damageAmount, Vec2 force = {});

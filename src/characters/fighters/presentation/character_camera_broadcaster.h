@@ -4,7 +4,7 @@
 #include "engine/core.h"
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace tt {
 
@@ -24,7 +24,7 @@ public:
     void LandedShake(float landedPowerPerc);
     void StepShake(float stepPower);
     void BaseShake(ShakeDataType type);
-    void CodedShake(const std::string& shakeCodeName);
+    void CodedShake(std::string_view shakeCodeName);
     void HittedShake(const ShakeData& shake);
     /// Weakens to nothing at `maxDistance` from the source.
     void ShakeWithDistance(ShakeData shake, Ref<Object> sourceTransform, float maxDistance);

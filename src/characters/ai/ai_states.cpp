@@ -1,0 +1,108 @@
+#include "characters/ai/ai_states.h"
+
+#include "characters/ai/ai_combat_data.h"
+#include "characters/ai/ai_ranges.h"
+#include "characters/fighters/character_main_controller.h"
+#include "characters/fighters/character_movement.h"
+#include "characters/units/status/character_status_effect.h"
+
+namespace tt {
+namespace {
+
+// Seconds.
+constexpr float kMinWanderingDuration = 1;
+constexpr float kMaxWanderingDuration = 3;
+constexpr float kMinBreakDuration = 2;
+constexpr float kMaxBreakDuration = 4;
+constexpr float kRandomJumpCheckInterval = 1;
+
+}  // namespace
+
+void StateAwake::FixedTick() { _characterMainController->Move(0); }
+
+void StateIdle::Tick() {
+    _characterMainController->Move(_isWandering ? _wanderingDirection : 0);
+    _timeLeft -= Time::Delta();
+    if (_timeLeft < 0) _isWandering ? StartBreak() : StartWandering();
+}
+
+void StateIdle::FixedTick() { _characterMainController->Move(0); }
+
+void StateIdle::StartWandering() {
+    _isWandering = true;
+    _wanderingDirection = Sign(Random::Range(-1.0f, 1.0f));
+    _timeLeft = Random::Range(kMinWanderingDuration, kMaxWanderingDuration);
+}
+
+void StateIdle::StartBreak() {
+    _isWandering = false;
+    _timeLeft = Random::Range(kMinBreakDuration, kMaxBreakDuration);
+}
+
+void StateSeek::Approach(Ref<Object> target, float stopWithin) const {
+    if (!target) return;
+    CharacterMainController& fighter = *_characterMainController;
+    const AIPathfindingDetectionRange& senses = *_pathfindingDetectionRange;
+    const Vec2 offset = target->Position() - fighter.Position();
+    const float direction = Sign(offset.x);
+    if (std::abs(offset.x) > stopWithin) fighter.Move(direction);
+
+    if (!senses.IsTargetNear(target, target->GetLayer())) {
+        if (senses.IsGroundObstacleAhead()) fighter.Jump(direction);
+        return;
+    }
+    if (std::abs(offset.y) < senses.YDiffMargin()) return;
+    if (offset.y > 0) {
+        fighter.Jump(direction);
+    } else if (fighter.CekStatusCanUse(SkillType::OnGround) &&
+               fighter.CekStatusCanUse(SkillType::FallThroughPlatform)) {
+        fighter.move->ForceDown();
+    }
+}
+
+void StateChase::FixedTick() { Approach(_aiTarget.NearestUnit(), _pathfindingDetectionRange->XDiffMargin()); }
+
+void StatePickUpItem::OnEnter() {
+    if (_characterStatusEffect) _characterStatusEffect->SetCanPickUpItem(true);
+}
+
+void StatePickUpItem::FixedTick() { Approach(_aiTarget.NearestItem(), -kInfinity); }
+
+void StatePickUpItem::OnExit() {
+    if (_characterStatusEffect) _characterStatusEffect->SetCanPickUpItem(false);
+}
+
+void StateCombat::OnEnter() { _randomJumpCheckTimer = Random::Range(0.0f, kRandomJumpCheckInterval); }
+
+void StateCombat::Tick() {
+    RequestMove();
+    JumpAtRandom();
+}
+
+void StateCombat::OnExit() { _characterMainController->move->OnDeffend(false); }
+
+void StateCombat::RequestMove() const {
+    CharacterMainController& fighter = *_characterMainController;
+    fighter.move->OnDeffend(_combatData.ShouldBlock());
+    if (_combatData.ShouldBlock()) return;
+    if (_combatData.ShouldSkillU()) {
+        fighter.actionQueue = QueuedAction::kSkillU;
+    } else if (_combatData.ShouldSkillA()) {
+        fighter.actionQueue = QueuedAction::kSkillA;
+    } else if (_combatData.ShouldSkillD()) {
+        fighter.actionQueue = QueuedAction::kSkillD;
+    } else if (_combatData.ShouldBasicAttack()) {
+        fighter.actionQueue = QueuedAction::kNormalAttack;
+    }
+}
+
+void StateCombat::JumpAtRandom() {
+    if (_randomJumpCheckTimer > 0) {
+        _randomJumpCheckTimer -= Time::Delta();
+        return;
+    }
+    _randomJumpCheckTimer = kRandomJumpCheckInterval;
+    if (Random::Value() < _randomJumpChance) _characterMainController->Jump(0);
+}
+
+}  // namespace tt
