@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/scenes.h"
 
 #include <filesystem>
@@ -14,6 +15,7 @@ void Play(const Options& options) {
     World world(options.world);
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named '" + options.scene + "'");
     Window window(options.window);
+    Mixer::OpenSpeakers();
     Scenes::Load(options.scene);
     window.Run(world);
 }

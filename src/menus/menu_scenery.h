@@ -4,23 +4,6 @@
 
 namespace tt {
 
-/// Drifts on real time while it is told to.
-class UnscaleTimeTransformMovement : public Component {
-public:
-    bool IsMoving = false;
-
-    void SetIsMoving(bool moving) { IsMoving = moving; }
-
-protected:
-    void OnFrame() override;
-
-private:
-    Vec2 _moveDirection;
-    float _moveSpeed = 1;  ///< Units per second.
-
-    TT_DESCRIBE(UnscaleTimeTransformMovement, Component, IsMoving, _moveDirection, _moveSpeed, SetIsMoving)
-};
-
 /// Takes the clip events of something that flies by in the background.
 class HangarDrone : public Component {
 public:

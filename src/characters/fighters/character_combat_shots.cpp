@@ -74,7 +74,6 @@ void CharacterCombat::ShootSingle(bool isKnockHit) {
     if (_isBulletNeedTargetVector && targetInAim) {
         bullet->ThrowAt(targetInAim->Position(), Facing());
     } else if (mainControll->stats->isAiming) {
-        bullet->SetAimAngle(_angleAiming);
         LaunchAlong(*bullet, _lastAimDirection - Vec2(bullet->Position()));
     } else {
         bullet->Launch(Facing(), {});

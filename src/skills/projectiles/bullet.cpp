@@ -5,6 +5,7 @@
 #include "engine/render/ribbon.h"
 #include "skills/projectiles/bullet_tint_based_on_side.h"
 #include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/payload.h"
 
 namespace tt {
 
@@ -13,7 +14,7 @@ TT_REGISTER(Bullet)
 void Bullet::OnCreate() {
     rb = Get<Body>();
     initialGravityScale = rb->GravityScale();
-    layerMaskSolid = LayerMask::Of({"Ground", "Solid", "WallLimit", "StageDoor"});
+    layerMaskSolid = SolidLayers();
     bulletUniversaelizeColor = Get<BulletTintBasedOnSide>();
 }
 
@@ -41,12 +42,20 @@ void Bullet::InitializeLayers() {
 }
 
 void Bullet::Launch(float direction, Vec2 /*forceDirection*/) {
+    FaceAlong(Owner(), direction);
+    LaunchAlong({direction, 0});
+    hit.force.x = std::abs(hit.force.x) * direction;
+}
+
+void Bullet::LaunchAlong(Vec2 direction) {
     InitializeLayers();
     ClearTrail();
-    const Vec3 scale = Owner()->LocalScale();
-    Owner()->SetLocalScale(Vec2(std::abs(scale.x) * direction, scale.y));
-    rb->AddImpulse({speed * direction, 0});
-    hit.force.x = std::abs(hit.force.x) * direction;
+    rb->AddImpulse(direction * speed);
+}
+
+void Bullet::Pierce(Ref<Collider> other, StruckList& struck) const {
+    const Ref<Object> object = other->AttachedObject();
+    if (targetedLayers.Contains(object->GetLayer()) && MayStrike(object) && struck.Add(object)) DeliverCopy(hit, other);
 }
 
 bool Bullet::MayStrike(Ref<Object> object) const {
@@ -59,7 +68,7 @@ void Bullet::OnTriggerEnter(Ref<Collider> other) {
     const Ref<Object> object = other->AttachedObject();
     if (targetedLayers.Contains(object->GetLayer())) {
         if (!MayStrike(object)) return;
-        hit.ApplyHitUnitBase(object, other);
+        DeliverCopy(hit, other);
         isHitted = true;
         DisableBullet();
     } else if (layerMaskSolid.Contains(object->GetLayer())) {

@@ -12,6 +12,7 @@ namespace tt {
 class Body;
 class BulletTintBasedOnSide;
 class ObjectVisual;
+class StruckList;
 
 /// A pooled shot, and the base of all others. It flies straight, strikes the first unit that its side may hurt, and
 /// stops at walls. Its creator takes it from the pool, fills the public fields and then calls Launch.
@@ -29,8 +30,6 @@ public:
     virtual void Launch(float direction, Vec2 forceDirection);
     /// A gunner's lob. Kinds that cannot be thrown fly straight.
     virtual void ThrowAt(Vec3 /*target*/, float direction) { Launch(direction, {}); }
-    /// Told by a gunner that has aimed, before the launch. Degrees from straight up.
-    virtual void SetAimAngle(float /*degrees*/) {}
     virtual void InitializeLayers();
     /// Stops it and hands it back to the pool.
     virtual void DisableBullet();
@@ -60,6 +59,10 @@ protected:
     /// Replaces the time that it has left.
     void EndAfter(float seconds);
     void ClearTrail();
+    /// The launch of the kinds that fly at an angle.
+    void LaunchAlong(Vec2 direction);
+    /// The contact of the piercing kinds.
+    void Pierce(Ref<Collider> other, StruckList& struck) const;
     /// A unit that the targeting rule lets this bullet strike.
     bool MayStrike(Ref<Object> object) const;
 

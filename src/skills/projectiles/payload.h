@@ -47,9 +47,6 @@ public:
     FactionTagFilter UsedFactionTagFilter() const override { return FactionTagFilter(side); }
     /// The filter always follows `side`.
     void SetUsedFactionTagFilter(FactionTagFilter /*filter*/) override {}
-
-protected:
-    ~Targeting() = default;
 };
 
 class HitCarrier : public IUseHit {
@@ -66,9 +63,6 @@ public:
     /// Follows the source's damage as it is now.
     float BaseDamage() const override;
     void SetBaseDamage(float damage) override { baseDamage = damage; }
-
-protected:
-    ~HitCarrier() = default;
 };
 
 /// The objects struck in one flight, so that each is struck once.
