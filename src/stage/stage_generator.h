@@ -13,7 +13,7 @@ class LevelYLimiter;
 class SectionBase;
 class SpawnerController;
 class StageData;
-struct SectionData;
+class SectionData;
 
 /// Lays out the chosen stage as the match scene is created: the player's fighter, then the sections from left to right.
 class StageGenerator : public SceneSingleton<StageGenerator> {
@@ -47,10 +47,10 @@ private:
     void StageInitialize(Ref<Object> section, const SectionData& sectionData);
     void PlaceChunk(Ref<Object> chunkTemplate, const SectionBase& section, bool needsNests);
     /// A wall between two sections.
-    Ref<Object> BoundariesInitialize(bool isLeft, SectionBase& section);
+    void BoundariesInitialize(bool isLeft, SectionBase& section);
     /// A wall at either end of the stage.
-    Ref<Object> BoundaryEnd(bool isLeft, const SectionBase& section);
-    Ref<Object> PlaceLeftWall(Ref<Object> wallTemplate, const SectionBase& section);
+    void BoundaryEnd(bool isLeft, const SectionBase& section);
+    void PlaceLeftWall(Ref<Object> wallTemplate, const SectionBase& section);
     void BoundaryTop(const SectionBase& section);
     void SectionSpawnerCardInitialize(int index, Ref<Object> section, const SectionData& sectionData);
 

@@ -11,8 +11,8 @@ class SpriteRenderer;
 /// Fades a wall's sprites out to open it and in to close it.
 class BoundaryWall : public Component {
 public:
-    void OpenWall() { BeginFade(_transitionDuration, -Time::Delta()); }
-    void CloseWall() { BeginFade(0, Time::Delta()); }
+    void OpenWall() { BeginFade(true); }
+    void CloseWall() { BeginFade(false); }
     void SetWallSpriteAlpha(float alpha);
 
 protected:
@@ -21,7 +21,7 @@ protected:
     void OnFrame() override;
 
 private:
-    void BeginFade(float timer, float step);
+    void BeginFade(bool isOpening);
 
     bool _isInitiallyOpen = true;    ///< Starts opaque, ready to open.
     bool _isStartSimulated = false;  ///< Fades to the other state on its first frame.

@@ -25,10 +25,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void DelayRegist();
+    Routine DelayRegist();
     void UnitBase_OnTakeHit(const Hit& hit);
     void UnitBase_OnDie();
-    void StopListening();
 
     Ref<Object> _visual;  ///< The parent of its parts.
     Ref<Collider> _buildingCollider;

@@ -18,7 +18,6 @@ protected:
 private:
     bool MayRelease() const;
     void ReleaseChild();
-    void Child_OnDie(Ref<Object> child) { std::erase(_spawnnedUnits, child); }
     void KillChildren();
 
     float _spawnInterval = 5;

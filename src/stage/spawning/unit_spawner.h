@@ -26,7 +26,7 @@ public:
     void SetSpawnType(EnemyType type);
     Faction SpawnerFaction() const { return _spawnerFaction; }
     Ref<Tag> MyTag() const { return _spawnerTag; }
-    bool CanSpawn() const { return _canSpawn; }
+    bool CanSpawn() const { return !_wait.IsRunning(); }
     void AskToSpawn();
 
     void Check(Problems& problems) const override;
@@ -53,7 +53,7 @@ private:
     Ref<SpawnerController> _currentSpawnerController;
     Ref<Tag> _spawnerTag;
     int _shortestWait = 0;  ///< Seconds. A wait is this long, or one second longer.
-    bool _canSpawn = true;
+    RoutineHandle _wait;
 
     TT_DESCRIBE(UnitSpawner, Component, _isDinoHQ, _spawnerVisuals, _spawnEffect, _spawnPoint, _layerMaskSpawn,
                 _spawnExpandDuration, _appearances, _spawnType, _spawnerFaction)

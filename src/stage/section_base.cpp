@@ -1,0 +1,7 @@
+#include "stage/section_base.h"
+
+namespace tt {
+
+TT_REGISTER(SectionBase)
+
+}  // namespace tt

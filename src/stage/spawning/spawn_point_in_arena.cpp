@@ -1,0 +1,7 @@
+#include "stage/spawning/spawn_point_in_arena.h"
+
+namespace tt {
+
+TT_REGISTER(SpawnPointInArena)
+
+}  // namespace tt
