@@ -55,6 +55,7 @@ private:
     Routine ClosePanel();
     /// False when a way out has begun already.
     bool BeginLeaving();
+    void BackToSelection(MenuBranch branch);
     void LeaveForMenu(MenuBranch branch);
     Routine EnterStageOnceLoaded();
 

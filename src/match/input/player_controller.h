@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core.h"
 
 namespace tt {
@@ -23,7 +25,7 @@ public:
     void ButtonInput(int index);
     void ButtonLock();
     void Jump(float jumpForce);
-    void SwitchJoyStick() { isUsingKeyboard = !isUsingKeyboard; }
+    void SwitchJoyStick();
 
 protected:
     void OnCreate() override;
@@ -42,10 +44,11 @@ private:
     int playerIndex = 0;
     Ref<HUD_PlayerController> hudPlayer;
     bool keysWithoutTouchScreen = false;  ///< Starts on the keyboard where there is nothing to touch.
+    std::vector<Ref<Object>> keyHints;  ///< Shown while it is on the keyboard.
 
     bool flagSimulate = false;  ///< It has let go for the walk between sections.
 
-    TT_DESCRIBE(PlayerController, Component, playerIndex, hudPlayer, isUsingKeyboard, keysWithoutTouchScreen, Jump,
+    TT_DESCRIBE(PlayerController, Component, playerIndex, hudPlayer, isUsingKeyboard, keysWithoutTouchScreen, keyHints, Jump,
                 SwitchJoyStick)
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core.h"
@@ -31,6 +32,7 @@ protected:
 
 private:
     Ref<Object> InstantiateIndicators(std::string_view targetType, Ref<Object> target);
+    void RemoveWhere(const std::function<bool(const Indicator&)>& isDone);
     void Place(const Indicator& indicator) const;
     /// Turns the arrow to its target, and gives its place on the screen.
     Vec2 AimFromEdge(const Indicator& indicator) const;

@@ -1,0 +1,35 @@
+#include "match/game_over_manager.h"
+
+#include "data/stage_info.h"
+#include "match/panels/ui_lose.h"
+#include "match/panels/ui_pop_up_reward.h"
+#include "match/panels/ui_win.h"
+#include "menus/ui_versus.h"
+
+namespace tt {
+
+TT_REGISTER(GameOverManager)
+
+void GameOverManager::OpenWinPanel(Shared<StageInfo> stage, Ref<RuntimeData> runtimeData) {
+    uiWin->OpenPanel(stage, runtimeData);
+}
+
+void GameOverManager::OpenWinPanel(Ref<MissionStageInfo> missions, Ref<RuntimeData> runtimeData) {
+    uiWin->OpenPanel(missions, runtimeData);
+}
+
+void GameOverManager::OpenLosePanel(Shared<StageInfo> stage, Ref<RuntimeData> runtimeData) {
+    uiLose->OpenPanel(stage, runtimeData);
+}
+
+void GameOverManager::OpenLosePanel(Ref<MissionStageInfo> missions, Ref<RuntimeData> runtimeData) {
+    uiLose->OpenPanel(missions, runtimeData);
+}
+
+void GameOverManager::OpenVersusPanel() { uiVersus->OpenPanel(); }
+
+void GameOverManager::PopUpSpecialReward(Shared<StageInfo> stage) {
+    if (!stage->status->hasDone) popUpRewardUI->ExecuteThreads(*stage);
+}
+
+}  // namespace tt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_types.h"
+
+namespace tt {
+
+struct SectionData;
+
+namespace GetAreaStageName {
+
+/// What a section asks, in a line.
+std::string GetAreaSectionQuest(const SectionData& sectionData, BGArena bgArena);
+
+}  // namespace GetAreaStageName
+}  // namespace tt

@@ -1,0 +1,40 @@
+#include "match/input/player_controllers.h"
+
+#include "core/config.h"
+#include "data/runtime_data.h"
+#include "engine/ui/joystick.h"
+#include "match/input/player_controller.h"
+
+namespace tt {
+
+TT_REGISTER(PlayerControllers)
+
+void PlayerControllers::OnCreate() {
+    SceneSingleton::OnCreate();
+    RuntimeData& runtime = *RuntimeData::Instance();
+    runtime.OnScreenTypeChanged.Add(this, &PlayerControllers::ApplyLayout);
+    ApplyLayout(runtime.screenType);
+}
+
+Ref<PlayerController> PlayerControllers::GetPlayerController(int playerIndex) const {
+    return playerControllers.at(playerIndex).playerController;
+}
+
+void PlayerControllers::ApplyLayout(ScreenType screenType) {
+    for (std::size_t player = 0; player < playerControllers.size(); ++player) {
+        const PlayerControllerComponent& entry = playerControllers[player];
+        for (const JoystickByScreenType& choice : entry.joystick) {
+            if (choice.screenType == screenType) entry.playerController->joystick = choice.joystick;
+        }
+        entry.playerController->SetEnabled(RuntimeData::Instance()->players.at(player).isPlayer);
+    }
+}
+
+void PlayerControllers::Check(Problems& problems) const {
+    problems.Require(playerControllers.size() == Config::PLAYER_TOTAL, "needs a controller for each player");
+    for (const PlayerControllerComponent& entry : playerControllers) {
+        problems.Require(entry.joystick.size() == kEnumCount<ScreenType>, "each player needs a stick for each layout");
+    }
+}
+
+}  // namespace tt

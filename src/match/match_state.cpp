@@ -1,0 +1,39 @@
+#include "match/match_state.h"
+
+#include "data/runtime_data.h"
+#include "data/stage_data.h"
+#include "match/game_manager.h"
+#include "match/pause_manager.h"
+#include "stage/level.h"
+
+namespace tt::Match {
+
+bool IsVersus() {
+    const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    return runtime && runtime->isMultiplayerVersus;
+}
+
+ScreenType Layout() {
+    const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    return runtime ? runtime->screenType : ScreenType::LandscapeNormal;
+}
+
+bool IsOver() {
+    const Ref<GameManager> match = GameManager::Instance();
+    return match && match->isGameOver;
+}
+
+bool IsPaused() {
+    const Ref<PauseManager> pause = PauseManager::Instance();
+    return pause && pause->IsGamePaused();
+}
+
+const SectionData* CurrentSection() {
+    const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    const Ref<Level> level = Level::Instance();
+    if (!runtime || !runtime->currentStageData || !level) return nullptr;
+    const auto& sections = runtime->currentStageData->sections;
+    return level->currentStage < std::ssize(sections) ? &sections[level->currentStage] : nullptr;
+}
+
+}  // namespace tt::Match

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game_types.h"
+#include "engine/core.h"
+
+namespace tt {
+
+struct SectionData;
+
+/// Questions that much of a match asks. Each has an answer also in a scene that lacks the manager behind it.
+namespace Match {
+
+/// Started from the versus set-up, whoever controls the slots.
+bool IsVersus();
+ScreenType Layout();
+bool IsOver();
+bool IsPaused();
+/// Null once the last section is won.
+const SectionData* CurrentSection();
+
+}  // namespace Match
+}  // namespace tt

@@ -1,0 +1,39 @@
+#include "match/panels/panel_pause_info.h"
+
+#include "data/runtime_data.h"
+#include "data/stage_data.h"
+#include "data/stage_info.h"
+#include "engine/ui/text.h"
+#include "match/show_all.h"
+
+namespace tt {
+namespace {
+
+std::string TitleOfMatch(const RuntimeData& runtime) {
+    switch (runtime.currentStageData->gameMode) {
+        case GameMode::Mission: return "MISSION";
+        case GameMode::Versus: return "VERSUS";
+        case GameMode::Campaign: break;
+    }
+    return runtime.currentStageInfo ? fmt::format("STAGE {}", runtime.currentStageInfo->stageIndex + 1) : "STAGE";
+}
+
+}  // namespace
+
+TT_REGISTER(PanelPauseInfo)
+
+void PanelPauseInfo::OnStart() {
+    const RuntimeData& runtime = *RuntimeData::Instance();
+    txtPause->text = TitleOfMatch(runtime);
+    UpdatePanel(runtime.isMultiplayerVersus, runtime.screenType);
+}
+
+void PanelPauseInfo::UpdatePanel(bool isMultiPlayerVersus, ScreenType screenType) {
+    ShowAll(shownOnMultiplayerVersus, isMultiPlayerVersus);
+    ShowAll(notShownOnMultiplayerVersus, !isMultiPlayerVersus);
+    const bool isForTwo = screenType != ScreenType::LandscapeNormal;
+    ShowAll(shownOnMultiplayerVersusAndScreenType, isForTwo);
+    ShowAll(notShownOnMultiplayerVersusAndScreenType, !isForTwo);
+}
+
+}  // namespace tt

@@ -1,0 +1,41 @@
+#include "match/panels/ui_lose.h"
+
+#include "data/mission_stage_info.h"
+#include "data/runtime_data.h"
+#include "data/stage_data.h"
+#include "data/stage_info.h"
+
+namespace tt {
+namespace {
+
+void SettleAura(RuntimeData& runtime) {
+    if (!runtime.isUseDominatorAura) return;
+    runtime.UpdateDominatorAura(true);
+    runtime.SaveDailyData();
+}
+
+}  // namespace
+
+TT_REGISTER(UI_Lose)
+
+void UI_Lose::OpenPanel(Shared<StageInfo> stageInfo, Ref<RuntimeData> runtimeData) {
+    SettleAura(*runtimeData);
+    switch (runtimeData->currentStageData->gameMode) {
+        case GameMode::Versus: SetTitle("DUEL"); break;
+        case GameMode::Campaign: SetTitle(stageInfo->titleStage); break;
+        case GameMode::Mission: ReportWrongMode(); break;
+    }
+    Open();
+}
+
+void UI_Lose::OpenPanel(Ref<MissionStageInfo> missionStageInfo, Ref<RuntimeData> runtimeData) {
+    SettleAura(*runtimeData);
+    if (runtimeData->currentStageData->gameMode == GameMode::Mission) {
+        SetMissionTitle(*missionStageInfo);
+    } else {
+        ReportWrongMode();
+    }
+    Open();
+}
+
+}  // namespace tt

@@ -1,0 +1,67 @@
+#include "match/panels/ui_panel_revive.h"
+
+#include "characters/fighters/presentation/character_visual.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "match/revive_system.h"
+#include "skills/projectiles/object_visual.h"
+
+namespace tt {
+namespace {
+
+constexpr int kPortraitOrder = 150;
+
+/// Leaves only what draws and what animates.
+void StripBehaviours(const Object& model) {
+    for (const Ref<Component>& component : model.GetAllInChildren<Component>(Inactive::Include)) {
+        const bool isLook = component.As<SpriteRenderer>() || component.As<SortingGroup>() || component.As<Animator>();
+        if (!isLook) DestroyNow(component);
+    }
+}
+
+}  // namespace
+
+TT_REGISTER(UI_PanelRevive)
+
+void UI_PanelRevive::SetTextReviveLeft(int revives) { txtReviveLeft->text = fmt::format("REVIVE LEFT : {}", revives); }
+
+void UI_PanelRevive::SetTextReviveTime(float seconds) { txtReviveTime->text = std::to_string(CeilToInt(seconds)); }
+
+void UI_PanelRevive::ScalingRectLine(float seconds) {
+    rectLine->SetLocalScale(Vec3(Clamp(seconds / ReviveSystem::kOfferSeconds, minScaleX, maxScaleX), 1, 1));
+}
+
+void UI_PanelRevive::SetTextReviveButton(std::string_view words) { txtReviveButton->text = words; }
+
+void UI_PanelRevive::OnStart() {
+    // The copy must not wake before its behaviours are gone.
+    characterVisualParent->SetActive(false);
+    CreatePortrait();
+    characterVisualParent->SetActive(true);
+}
+
+void UI_PanelRevive::CreatePortrait() {
+    const Ref<Object> hero = GameManager::Instance()->firstPlayer;
+    const Ref<CharacterVisual> visual = hero ? hero->Get<CharacterVisual>() : nullptr;
+    if (!visual || !visual->CharacterVisualObject() || !visual->ReviveScreenAnimatorOverrider()) return;
+
+    const Ref<Object> model = Instantiate(visual->CharacterVisualObject(), characterVisualParent);
+    model->SetLocalPosition(visual->ReviveScreenVisualPosition());
+    model->SetLocalAngles({});
+    for (const Ref<ObjectVisual>& part : model->GetAllInChildren<ObjectVisual>(Inactive::Include)) {
+        if (part->Owner()->HasTag(disabledObUiTag)) part->Owner()->SetActive(false);
+    }
+    for (const Ref<SortingGroup>& group : model->GetAllInChildren<SortingGroup>(Inactive::Include)) {
+        if (!group->Owner()->HasTag(CharacterVisual::kBodyTag)) continue;
+        group->SetSortingLayer("UI");
+        group->order = kPortraitOrder;
+    }
+    StripBehaviours(*model);
+    if (const Ref<Animator> animator = model->GetInChildren<Animator>()) {
+        animator->SetClips(visual->ReviveScreenAnimatorOverrider());
+    }
+}
+
+}  // namespace tt
