@@ -5,13 +5,13 @@
 #include "characters/fighters/character_main_controller.h"
 #include "characters/fighters/character_movement.h"
 #include "characters/units/unit_base.h"
-#include "data/character_data.h"
-#include "data/character_selection.h"
-#include "data/mission_stage_info.h"
-#include "data/runtime_data.h"
-#include "data/save_handler.h"
-#include "data/stage_data.h"
-#include "data/stage_info.h"
+#include "data/definitions/character_data.h"
+#include "data/state/character_selection.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
+#include "data/saves/save_handler.h"
+#include "data/definitions/stage_data.h"
+#include "data/definitions/stage_info.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "match/game_over_manager.h"
@@ -26,7 +26,7 @@
 #include "match/pause_manager.h"
 #include "match/revive_system.h"
 #include "menus/reward_progress_animation_icon.h"
-#include "menus/ui_versus.h"
+#include "match/panels/ui_versus.h"
 #include "services/audio/bgm_manager.h"
 
 namespace tt {
@@ -65,19 +65,19 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     Time::SetScale(1);
     runtimeData = RuntimeData::Instance();
-    if (PlaysMissionSet(runtimeData->lastestBranchSelect)) {
+    if (PlaysMissionSet(runtimeData->LatestBranchSelect())) {
         currentMissionStageInfo = tempCurrentMissionStageInfo = runtimeData->currentMissionStageInfo;
     } else {
         currentStageInfo = tempCurrentStageInfo = runtimeData->currentStageInfo;
     }
     if (runtimeData->currentStageInfo) stageHasDone = runtimeData->currentStageInfo->status->hasDone;
 
-    const StageData& stage = *runtimeData->currentStageData;
+    const StageData& stage = *runtimeData->CurrentStageData();
     // A tutorial that was lost is still marked as being played.
-    if (stage.gameMode != GameMode::Campaign) runtimeData->isPlayingTutorial = false;
+    if (stage.gameMode != GameMode::Campaign) runtimeData->SetIsPlayingTutorial(false);
     if (objSnow) objSnow->SetActive(stage.backgroundArena == BGArena::Mountain);
 
-    CallAfter(kLayoutDelay, [this] { runtimeData->OnScreenTypeChanged.Raise(runtimeData->screenType); });
+    CallAfter(kLayoutDelay, [this] { runtimeData->OnScreenTypeChanged.Raise(runtimeData->GetScreenType()); });
     CallAfter(kPanelWiringDelay, [this] { WirePanels(); });
 }
 
@@ -92,7 +92,7 @@ void GameManager::ShowControls(bool shown) {
 }
 
 void GameManager::WirePanels() {
-    if (runtimeData->lastestBranchSelect == MenuBranch::Campaign) {
+    if (runtimeData->LatestBranchSelect() == MenuBranch::Campaign) {
         runtimeData->latestRampageStageIndex = currentStageInfo->stageIndex;
     }
     const Ref<PauseManager> ways = pauseManager;
@@ -126,7 +126,7 @@ void GameManager::RegisterPlayer(Ref<Object> fighter, int index) {
     playerControllers->GetPlayerController(index)->AssignPlayer(hub);
     (index == 0 ? runtimeData->OnFirstPlayerRegistered : runtimeData->OnSecondPlayerRegistered).Raise(fighter);
 
-    VersusContainer& slot = runtimeData->players.at(index);
+    VersusContainer& slot = *runtimeData->players.at(index);
     slot.CurrentPlayer = fighter;
     if (const Ref<CharacterAI> ai = fighter->Get<CharacterAI>()) {
         ai->SetEnabled(runtimeData->isMultiplayerVersus && !slot.isPlayer);
@@ -171,15 +171,15 @@ void GameManager::StrikeWinPose(Ref<Object> fighter) const {
 }
 
 void GameManager::FinishTutorial() {
-    if (!runtimeData->isPlayingTutorial) return;
-    runtimeData->isPlayingTutorial = false;
+    if (!runtimeData->IsPlayingTutorial()) return;
+    runtimeData->SetIsPlayingTutorial(false);
     runtimeData->SetIsTutorialDone(true);
     SaveHandler::Instance()->Save();
 }
 
 void GameManager::Win() {
     PlayJingle(*Get<AudioSource>(), true);
-    switch (runtimeData->currentStageData->gameMode) {
+    switch (runtimeData->CurrentStageData()->gameMode) {
         case GameMode::Campaign: return WinCampaignStage();
         case GameMode::Mission: return WinMission();
         case GameMode::Versus:
@@ -191,7 +191,7 @@ void GameManager::Win() {
 void GameManager::WinCampaignStage() {
     // The pop-ups tell what is new, so they look before anything is unlocked.
     gameOverManager->PopUpSpecialReward(currentStageInfo);
-    if (!stageHasDone && currentStageInfo->useUnlockCharacter) runtimeData->UnlockedNewCharacter();
+    if (!stageHasDone && currentStageInfo->UseUnlockCharacter()) runtimeData->UnlockedNewCharacter();
     runtimeData->UnlockedNextStage();
     runtimeData->IndividualCampaignCheck();
     gameOverManager->OpenWinPanel(currentStageInfo, runtimeData);
@@ -210,8 +210,8 @@ void GameManager::ShowDailyReward(int costume) {
 }
 
 void GameManager::SettleVersus(int winner) {
-    VersusContainer& won = runtimeData->players.at(winner);
-    VersusContainer& lost = runtimeData->players.at(1 - winner);
+    VersusContainer& won = *runtimeData->players.at(winner);
+    VersusContainer& lost = *runtimeData->players.at(1 - winner);
     ++won.winCount;
     won.isTheWinner = true;
     ++lost.loseCount;
@@ -221,7 +221,7 @@ void GameManager::SettleVersus(int winner) {
 
 void GameManager::Lose() {
     PlayJingle(*Get<AudioSource>(), false);
-    const GameMode mode = runtimeData->currentStageData->gameMode;
+    const GameMode mode = runtimeData->CurrentStageData()->gameMode;
     if (mode == GameMode::Mission) {
         gameOverManager->OpenLosePanel(currentMissionStageInfo, runtimeData);
     } else if (mode == GameMode::Versus && runtimeData->isMultiplayerVersus) {
@@ -232,7 +232,7 @@ void GameManager::Lose() {
 }
 
 void GameManager::GameOverSave() {
-    const StageData& stage = *runtimeData->currentStageData;
+    const StageData& stage = *runtimeData->CurrentStageData();
     if (stage.gameMode == GameMode::Campaign) CharacterSelection::Instance()->SetArenaSelected(stage.backgroundArena);
     SaveHandler::Instance()->Save();
 }
@@ -262,7 +262,7 @@ Routine GameManager::HoldPlayerPanels() {
 }
 
 void GameManager::RestartStage() {
-    if (PlaysMissionSet(runtimeData->lastestBranchSelect)) {
+    if (PlaysMissionSet(runtimeData->LatestBranchSelect())) {
         runtimeData->currentMissionStageInfo = tempCurrentMissionStageInfo;
     } else {
         runtimeData->SetStage(tempCurrentStageInfo);

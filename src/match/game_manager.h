@@ -10,7 +10,7 @@ class MissionStageInfo;
 class PauseManager;
 class PlayerControllers;
 class RuntimeData;
-struct StageInfo;
+class StageInfo;
 
 /// Conducts one match: registers the players' fighters, keeps the flags that the rest of the scene reads, and plays
 /// the ending with its revive offer, unlocks, panels and saves.
@@ -25,7 +25,7 @@ public:
     Ref<Object> firstPlayer;
     Ref<Object> secondPlayer;
     /// What this match began with; a win moves the run-time state on.
-    Shared<StageInfo> tempCurrentStageInfo;
+    Ref<StageInfo> tempCurrentStageInfo;
     Ref<MissionStageInfo> tempCurrentMissionStageInfo;
 
     Ref<Object> FirstPlayer() const { return firstPlayer; }
@@ -72,7 +72,7 @@ private:
     Ref<Object> gameOver;  ///< The layer that holds the end panels.
 
     Ref<RuntimeData> runtimeData;
-    Shared<StageInfo> currentStageInfo;
+    Ref<StageInfo> currentStageInfo;
     Ref<MissionStageInfo> currentMissionStageInfo;
     bool stageHasDone = false;  ///< Before this match.
     bool flagGameReadyFirst = false;

@@ -1,16 +1,16 @@
 #include "match/game_over_manager.h"
 
-#include "data/stage_info.h"
+#include "data/definitions/stage_info.h"
 #include "match/panels/ui_lose.h"
 #include "match/panels/ui_pop_up_reward.h"
 #include "match/panels/ui_win.h"
-#include "menus/ui_versus.h"
+#include "match/panels/ui_versus.h"
 
 namespace tt {
 
 TT_REGISTER(GameOverManager)
 
-void GameOverManager::OpenWinPanel(Shared<StageInfo> stage, Ref<RuntimeData> runtimeData) {
+void GameOverManager::OpenWinPanel(Ref<StageInfo> stage, Ref<RuntimeData> runtimeData) {
     uiWin->OpenPanel(stage, runtimeData);
 }
 
@@ -18,7 +18,7 @@ void GameOverManager::OpenWinPanel(Ref<MissionStageInfo> missions, Ref<RuntimeDa
     uiWin->OpenPanel(missions, runtimeData);
 }
 
-void GameOverManager::OpenLosePanel(Shared<StageInfo> stage, Ref<RuntimeData> runtimeData) {
+void GameOverManager::OpenLosePanel(Ref<StageInfo> stage, Ref<RuntimeData> runtimeData) {
     uiLose->OpenPanel(stage, runtimeData);
 }
 
@@ -28,7 +28,7 @@ void GameOverManager::OpenLosePanel(Ref<MissionStageInfo> missions, Ref<RuntimeD
 
 void GameOverManager::OpenVersusPanel() { uiVersus->OpenPanel(); }
 
-void GameOverManager::PopUpSpecialReward(Shared<StageInfo> stage) {
+void GameOverManager::PopUpSpecialReward(Ref<StageInfo> stage) {
     if (!stage->status->hasDone) popUpRewardUI->ExecuteThreads(*stage);
 }
 

@@ -10,7 +10,7 @@ class UI_Lose;
 class UI_PopUpReward;
 class UI_Versus;
 class UI_Win;
-struct StageInfo;
+class StageInfo;
 
 /// Holds the end panels and opens them.
 class GameOverManager : public Component {
@@ -20,13 +20,13 @@ public:
     Ref<UI_Lose> UILose() const { return uiLose; }
     Ref<UI_Versus> UIVersus() const { return uiVersus; }
 
-    void OpenWinPanel(Shared<StageInfo> stage, Ref<RuntimeData> runtimeData);
+    void OpenWinPanel(Ref<StageInfo> stage, Ref<RuntimeData> runtimeData);
     void OpenWinPanel(Ref<MissionStageInfo> missions, Ref<RuntimeData> runtimeData);
-    void OpenLosePanel(Shared<StageInfo> stage, Ref<RuntimeData> runtimeData);
+    void OpenLosePanel(Ref<StageInfo> stage, Ref<RuntimeData> runtimeData);
     void OpenLosePanel(Ref<MissionStageInfo> missions, Ref<RuntimeData> runtimeData);
     void OpenVersusPanel();
     /// Announces what the stage unlocks, unless it has been won before.
-    void PopUpSpecialReward(Shared<StageInfo> stage);
+    void PopUpSpecialReward(Ref<StageInfo> stage);
 
 private:
     Ref<UI_PopUpReward> popUpRewardUI;

@@ -1,7 +1,7 @@
 #include "match/match_state.h"
 
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
 #include "match/game_manager.h"
 #include "match/pause_manager.h"
 #include "stage/level.h"
@@ -15,7 +15,7 @@ bool IsVersus() {
 
 ScreenType Layout() {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
-    return runtime ? runtime->screenType : ScreenType::LandscapeNormal;
+    return runtime ? runtime->GetScreenType() : ScreenType::LandscapeNormal;
 }
 
 bool IsOver() {
@@ -28,12 +28,12 @@ bool IsPaused() {
     return pause && pause->IsGamePaused();
 }
 
-const SectionData* CurrentSection() {
+Ref<SectionData> CurrentSection() {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
     const Ref<Level> level = Level::Instance();
-    if (!runtime || !runtime->currentStageData || !level) return nullptr;
-    const auto& sections = runtime->currentStageData->sections;
-    return level->currentStage < std::ssize(sections) ? &sections[level->currentStage] : nullptr;
+    if (!runtime || !runtime->CurrentStageData() || !level) return nullptr;
+    const auto& sections = runtime->CurrentStageData()->sections;
+    return level->currentStage < std::ssize(sections) ? sections[level->currentStage] : nullptr;
 }
 
 }  // namespace tt::Match

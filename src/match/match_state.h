@@ -5,7 +5,7 @@
 
 namespace tt {
 
-struct SectionData;
+class SectionData;
 
 /// Questions that much of a match asks. Each has an answer also in a scene that lacks the manager behind it.
 namespace Match {
@@ -15,8 +15,8 @@ bool IsVersus();
 ScreenType Layout();
 bool IsOver();
 bool IsPaused();
-/// Null once the last section is won.
-const SectionData* CurrentSection();
+/// Empty once the last section is won.
+Ref<SectionData> CurrentSection();
 
 }  // namespace Match
 }  // namespace tt

@@ -1,11 +1,11 @@
 #include "match/pause_manager.h"
 
-#include "data/character_selection.h"
-#include "data/characters.h"
-#include "data/mission_stage_info.h"
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
-#include "data/stage_info.h"
+#include "data/state/character_selection.h"
+#include "data/definitions/characters.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
+#include "data/definitions/stage_info.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "match/game_manager.h"
@@ -31,7 +31,7 @@ bool IsReviveOnOffer() {
 /// A Dominator needs a token for every match.
 bool MayPlayAgain() {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
-    return !runtime->isUseDominatorAura || runtime->dailyMission->playerHasToken;
+    return !runtime->IsUseDominatorAura() || runtime->DailyMission().playerHasToken;
 }
 
 void Equip(Ref<Characters> character, int costume) {
@@ -39,7 +39,7 @@ void Equip(Ref<Characters> character, int costume) {
     const Ref<CharacterSelection> selection = CharacterSelection::Instance();
     selection->SetCurrentCharacterPlayerEquip(character->characterIndexing);
     selection->SetCurrentCostumePlayerEquip(costume);
-    RuntimeData::Instance()->playerCharacter = character->prefabCharacter[costume];
+    RuntimeData::Instance()->SetPlayerCharacter(character->prefabCharacter[costume]);
 }
 
 }  // namespace
@@ -149,8 +149,8 @@ void PauseManager::RestartGame() {
 
 void PauseManager::LeaveForMenu(MenuBranch branch) {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
-    runtime->lastestBranchSelect = branch;
-    CharacterSelection::Instance()->CheckingCharacterUnlock(branch, runtime->lastestCampaignType, DinoSide::Neutral,
+    runtime->SetLatestBranchSelect(branch);
+    CharacterSelection::Instance()->CheckingCharacterUnlock(branch, runtime->LastestCampaignType(), DinoSide::Neutral,
                                                             branch == MenuBranch::Versus);
     CanvasLoader::Instance()->MoveScene(kMenuScene);
 }
@@ -165,16 +165,16 @@ void PauseManager::BackToMenu() {
     if (_isLeaving) return;
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
     runtime->isToMenu = true;
-    runtime->lastestVersusPanelType = VersusPanelType::SelectPanel;
-    runtime->isPlayingTutorial = false;
+    runtime->SetLastestVersusPanelType(VersusPanelType::SelectPanel);
+    runtime->SetIsPlayingTutorial(false);
     BackToSelection(MenuBranch::Main);
 }
 
 void PauseManager::BackToCharacterSelection() {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
-    if (_isLeaving || !runtime || !runtime->currentStageData) return;
+    if (_isLeaving || !runtime || !runtime->CurrentStageData()) return;
     runtime->isToMenu = false;
-    switch (runtime->currentStageData->gameMode) {
+    switch (runtime->CurrentStageData()->gameMode) {
         case GameMode::Campaign: return BackToCampaignCharacterSelection();
         case GameMode::Versus: return BackToVersusCharacterSelection();
         case GameMode::Mission: return BackToMissionCharacterSelection();
@@ -185,7 +185,7 @@ void PauseManager::BackToCampaignCharacterSelection() { BackToSelection(MenuBran
 
 void PauseManager::BackToCampaignCharacterSelection(CampaignType type) {
     if (_isLeaving) return;
-    RuntimeData::Instance()->lastestCampaignType = type;
+    RuntimeData::Instance()->SetLastestCampaignType(type);
     BackToSelection(MenuBranch::Campaign);
 }
 
@@ -201,12 +201,12 @@ void PauseManager::SetUseNewCharacterUnlocked() {
     const Ref<GameManager> match = GameManager::Instance();
     if (!match || !CharacterSelection::Instance()) return;
 
-    if (RuntimeData::Instance()->currentStageData->gameMode == GameMode::Mission) {
+    if (RuntimeData::Instance()->CurrentStageData()->gameMode == GameMode::Mission) {
         const MissionStageInfo& missions = *match->tempCurrentMissionStageInfo;
-        const Mission& played = *missions.missions.at(static_cast<int>(missions.currentActiveMissionType));
+        const Mission& played = *missions.MissionOf(missions.CurrentActiveMissionType());
         // The mission has moved on to the costume after the one just won.
         Equip(played.unlockedCharacter, played.unlockedCostumeIndex - 1);
-    } else if (canEquipNewCostume && match->tempCurrentStageInfo->useUnlockCharacter) {
+    } else if (canEquipNewCostume && match->tempCurrentStageInfo->UseUnlockCharacter()) {
         const auto& reward = match->tempCurrentStageInfo->unlockCharacter;
         Equip(reward.character, reward.costumeIndex);
     }

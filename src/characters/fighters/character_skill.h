@@ -50,6 +50,8 @@ public:
 
     float EnergySkillU() const { return energySkillU; }
     void SetEnergySkillU(float energy) { energySkillU = energy; }
+    /// What the ultimate's bar shows, from 0 to 1.
+    float UltimateGauge() const { return isUltimateUse ? percentUltiTimeLeft : energySkillU / kFullEnergy; }
     float AdditionalSkillACd() const { return additionalSkillACd; }
     void SetAdditionalSkillACd(float seconds) { additionalSkillACd = seconds; }
     float AdditionalSkillDCd() const { return additionalSkillDCd; }

@@ -1,7 +1,7 @@
 #include "match/camera/background_controller.h"
 
-#include "data/runtime_data.h"
-#include "stage/background_effect_manager.h"
+#include "data/state/runtime_data.h"
+#include "stage/effects/background_effect_manager.h"
 
 namespace tt {
 
@@ -11,7 +11,7 @@ void BackgroundController::OnCreate() {
     SceneSingleton::OnCreate();
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &BackgroundController::OnScreenTypeChange);
-    OnScreenTypeChange(runtime.screenType);
+    OnScreenTypeChange(runtime.GetScreenType());
 }
 
 void BackgroundController::OnScreenTypeChange(ScreenType screenType) {

@@ -5,14 +5,14 @@
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "core/config.h"
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "match/camera/view_point_data.h"
 #include "match/game_manager.h"
 #include "match/match_state.h"
-#include "stage/bg_still.h"
+#include "stage/scenery/bg_still.h"
 #include "stage/props/destroyable_object_counter.h"
 
 namespace tt {
@@ -183,8 +183,8 @@ Vec2 CameraBehavior::CameraCondong() {
 void CameraBehavior::AutoZoom() {
     currentOrtho = camUsed->size;
     const auto& slots = RuntimeData::Instance()->players;
-    const Ref<Object> first = slots.at(0).CurrentPlayer;
-    const Ref<Object> second = slots.at(1).CurrentPlayer;
+    const Ref<Object> first = slots.at(0)->CurrentPlayer;
+    const Ref<Object> second = slots.at(1)->CurrentPlayer;
     if (first && second) {
         const float apart = distance(first->Position(), second->Position());
         const float forWidth = ZoomDirection(2 * currentOrtho * camUsed->Aspect(), apart + distanceOffset.x);

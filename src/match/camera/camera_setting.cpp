@@ -1,8 +1,8 @@
 #include "match/camera/camera_setting.h"
 
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "match/camera/multiple_camera.h"
-#include "menus/toggle_button.h"
+#include "menus/widgets/toggle_button.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #include "match/camera/mid_follow.h"
 
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
 
@@ -28,8 +28,8 @@ void MidFollow::FindFighters() {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
     const Ref<MultipleCamera> cameras = MultipleCamera::Instance();
     if (!runtime || !cameras) return;
-    firstFollowObject = runtime->players.at(0).CurrentPlayer;
-    secondFollowObject = runtime->players.at(1).CurrentPlayer;
+    firstFollowObject = runtime->players.at(0)->CurrentPlayer;
+    secondFollowObject = runtime->players.at(1)->CurrentPlayer;
     cameraBehaviour = cameras->GetCameraByPlayer(0);
 }
 

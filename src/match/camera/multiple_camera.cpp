@@ -1,13 +1,13 @@
 #include "match/camera/multiple_camera.h"
 
 #include "core/config.h"
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "match/camera/camera_behavior.h"
 #include "match/match_state.h"
-#include "menus/ui_split_camera_display.h"
+#include "match/camera/ui_split_camera_display.h"
 
 namespace tt {
 
@@ -18,7 +18,7 @@ void MultipleCamera::OnCreate() {
     SceneSingleton::OnCreate();
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &MultipleCamera::OnScreenTypeChanged);
-    OnScreenTypeChanged(runtime.screenType);
+    OnScreenTypeChanged(runtime.GetScreenType());
     for (auto* event :
          {&runtime.OnMobAlliesRegistered, &runtime.OnEnemyMobsRegistered, &runtime.OnEnemyElitesRegistered,
           &runtime.OnEnemyBossesRegistered, &runtime.OnEnemyBuildingsRegistered, &runtime.OnPlayerBuildingRegistered}) {
@@ -49,7 +49,7 @@ void MultipleCamera::RegistCamPlayersToFollow(ScreenType screenType) {
     const auto tie = [&](Ref<CameraBehavior> rig, int player) {
         auto& registered = player == 0 ? runtime.OnFirstPlayerRegistered : runtime.OnSecondPlayerRegistered;
         registered.Add(rig.TryGet(), &CameraBehavior::RegistCamPlayerToFollow);
-        rig->AddListenerOnShaken(runtime.players.at(player).CurrentPlayer);
+        rig->AddListenerOnShaken(runtime.players.at(player)->CurrentPlayer);
     };
 
     if (screenType == ScreenType::LandscapeZoom) {
@@ -65,7 +65,7 @@ void MultipleCamera::RemoveCamPlayersToFollow() {
     for (const CameraList& entry : cameraLists) {
         runtime.OnFirstPlayerRegistered.RemoveAllOf(entry.camera.TryGet());
         runtime.OnSecondPlayerRegistered.RemoveAllOf(entry.camera.TryGet());
-        for (const auto& slot : runtime.players) entry.camera->RemoveListenerOnShaken(slot.CurrentPlayer);
+        for (const auto& slot : runtime.players) entry.camera->RemoveListenerOnShaken(slot->CurrentPlayer);
     }
 }
 

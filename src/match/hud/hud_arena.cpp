@@ -6,9 +6,9 @@
 #include "characters/units/character_take_hit.h"
 #include "characters/units/unit_base.h"
 #include "core/config.h"
-#include "data/character_data.h"
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
+#include "data/definitions/character_data.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "match/hud/health/hud_hp_bar.h"
@@ -66,7 +66,7 @@ void HUD_Arena::OnCreate() {
     runtime.OnEnemyBossesUnRegistered.Add(
         this, [this](Ref<Object> boss) { std::erase(enemyBosUnitBase, boss->Get<UnitBase>()); });
     runtime.OnScreenTypeChanged.Add(this, &HUD_Arena::ShowLayout);
-    ShowLayout(runtime.screenType);
+    ShowLayout(runtime.GetScreenType());
 }
 
 void HUD_Arena::ShowLayout(ScreenType screenType) {
@@ -109,7 +109,7 @@ void HUD_Arena::BindMarkers(Ref<Object> fighter, int player) {
     if (locker) {
         locker->LockedTargetChanged.Add(&*playerIndicator.at(1 - player), &PlayerIndicator::SetLockedTarget);
         const auto& slots = RuntimeData::Instance()->players;
-        const bool isOnlyPerson = player == 0 && slots.at(0).isPlayer && !slots.at(1).isPlayer;
+        const bool isOnlyPerson = player == 0 && slots.at(0)->isPlayer && !slots.at(1)->isPlayer;
         marker.SetTarget(isOnlyPerson ? nullptr : locker->useHeadPoint ? locker->headPoint : fighter);
     }
     marker.UpdatePanel(fighter);
@@ -121,7 +121,7 @@ void HUD_Arena::OnEnemyBoss(Ref<Object> fighter) {
     enemyBosUnitBase.push_back(boss);
     WatchEnemyDamage(boss);
     boss->OnRecieveHp.Add(this, &HUD_Arena::OnEnemyHealed);
-    if (StageGenerator::Instance()->stageData->sections.at(0).info.type == ObjectiveContentType::duoDuel) {
+    if (StageGenerator::Instance()->stageData->sections.at(0)->info.type == ObjectiveContentType::duoDuel) {
         boss->OnDie.Add(this, &HUD_Arena::OnDuoBossDied);
     }
 }
@@ -161,7 +161,7 @@ void HUD_Arena::OnFrame() {
     if (enemyBosUnitBase.empty()) return ShowBuilding();
     if (Match::IsVersus()) {
         for (const Ref<HUD_HpBar>& panel : enemyHpBar) ShowBoss(*panel);
-    } else if (const SectionData* section = Match::CurrentSection()) {
+    } else if (Ref<SectionData> section = Match::CurrentSection()) {
         if (section->info.type == ObjectiveContentType::sDuel) ShowBoss(*enemyHpBar.at(0));
     }
 }

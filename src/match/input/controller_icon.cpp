@@ -1,6 +1,6 @@
 #include "match/input/controller_icon.h"
 
-#include "data/character_data.h"
+#include "data/definitions/character_data.h"
 #include "engine/ui/image.h"
 #include "match/show_all.h"
 

@@ -1,10 +1,10 @@
 #include "match/input/controller_setting.h"
 
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/joystick.h"
 #include "match/input/player_controller.h"
 #include "match/show_all.h"
-#include "menus/toggle_button.h"
+#include "menus/widgets/toggle_button.h"
 
 namespace tt {
 

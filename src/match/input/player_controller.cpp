@@ -89,7 +89,7 @@ void PlayerController::ButtonInput(int index) {
 void PlayerController::ButtonLock() {
     if (!mainControl) return;
     if (const Ref<CharacterDirectionLocker> locker = mainControl->charDirectionLocker) {
-        locker->ToggleLock(!locker->isLockOn);
+        locker->ToggleLock(!locker->IsLockOn());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "match/input/player_controllers.h"
 
 #include "core/config.h"
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/joystick.h"
 #include "match/input/player_controller.h"
 
@@ -13,7 +13,7 @@ void PlayerControllers::OnCreate() {
     SceneSingleton::OnCreate();
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &PlayerControllers::ApplyLayout);
-    ApplyLayout(runtime.screenType);
+    ApplyLayout(runtime.GetScreenType());
 }
 
 Ref<PlayerController> PlayerControllers::GetPlayerController(int playerIndex) const {
@@ -26,7 +26,7 @@ void PlayerControllers::ApplyLayout(ScreenType screenType) {
         for (const JoystickByScreenType& choice : entry.joystick) {
             if (choice.screenType == screenType) entry.playerController->joystick = choice.joystick;
         }
-        entry.playerController->SetEnabled(RuntimeData::Instance()->players.at(player).isPlayer);
+        entry.playerController->SetEnabled(RuntimeData::Instance()->players.at(player)->isPlayer);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "match/panels/end_panel.h"
 
-#include "data/mission_stage_info.h"
+#include "data/missions/mission_stage_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -38,7 +38,7 @@ void EndPanel::RemoveAllListener() { restartCallback = characterSelectionCallbac
 void EndPanel::SetTitle(std::string_view words) { txtTitle->text = fmt::format("-{}-", words); }
 
 void EndPanel::SetMissionTitle(const MissionStageInfo& missions) {
-    SetTitle(fmt::format("{} MISSION", EnumName(missions.currentMission->missionType)));
+    SetTitle(fmt::format("{} MISSION", EnumName(missions.CurrentMission()->missionType)));
 }
 
 void EndPanel::ReportWrongMode() const {

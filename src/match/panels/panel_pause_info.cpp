@@ -1,8 +1,8 @@
 #include "match/panels/panel_pause_info.h"
 
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
-#include "data/stage_info.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
+#include "data/definitions/stage_info.h"
 #include "engine/ui/text.h"
 #include "match/show_all.h"
 
@@ -10,7 +10,7 @@ namespace tt {
 namespace {
 
 std::string TitleOfMatch(const RuntimeData& runtime) {
-    switch (runtime.currentStageData->gameMode) {
+    switch (runtime.CurrentStageData()->gameMode) {
         case GameMode::Mission: return "MISSION";
         case GameMode::Versus: return "VERSUS";
         case GameMode::Campaign: break;
@@ -25,7 +25,7 @@ TT_REGISTER(PanelPauseInfo)
 void PanelPauseInfo::OnStart() {
     const RuntimeData& runtime = *RuntimeData::Instance();
     txtPause->text = TitleOfMatch(runtime);
-    UpdatePanel(runtime.isMultiplayerVersus, runtime.screenType);
+    UpdatePanel(runtime.isMultiplayerVersus, runtime.GetScreenType());
 }
 
 void PanelPauseInfo::UpdatePanel(bool isMultiPlayerVersus, ScreenType screenType) {

@@ -1,6 +1,6 @@
 #include "match/panels/tutorial_panel.h"
 
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/button.h"
 #include "match/hud/objectives/hud_objectives.h"
 #include "match/pause_manager.h"
@@ -11,7 +11,7 @@ namespace tt {
 TT_REGISTER(TutorialPanel)
 
 void TutorialPanel::OnCreate() {
-    if (RuntimeData::Instance()->isPlayingTutorial) {
+    if (RuntimeData::Instance()->IsPlayingTutorial()) {
         Pause();
     } else {
         Owner()->SetActive(false);

@@ -1,11 +1,11 @@
 #include "match/panels/ui_announce_reward_daily_mission.h"
 
 #include "core/config.h"
-#include "data/mission_stage_info.h"
-#include "data/runtime_data.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
 #include "match/show_all.h"
-#include "menus/btn_ads_updater.h"
-#include "menus/btn_irregular_updater.h"
+#include "menus/missions/btn_ads_updater.h"
+#include "menus/widgets/btn_irregular_updater.h"
 
 namespace tt {
 namespace {
@@ -30,7 +30,7 @@ void UI_AnnounceRewardDailyMission::UpdateAnnounceReward(const Mission& currentM
     _visualUpdater->UpdateVisual(currentMission.icon);
 
     RuntimeData& runtime = *RuntimeData::Instance();
-    const auto daily = runtime.GetCurrentDailyStage(runtime.currentMissionStageInfo->currentDailyMissionIndex);
+    const auto daily = runtime.GetCurrentDailyStage(runtime.currentMissionStageInfo->CurrentDailyMissionIndex());
     if (daily && IsBonusUseless(daily->currentCollectedProgress, daily->unlockedCostumeIndex)) {
         _objAdsUpdater->SetActive(false);
     }

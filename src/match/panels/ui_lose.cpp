@@ -1,15 +1,15 @@
 #include "match/panels/ui_lose.h"
 
-#include "data/mission_stage_info.h"
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
-#include "data/stage_info.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
+#include "data/definitions/stage_info.h"
 
 namespace tt {
 namespace {
 
 void SettleAura(RuntimeData& runtime) {
-    if (!runtime.isUseDominatorAura) return;
+    if (!runtime.IsUseDominatorAura()) return;
     runtime.UpdateDominatorAura(true);
     runtime.SaveDailyData();
 }
@@ -18,9 +18,9 @@ void SettleAura(RuntimeData& runtime) {
 
 TT_REGISTER(UI_Lose)
 
-void UI_Lose::OpenPanel(Shared<StageInfo> stageInfo, Ref<RuntimeData> runtimeData) {
+void UI_Lose::OpenPanel(Ref<StageInfo> stageInfo, Ref<RuntimeData> runtimeData) {
     SettleAura(*runtimeData);
-    switch (runtimeData->currentStageData->gameMode) {
+    switch (runtimeData->CurrentStageData()->gameMode) {
         case GameMode::Versus: SetTitle("DUEL"); break;
         case GameMode::Campaign: SetTitle(stageInfo->titleStage); break;
         case GameMode::Mission: ReportWrongMode(); break;
@@ -30,7 +30,7 @@ void UI_Lose::OpenPanel(Shared<StageInfo> stageInfo, Ref<RuntimeData> runtimeDat
 
 void UI_Lose::OpenPanel(Ref<MissionStageInfo> missionStageInfo, Ref<RuntimeData> runtimeData) {
     SettleAura(*runtimeData);
-    if (runtimeData->currentStageData->gameMode == GameMode::Mission) {
+    if (runtimeData->CurrentStageData()->gameMode == GameMode::Mission) {
         SetMissionTitle(*missionStageInfo);
     } else {
         ReportWrongMode();

@@ -5,12 +5,12 @@
 namespace tt {
 
 class RuntimeData;
-struct StageInfo;
+class StageInfo;
 
 /// The panel after a lost stage or mission.
 class UI_Lose : public EndPanel {
 public:
-    void OpenPanel(Shared<StageInfo> stageInfo, Ref<RuntimeData> runtimeData);
+    void OpenPanel(Ref<StageInfo> stageInfo, Ref<RuntimeData> runtimeData);
     void OpenPanel(Ref<MissionStageInfo> missionStageInfo, Ref<RuntimeData> runtimeData);
 
     TT_DESCRIBE(UI_Lose, EndPanel)

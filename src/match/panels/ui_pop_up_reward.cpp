@@ -3,15 +3,15 @@
 #include "core/color_tint.h"
 #include "core/utils/color_utils.h"
 #include "core/utils/ui_utils.h"
-#include "data/character_data.h"
-#include "data/character_selection.h"
-#include "data/characters.h"
-#include "data/runtime_data.h"
-#include "data/stage_info.h"
+#include "data/definitions/character_data.h"
+#include "data/state/character_selection.h"
+#include "data/definitions/characters.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_info.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/pause_manager.h"
-#include "menus/btn_pop_up.h"
+#include "match/panels/btn_pop_up.h"
 
 namespace tt {
 namespace {
@@ -44,13 +44,13 @@ void UI_PopUpReward::ExecuteThreads(const StageInfo& stage) {
 void UI_PopUpReward::SetThreads(const StageInfo& stage) {
     const RuntimeData& runtime = *RuntimeData::Instance();
     const auto& costume = stage.unlockCharacter;
-    if (stage.useUnlockCharacter && !costume.character->isCharacterStatus.at(costume.costumeIndex)) {
+    if (stage.UseUnlockCharacter() && !costume.character->isCharacterStatus.at(costume.costumeIndex)) {
         rewardThreads.push_back(CostumeThread(stage));
     }
-    if (stage.useUnlockMode && !runtime.IsModeUnlock(stage.unlockMode.gameMode)) {
+    if (stage.UseUnlockMode() && !runtime.IsModeUnlock(stage.unlockMode.gameMode)) {
         rewardThreads.push_back(ModeThread(stage));
     }
-    if (stage.useUnlockCampaign && !runtime.IsCampaignUnlock(stage.unlockCampaign.type)) {
+    if (stage.UseUnlockCampaign() && !runtime.IsCampaignUnlock(stage.unlockCampaign.type)) {
         rewardThreads.push_back(CampaignThread(stage));
     }
 }
@@ -58,7 +58,7 @@ void UI_PopUpReward::SetThreads(const StageInfo& stage) {
 RewardThread UI_PopUpReward::CostumeThread(const StageInfo& stage) {
     const auto& reward = stage.unlockCharacter;
     const CharacterSelection& selection = *CharacterSelection::Instance();
-    const bool isUpgrade = selection.GetCharacter(selection.currentCharacterPlayerEquip) == reward.character;
+    const bool isUpgrade = selection.GetCharacter(selection.CurrentCharacterPlayerEquip()) == reward.character;
 
     std::vector<BtnPopUpComponent> buttons;
     if (!isUpgrade) buttons.push_back(NextButton());
@@ -87,7 +87,7 @@ RewardThread UI_PopUpReward::ModeThread(const StageInfo& stage) {
 RewardThread UI_PopUpReward::CampaignThread(const StageInfo& stage) {
     const CampaignType type = stage.unlockCampaign.type;
     const auto parts = RuntimeData::Instance()->GetUnlockCampaignDatas(type);
-    const bool opens = parts && OpensCampaign(*parts);
+    const bool opens = OpensCampaign(parts);
 
     std::vector<BtnPopUpComponent> buttons{NextButton()};
     if (opens) {

@@ -13,7 +13,7 @@ class BtnPopUp;
 class Characters;
 class Image;
 class Text;
-struct StageInfo;
+class StageInfo;
 
 struct BtnPopUpComponent {
     std::string txtBtn;

@@ -1,6 +1,6 @@
 #include "match/panels/ui_popup_unlock_characters.h"
 
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -17,7 +17,7 @@ void UnlockedRewardCostume::SetUnlockedCostume(Sprite picture, std::string_view 
     _unlockedMessageText->text = isSameCharacter ? _dinoUpgradeUnlockedMessage : _newDinoUnlockedMessage;
     _equipButtonText->text = isSameCharacter ? "OK" : "EQUIP";
 
-    const MenuBranch branch = RuntimeData::Instance()->lastestBranchSelect;
+    const MenuBranch branch = RuntimeData::Instance()->LatestBranchSelect();
     _equipButtonObj->SetActive(isEquipable);
     _playVersusButtonObj->SetActive(!isEquipable && (branch == MenuBranch::Campaign || branch == MenuBranch::Versus));
     _okBtuttonObj->SetActive(!(isEquipable && isSameCharacter));

@@ -1,14 +1,14 @@
 #include "match/panels/ui_win.h"
 
-#include "data/mission_stage_info.h"
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
-#include "data/stage_info.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
+#include "data/definitions/stage_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "match/panels/ui_announce_reward_daily_mission.h"
 #include "match/show_all.h"
-#include "menus/btn_ads_updater.h"
+#include "menus/missions/btn_ads_updater.h"
 #include "menus/reward_progress_animation_icon.h"
 #include "services/ads/ads_manager.h"
 
@@ -18,14 +18,14 @@ namespace {
 constexpr float kProgressReplayDelay = 0.4f;
 
 void PayMission(RuntimeData& runtime, MissionType type) {
-    const StageData& stage = *runtime.currentStageData;
+    const StageData& stage = *runtime.CurrentStageData();
     const bool isDaily = type == MissionType::Daily;
     if (isDaily && (stage.canGetDominatorToken || stage.canGetDNA)) {
-        runtime.GetDnaOrTokenReward(true, 1, runtime.isUseDominatorAura);
-    } else if (runtime.isUseDominatorAura) {
+        runtime.GetDnaOrTokenReward(true, 1, runtime.IsUseDominatorAura());
+    } else if (runtime.IsUseDominatorAura()) {
         runtime.UpdateDominatorAura(true);
     }
-    if (isDaily || runtime.isUseDominatorAura) runtime.SaveDailyData();
+    if (isDaily || runtime.IsUseDominatorAura()) runtime.SaveDailyData();
 }
 
 }  // namespace
@@ -59,16 +59,16 @@ void UI_Win::RemoveAllListener() {
     EndPanel::RemoveAllListener();
 }
 
-void UI_Win::OpenPanel(Shared<StageInfo> stageInfo, Ref<RuntimeData> runtimeData) {
+void UI_Win::OpenPanel(Ref<StageInfo> stageInfo, Ref<RuntimeData> runtimeData) {
     DeActiveAllUI();
-    if (runtimeData->isUseDominatorAura) runtimeData->UpdateDominatorAura(true);
+    if (runtimeData->IsUseDominatorAura()) runtimeData->UpdateDominatorAura(true);
 
-    const StageData& stage = *runtimeData->currentStageData;
+    const StageData& stage = *runtimeData->CurrentStageData();
     if (stage.gameMode == GameMode::Mission) {
         ReportWrongMode();
     } else {
         const bool isCampaign = stage.gameMode == GameMode::Campaign;
-        if (isCampaign && stage.canGetDominatorToken) runtimeData->GetTokenReward(runtimeData->isUseDominatorAura);
+        if (isCampaign && stage.canGetDominatorToken) runtimeData->GetTokenReward(runtimeData->IsUseDominatorAura());
         SetTitle(isCampaign ? fmt::format("STAGE {}", stageInfo->stageIndex + 1) : "DUEL");
         ShowModeObjects(stage.gameMode);
     }
@@ -78,8 +78,8 @@ void UI_Win::OpenPanel(Shared<StageInfo> stageInfo, Ref<RuntimeData> runtimeData
 }
 
 void UI_Win::OpenPanel(Ref<MissionStageInfo> missionStageInfo, Ref<RuntimeData> runtimeData) {
-    if (runtimeData->currentStageData->gameMode == GameMode::Mission) {
-        const MissionType type = missionStageInfo->currentMission->missionType;
+    if (runtimeData->CurrentStageData()->gameMode == GameMode::Mission) {
+        const MissionType type = missionStageInfo->CurrentMission()->missionType;
         PayMission(*runtimeData, type);
         SetMissionTitle(*missionStageInfo);
         iconBanner->sprite = spritesBanner.at(static_cast<int>(type));
@@ -88,7 +88,7 @@ void UI_Win::OpenPanel(Ref<MissionStageInfo> missionStageInfo, Ref<RuntimeData> 
     } else {
         ReportWrongMode();
     }
-    uiAnnounceRewardDailyMission->UpdateAnnounceReward(*missionStageInfo->currentMission);
+    uiAnnounceRewardDailyMission->UpdateAnnounceReward(*missionStageInfo->CurrentMission());
     Open();
 }
 
@@ -119,7 +119,7 @@ void UI_Win::OpenAds() {
 void UI_Win::GetReward() {
     StopWaitingForReward();
     RuntimeData& runtime = *RuntimeData::Instance();
-    runtime.SetAdsReward(runtime.currentMissionStageInfo->currentActiveMissionType, 1);
+    runtime.SetAdsReward(runtime.currentMissionStageInfo->CurrentActiveMissionType(), 1);
     winRewardProgressAnimationIcon->PlayAnimationAgain(kProgressReplayDelay);
 }
 

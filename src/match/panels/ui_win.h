@@ -13,7 +13,7 @@ class Image;
 class RewardProgressAnimationIcon;
 class RuntimeData;
 class UI_AnnounceRewardDailyMission;
-struct StageInfo;
+class StageInfo;
 
 /// The panel after a won stage or mission. Opening it also pays the match's token or DNA.
 class UI_Win : public EndPanel {
@@ -41,7 +41,7 @@ public:
     void RemoveListerner(Callback next, Callback restart, Callback characterSelection, Callback home);
     void RemoveAllListener() override;
 
-    void OpenPanel(Shared<StageInfo> stageInfo, Ref<RuntimeData> runtimeData);
+    void OpenPanel(Ref<StageInfo> stageInfo, Ref<RuntimeData> runtimeData);
     void OpenPanel(Ref<MissionStageInfo> missionStageInfo, Ref<RuntimeData> runtimeData);
     void DeActiveAllUI();
     /// Shows a video that is worth one more step of the daily mission.

@@ -2,7 +2,7 @@
 
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "match/time/time_controller.h"
 #include "stage/props/destroyable_object_counter.h"
 

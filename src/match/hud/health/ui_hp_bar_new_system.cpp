@@ -1,10 +1,10 @@
 #include "match/hud/health/ui_hp_bar_new_system.h"
 
 #include "core/utils/ui_utils.h"
-#include "data/character_selection.h"
-#include "data/characters.h"
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
+#include "data/state/character_selection.h"
+#include "data/definitions/characters.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "match/hud/health/ui_sprite_changer_by_ridaz.h"
@@ -18,9 +18,9 @@ constexpr float kSegmentsInFixedWidth = 4;
 Ref<Characters> CharacterOnSide(int player) {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
     if (!runtime) return {};
-    if (player == 0 || Match::IsVersus()) return runtime->players.at(player).currentCharacter;
+    if (player == 0 || Match::IsVersus()) return runtime->players.at(player)->currentCharacter;
 
-    const SectionData* section = Match::CurrentSection();
+    Ref<SectionData> section = Match::CurrentSection();
     if (!section || section->unitToDefeat.empty()) return {};
     return CharacterSelection::Instance()->GetCharacter(section->unitToDefeat.front());
 }

@@ -1,6 +1,6 @@
 #include "match/hud/objectives/get_area_stage_name.h"
 
-#include "data/stage_data.h"
+#include "data/definitions/stage_data.h"
 
 namespace tt {
 

@@ -6,7 +6,7 @@
 
 namespace tt {
 
-struct SectionData;
+class SectionData;
 
 namespace GetAreaStageName {
 

@@ -4,9 +4,9 @@
 #include "characters/units/unit_base.h"
 #include "core/config.h"
 #include "core/effect_pooler.h"
-#include "data/character_data.h"
-#include "data/runtime_data.h"
-#include "data/stage_data.h"
+#include "data/definitions/character_data.h"
+#include "data/state/runtime_data.h"
+#include "data/definitions/stage_data.h"
 #include "engine/ui/text.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
@@ -67,7 +67,7 @@ void HUD_Objectives::OnCreate() {
     SceneSingleton::OnCreate();
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &HUD_Objectives::ChooseController);
-    ChooseController(runtime.screenType);
+    ChooseController(runtime.GetScreenType());
 }
 
 void HUD_Objectives::ChooseController(ScreenType screenType) {
@@ -126,7 +126,7 @@ void HUD_Objectives::ShowBanner(std::string_view words) {
 Routine HUD_Objectives::PlayIntro(int stage) {
     GameManager::Instance()->isGameReady = false;
     Ref<Object> captions;
-    if (RuntimeData::Instance()->currentStageData->gameMode == GameMode::Versus) {
+    if (RuntimeData::Instance()->CurrentStageData()->gameMode == GameMode::Versus) {
         ShowVersusBanners();
     } else {
         captions = ShowCaptions(stage);
@@ -150,7 +150,7 @@ void HUD_Objectives::ShowVersusBanners() {
 
 Ref<Object> HUD_Objectives::ShowCaptions(int stage) {
     const StageData& data = *StageGenerator::Instance()->stageData;
-    const std::string caption = GetAreaStageName::GetAreaSectionQuest(data.sections.at(stage), data.backgroundArena);
+    const std::string caption = GetAreaStageName::GetAreaSectionQuest(*data.sections.at(stage), data.backgroundArena);
     const Ref<Object> box = Instantiate(objectiveIntroPrefab, currentUIObjectiveController->Owner());
     UI_ObjectiveIntro& intro = *box->GetInChildren<UI_ObjectiveIntro>();
     for (std::size_t line = 0; line < gameObjective[0]->objectives.size(); ++line) intro.AddIntroText(caption);
@@ -159,7 +159,7 @@ Ref<Object> HUD_Objectives::ShowCaptions(int stage) {
 }
 
 void HUD_Objectives::ShowLastTutorialPage() {
-    if (!RuntimeData::Instance()->isPlayingTutorial || std::exchange(flagPanelTutorial, true)) return;
+    if (!RuntimeData::Instance()->IsPlayingTutorial() || std::exchange(flagPanelTutorial, true)) return;
     TutorialPanel& tutorial = *panelTutorial->Get<TutorialPanel>();
     if (tutorial.isSkipped) return;
     isDoingTutorial = true;

@@ -6,7 +6,7 @@
 #include "characters/fighters/presentation/character_visual.h"
 #include "characters/fighters/presentation/character_world_health_bar_generator.h"
 #include "characters/units/unit_base.h"
-#include "data/stage_data.h"
+#include "data/definitions/stage_data.h"
 #include "match/game_manager.h"
 #include "match/hud/world/world_scene_hp_bar.h"
 #include "stage/boundaries/damaging_boundary.h"
@@ -38,7 +38,7 @@ void MakeEnemy(Ref<Object> fighter) {
 }  // namespace
 
 SectionPlacer::SectionPlacer(int sectionIndex)
-    : _data(StageGenerator::Instance()->stageData->sections.at(sectionIndex)),
+    : _data(*StageGenerator::Instance()->stageData->sections.at(sectionIndex)),
       _section(StageGenerator::Instance()->sections.at(sectionIndex)->Get<SectionBase>()),
       _anchor(StageGenerator::Instance()->sectionEndPoint.at(sectionIndex)) {
     for (const Ref<SpawnPointInArena>& marker : _data.chunk.at(0)->GetAllInChildren<SpawnPointInArena>()) {

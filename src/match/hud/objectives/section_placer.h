@@ -9,7 +9,7 @@
 namespace tt {
 
 class SectionBase;
-struct SectionData;
+class SectionData;
 
 /// Puts on the stage what one section starts with, each at the marker of its kind in the section's first chunk.
 class SectionPlacer {

@@ -1,7 +1,7 @@
 #include "match/hud/objectives/ui_specified_unit_info.h"
 
 #include "characters/units/unit_base.h"
-#include "data/character_data.h"
+#include "data/definitions/character_data.h"
 #include "engine/ui/image.h"
 #include "stage/objectives/lose_objective.h"
 #include "stage/objectives/war_cumulatif_hp.h"

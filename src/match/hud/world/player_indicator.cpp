@@ -2,7 +2,7 @@
 
 #include "characters/fighters/character_main_controller.h"
 #include "core/color_tint.h"
-#include "data/runtime_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -28,7 +28,7 @@ void PlayerIndicator::OnLateFrame() {
 void PlayerIndicator::UpdatePanel(Ref<Object> fighter) {
     const Ref<CharacterMainController> hub = fighter->Get<CharacterMainController>();
     if (!hub) return;
-    const VersusContainer& slot = RuntimeData::Instance()->players.at(hub->playerIndex);
+    const VersusContainer& slot = *RuntimeData::Instance()->players.at(hub->playerIndex);
     const ColorTint& palette = *ColorTint::Instance();
     const std::string name = slot.isPlayer ? fmt::format("P{}", slot.playerIndex) : "AI";
     const Color color = slot.isPlayer ? palette.Player().at(playerIndex) : palette.AIColor();
