@@ -88,7 +88,8 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::ShowControls(bool shown) {
-    if (uiController) uiController->SetActive(shown && !Match::IsVersus());
+    // In versus it is the screen layout that shows the controls.
+    if (uiController && !(shown && Match::IsVersus())) uiController->SetActive(shown);
 }
 
 void GameManager::WirePanels() {

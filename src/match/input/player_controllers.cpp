@@ -4,6 +4,7 @@
 #include "data/state/runtime_data.h"
 #include "engine/ui/joystick.h"
 #include "match/input/player_controller.h"
+#include "match/show_all.h"
 
 namespace tt {
 
@@ -26,7 +27,9 @@ void PlayerControllers::ApplyLayout(ScreenType screenType) {
         for (const JoystickByScreenType& choice : entry.joystick) {
             if (choice.screenType == screenType) entry.playerController->joystick = choice.joystick;
         }
-        entry.playerController->SetEnabled(RuntimeData::Instance()->players.at(player)->isPlayer);
+        const bool isPerson = RuntimeData::Instance()->players.at(player)->isPlayer;
+        entry.playerController->SetEnabled(isPerson);
+        ShowAll(entry.pads, isPerson);
     }
 }
 

@@ -21,8 +21,10 @@ struct JoystickByScreenType {
 struct PlayerControllerComponent {
     std::vector<JoystickByScreenType> joystick;
     Ref<PlayerController> playerController;
+    /// Hidden for the computer, whose block a strip of buttons would release in every frame.
+    std::vector<Ref<Object>> pads;
 
-    TT_RECORD(PlayerControllerComponent, joystick, playerController)
+    TT_RECORD(PlayerControllerComponent, joystick, playerController, pads)
 };
 
 /// Gives each player's controller the stick of the screen layout, and switches off those of the computer.

@@ -1,10 +1,12 @@
 #include "match/panels/ui_panel_revive.h"
 
 #include "characters/fighters/presentation/character_visual.h"
+#include "data/state/runtime_data.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/follow_through.h"
+#include "engine/animation/leg_ik.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "match/game_manager.h"
 #include "match/revive_system.h"
 #include "skills/projectiles/object_visual.h"
 
@@ -16,7 +18,7 @@ constexpr int kPortraitOrder = 150;
 /// Leaves only what draws and what animates.
 void StripBehaviours(const Object& model) {
     for (const Ref<Component>& component : model.GetAllInChildren<Component>(Inactive::Include)) {
-        const bool isLook = component.As<SpriteRenderer>() || component.As<SortingGroup>() || component.As<Animator>();
+        const bool isLook = component.As<SpriteRenderer>() || component.As<SortingGroup>() || component.As<Animator>() || component.As<LegIk>() || component.As<FollowThrough>();
         if (!isLook) DestroyNow(component);
     }
 }
@@ -43,7 +45,8 @@ void UI_PanelRevive::OnStart() {
 }
 
 void UI_PanelRevive::CreatePortrait() {
-    const Ref<Object> hero = GameManager::Instance()->firstPlayer;
+    // From the template, since the hero itself lies in the pose that it fell in.
+    const Ref<Object> hero = RuntimeData::Instance()->PlayerCharacter();
     const Ref<CharacterVisual> visual = hero ? hero->Get<CharacterVisual>() : nullptr;
     if (!visual || !visual->CharacterVisualObject() || !visual->ReviveScreenAnimatorOverrider()) return;
 
@@ -60,6 +63,7 @@ void UI_PanelRevive::CreatePortrait() {
     }
     StripBehaviours(*model);
     if (const Ref<Animator> animator = model->GetInChildren<Animator>()) {
+        animator->SetRaisesEvents(false);
         animator->SetClips(visual->ReviveScreenAnimatorOverrider());
     }
 }

@@ -100,11 +100,11 @@ RewardThread UI_PopUpReward::CampaignThread(const StageInfo& stage) {
 }
 
 BtnPopUpComponent UI_PopUpReward::NextButton() {
-    return {"OK", [popUp = Ref(this)] { popUp->OpenThreads(); }};
+    return {"OK", [popUp = Ref<UI_PopUpReward>(this)] { popUp->OpenThreads(); }};
 }
 
 BtnPopUpComponent UI_PopUpReward::ClosingButton(std::string label, std::function<void()> action) {
-    return {std::move(label), [popUp = Ref(this), action = std::move(action)] {
+    return {std::move(label), [popUp = Ref<UI_PopUpReward>(this), action = std::move(action)] {
                 popUp->Hide();
                 if (action) action();
             }};
@@ -135,7 +135,7 @@ void UI_PopUpReward::Show(const RewardThread& reward) {
     objActive->SetActive(true);
     objAnimation->SetActive(true);
     imgIcon->sprite = reward.icon;
-    UIUtils::SetSizeDeltaY(imgIcon->Get<Rect>(), reward.height);
+    RectTransformUtils::SetSizeDeltaY(imgIcon->Get<Rect>(), reward.height);
     txtTitle->text = reward.title;
     txtName->text = reward.name;
     txtCount->text = reward.count;

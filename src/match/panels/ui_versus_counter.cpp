@@ -31,8 +31,8 @@ void UI_VersusDetail::UpdateDetail() {
     const VersusContainer& slot = Slot();
     imgResult->sprite = resultSprite[slot.isTheWinner ? 1 : 0];
     if (!slot.currentCharacter) return;
-    imgDinoTitleGlow->sprite = slot.currentCharacter->characterLogo.logoBase;
-    imgDinoTitle->sprite = slot.currentCharacter->characterLogo.logoImage;
+    imgDinoTitleGlow->sprite = slot.currentCharacter->characterLogo.LogoBase();
+    imgDinoTitle->sprite = slot.currentCharacter->characterLogo.LogoImage();
 }
 
 }  // namespace tt

@@ -66,7 +66,7 @@ void UI_HPBarNewSystem::CalculateBar() {
     const int count = BarCount();
     for (int index = 0; index < count; ++index) {
         const Ref<Object> segment = Instantiate(prefabBars.at(index % prefabBars.size()), itemFilled->Owner());
-        UIUtils::SetSizeDeltaX(segment->Get<Rect>(), index + 1 < count ? widths.full : widths.rest);
+        RectTransformUtils::SetSizeDeltaX(segment->Get<Rect>(), index + 1 < count ? widths.full : widths.rest);
         if (const auto changer = segment->Get<UI_SpriteChangerByRidaz>()) {
             changer->UpdateSprite(character && character->isRidaz);
         }
@@ -74,7 +74,7 @@ void UI_HPBarNewSystem::CalculateBar() {
         bars.push_back(segment);
     }
     if (isRecolored) Recolor(newColor);
-    UIUtils::SetSizeDeltaX(itemFilled, widths.full * static_cast<float>(count - 1) + widths.rest);
+    RectTransformUtils::SetSizeDeltaX(itemFilled, widths.full * static_cast<float>(count - 1) + widths.rest);
 }
 
 void UI_HPBarNewSystem::Recolor(Color color) {

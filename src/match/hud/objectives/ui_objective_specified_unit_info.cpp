@@ -15,9 +15,9 @@ constexpr float kEntryGap = 3;
 TT_REGISTER(UI_ObjectiveSpecifiedUnitInfo)
 TT_REGISTER(UI_ObjectiveSpecifiedUnitProtect)
 
-void UI_ObjectiveSpecifiedUnitInfo::OnStart() { UIUtils::SetSizeDeltaY(Get<Rect>(), kEmptyListHeight); }
+void UI_ObjectiveSpecifiedUnitInfo::OnStart() { RectTransformUtils::SetSizeDeltaY(Get<Rect>(), kEmptyListHeight); }
 
-void UI_ObjectiveSpecifiedUnitInfo::ChangeSize() { UIUtils::ChangeSizeDeltaYBy(Get<Rect>(), kEntryHeight + kEntryGap); }
+void UI_ObjectiveSpecifiedUnitInfo::ChangeSize() { RectTransformUtils::ChangeSizeDeltaYBy(Get<Rect>(), kEntryHeight + kEntryGap); }
 
 Ref<UI_SpecifiedUnitInfo> UI_ObjectiveSpecifiedUnitInfo::CreateEntry() {
     return Instantiate(specifiefUnitInfoPrefab, Owner())->Get<UI_SpecifiedUnitInfo>();
