@@ -6,12 +6,12 @@
 #include "characters/fighters/character_movement.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
-#include "data/state/character_selection.h"
-#include "data/missions/mission_stage_info.h"
-#include "data/state/runtime_data.h"
-#include "data/saves/save_handler.h"
 #include "data/definitions/stage_data.h"
 #include "data/definitions/stage_info.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/saves/save_handler.h"
+#include "data/state/character_selection.h"
+#include "data/state/runtime_data.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "match/game_over_manager.h"
@@ -22,11 +22,10 @@
 #include "match/match_state.h"
 #include "match/panels/ui_lose.h"
 #include "match/panels/ui_pop_up_reward.h"
+#include "match/panels/ui_versus.h"
 #include "match/panels/ui_win.h"
 #include "match/pause_manager.h"
 #include "match/revive_system.h"
-#include "menus/reward_progress_animation_icon.h"
-#include "match/panels/ui_versus.h"
 #include "services/audio/bgm_manager.h"
 
 namespace tt {
@@ -198,13 +197,7 @@ void GameManager::WinCampaignStage() {
     gameOverManager->OpenWinPanel(currentStageInfo, runtimeData);
 }
 
-void GameManager::WinMission() {
-    const int costume = runtimeData->GetCurrentMission()->unlockedCostumeIndex;
-    gameOverManager->UIWin()->WinRewardProgressAnimationIcon()->OnGetDailyReward = [match = Ref(this), costume] {
-        match->ShowDailyReward(costume);
-    };
-    gameOverManager->OpenWinPanel(currentMissionStageInfo, runtimeData);
-}
+void GameManager::WinMission() { gameOverManager->OpenWinPanel(currentMissionStageInfo, runtimeData); }
 
 void GameManager::ShowDailyReward(int costume) {
     gameOverManager->PopUpRewardUI()->ShowDailyReward(runtimeData->GetCurrentMission()->unlockedCharacter, costume);

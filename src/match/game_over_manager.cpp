@@ -3,8 +3,8 @@
 #include "data/definitions/stage_info.h"
 #include "match/panels/ui_lose.h"
 #include "match/panels/ui_pop_up_reward.h"
-#include "match/panels/ui_win.h"
 #include "match/panels/ui_versus.h"
+#include "match/panels/ui_win.h"
 
 namespace tt {
 

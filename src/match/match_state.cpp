@@ -1,7 +1,7 @@
 #include "match/match_state.h"
 
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
+#include "data/state/runtime_data.h"
 #include "match/game_manager.h"
 #include "match/pause_manager.h"
 #include "stage/level.h"

@@ -12,8 +12,8 @@
 #include "match/camera/view_point_data.h"
 #include "match/game_manager.h"
 #include "match/match_state.h"
-#include "stage/scenery/bg_still.h"
 #include "stage/props/destroyable_object_counter.h"
+#include "stage/scenery/bg_still.h"
 
 namespace tt {
 namespace {

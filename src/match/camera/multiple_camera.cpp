@@ -6,8 +6,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "match/camera/camera_behavior.h"
-#include "match/match_state.h"
 #include "match/camera/ui_split_camera_display.h"
+#include "match/match_state.h"
 
 namespace tt {
 

@@ -7,7 +7,8 @@ namespace tt {
 
 TT_REGISTER(UI_SplitCameraDisplay)
 
-void UI_SplitCameraDisplay::SetActive(bool isActive, Ref<RenderTexture> firstTexture, Ref<RenderTexture> secondTexture) {
+void UI_SplitCameraDisplay::SetActive(bool isActive, Ref<RenderTexture> firstTexture,
+                                      Ref<RenderTexture> secondTexture) {
     SetActive(isActive);
     firstRawImage->texture = firstTexture;
     secondRawImage->texture = secondTexture;

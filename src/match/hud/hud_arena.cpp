@@ -7,8 +7,8 @@
 #include "characters/units/unit_base.h"
 #include "core/config.h"
 #include "data/definitions/character_data.h"
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "match/hud/health/hud_hp_bar.h"
@@ -62,7 +62,8 @@ void HUD_Arena::OnCreate() {
     runtime.OnSecondPlayerRegistered.Add(this, &HUD_Arena::OnSecondPlayer);
     runtime.OnEnemyBossesRegistered.Add(this, &HUD_Arena::OnEnemyBoss);
     runtime.OnEnemyBuildingsRegistered.Add(this, &HUD_Arena::OnEnemyBuilding);
-    runtime.OnEnemyMobsRegistered.Add(this, [this](Ref<Object> mob) { enemyMobUnitBase.push_back(mob->Get<UnitBase>()); });
+    runtime.OnEnemyMobsRegistered.Add(this,
+                                      [this](Ref<Object> mob) { enemyMobUnitBase.push_back(mob->Get<UnitBase>()); });
     runtime.OnEnemyBossesUnRegistered.Add(
         this, [this](Ref<Object> boss) { std::erase(enemyBosUnitBase, boss->Get<UnitBase>()); });
     runtime.OnScreenTypeChanged.Add(this, &HUD_Arena::ShowLayout);
@@ -199,7 +200,8 @@ Routine HUD_Arena::SwapBoss() {
     enemyMobUnitBase.erase(enemyMobUnitBase.begin());
     enemyBosUnitBase.clear();
     boss->type = UnitType::Boss;
-    if (const auto director = StageGenerator::Instance()->CurrentSpawnController()) director->CharacterRegister(fighter);
+    if (const auto director = StageGenerator::Instance()->CurrentSpawnController())
+        director->CharacterRegister(fighter);
 
     for (const Ref<HUD_HpBar>& panel : enemyHpBar) {
         panel->SetMainController(fighter);

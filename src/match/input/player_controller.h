@@ -44,12 +44,12 @@ private:
     int playerIndex = 0;
     Ref<HUD_PlayerController> hudPlayer;
     bool keysWithoutTouchScreen = false;  ///< Starts on the keyboard where there is nothing to touch.
-    std::vector<Ref<Object>> keyHints;  ///< Shown while it is on the keyboard.
+    std::vector<Ref<Object>> keyHints;    ///< Shown while it is on the keyboard.
 
     bool flagSimulate = false;  ///< It has let go for the walk between sections.
 
-    TT_DESCRIBE(PlayerController, Component, playerIndex, hudPlayer, isUsingKeyboard, keysWithoutTouchScreen, keyHints, Jump,
-                SwitchJoyStick)
+    TT_DESCRIBE(PlayerController, Component, playerIndex, hudPlayer, isUsingKeyboard, keysWithoutTouchScreen, keyHints,
+                Jump, SwitchJoyStick)
 };
 
 }  // namespace tt

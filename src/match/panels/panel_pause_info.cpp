@@ -1,8 +1,8 @@
 #include "match/panels/panel_pause_info.h"
 
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
 #include "data/definitions/stage_info.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/text.h"
 #include "match/show_all.h"
 

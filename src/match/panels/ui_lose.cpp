@@ -1,9 +1,9 @@
 #include "match/panels/ui_lose.h"
 
-#include "data/missions/mission_stage_info.h"
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
 #include "data/definitions/stage_info.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
 
 namespace tt {
 namespace {

@@ -18,7 +18,8 @@ constexpr int kPortraitOrder = 150;
 /// Leaves only what draws and what animates.
 void StripBehaviours(const Object& model) {
     for (const Ref<Component>& component : model.GetAllInChildren<Component>(Inactive::Include)) {
-        const bool isLook = component.As<SpriteRenderer>() || component.As<SortingGroup>() || component.As<Animator>() || component.As<LegIk>() || component.As<FollowThrough>();
+        const bool isLook = component.As<SpriteRenderer>() || component.As<SortingGroup>() ||
+                            component.As<Animator>() || component.As<LegIk>() || component.As<FollowThrough>();
         if (!isLook) DestroyNow(component);
     }
 }

@@ -4,14 +4,14 @@
 #include "core/utils/color_utils.h"
 #include "core/utils/ui_utils.h"
 #include "data/definitions/character_data.h"
-#include "data/state/character_selection.h"
 #include "data/definitions/characters.h"
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_info.h"
+#include "data/state/character_selection.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "match/pause_manager.h"
 #include "match/panels/btn_pop_up.h"
+#include "match/pause_manager.h"
 
 namespace tt {
 namespace {

@@ -1,15 +1,14 @@
 #include "match/panels/ui_win.h"
 
-#include "data/missions/mission_stage_info.h"
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
 #include "data/definitions/stage_info.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "match/panels/ui_announce_reward_daily_mission.h"
 #include "match/show_all.h"
 #include "menus/missions/btn_ads_updater.h"
-#include "menus/reward_progress_animation_icon.h"
 #include "services/ads/ads_manager.h"
 
 namespace tt {
@@ -120,7 +119,6 @@ void UI_Win::GetReward() {
     StopWaitingForReward();
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.SetAdsReward(runtime.currentMissionStageInfo->CurrentActiveMissionType(), 1);
-    winRewardProgressAnimationIcon->PlayAnimationAgain(kProgressReplayDelay);
 }
 
 void UI_Win::StopWaitingForReward() {

@@ -3,8 +3,8 @@
 #include "characters/units/unit_base.h"
 #include "core/color_tint.h"
 #include "data/definitions/character_data.h"
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/text.h"
 #include "match/match_state.h"
 
@@ -13,7 +13,8 @@ namespace tt {
 TT_REGISTER(HUD_Name)
 
 void HUD_Name::OnStart() {
-    if (Match::IsVersus()) objPanel->SetActive(RuntimeData::Instance()->CurrentStageData()->gameMode == GameMode::Versus);
+    if (Match::IsVersus())
+        objPanel->SetActive(RuntimeData::Instance()->CurrentStageData()->gameMode == GameMode::Versus);
 }
 
 void HUD_Name::UpdatePanel(const UnitBase& unitBase) {

@@ -1,10 +1,10 @@
 #include "match/hud/health/ui_hp_bar_new_system.h"
 
 #include "core/utils/ui_utils.h"
-#include "data/state/character_selection.h"
 #include "data/definitions/characters.h"
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
+#include "data/state/character_selection.h"
+#include "data/state/runtime_data.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "match/hud/health/ui_sprite_changer_by_ridaz.h"

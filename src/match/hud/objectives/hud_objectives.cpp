@@ -5,8 +5,8 @@
 #include "core/config.h"
 #include "core/effect_pooler.h"
 #include "data/definitions/character_data.h"
-#include "data/state/runtime_data.h"
 #include "data/definitions/stage_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/ui/text.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
@@ -55,7 +55,8 @@ const Objective* FirstRecord(Ref<GameObjective> side) {
 void AdjustCountdown(GameObjective& side, int seconds) {
     if (side.time <= 0) return;
     side.time += static_cast<float>(seconds);
-    const auto popUp = EffectPoolerCanvasUI::Instance()->Generate(seconds < 0 ? "Fx Time Substraction" : "Fx Time Addition");
+    const auto popUp =
+        EffectPoolerCanvasUI::Instance()->Generate(seconds < 0 ? "Fx Time Substraction" : "Fx Time Addition");
     popUp->GetInChildren<Text>()->text = fmt::format("{:+} sec", seconds);
 }
 
@@ -143,7 +144,8 @@ Routine HUD_Objectives::PlayIntro(int stage) {
 
 void HUD_Objectives::ShowVersusBanners() {
     const bool isSplit = Match::Layout() == ScreenType::LandscapeSplit;
-    for (const Ref<Object>& banner : isSplit ? prefabUIVersusObjectiveSplitType : std::vector{prefabUIVersusObjective}) {
+    for (const Ref<Object>& banner :
+         isSplit ? prefabUIVersusObjectiveSplitType : std::vector{prefabUIVersusObjective}) {
         Destroy(Instantiate(banner, currentUIObjectiveController->Owner()), kVersusBannerSeconds);
     }
 }
@@ -191,12 +193,12 @@ void HUD_Objectives::UpdateObjectivesProgress() {
 
     if (goal->condition == ObjectiveCondition::SpecificUnit && goal->unitSpecified) {
         const auto hunted = std::ssize(specifiedUnitToDefeat) - std::ssize(goal->unitSpecified->specifiedUnits);
-        objectiveText->text =
-            fmt::format("{}\nHunted: {}/{}", specifiedUnitName, Gold(std::to_string(hunted)), specifiedUnitToDefeatAmount);
+        objectiveText->text = fmt::format("{}\nHunted: {}/{}", specifiedUnitName, Gold(std::to_string(hunted)),
+                                          specifiedUnitToDefeatAmount);
     } else if (goal->condition == ObjectiveCondition::UnitCount) {
         const GameObjective& win = *gameObjective[0];
-        objectiveText->text =
-            fmt::format("Dinos Defeated\n{}/{}", Gold(std::to_string(win.startUnit - win.remainingUnits)), win.startUnit);
+        objectiveText->text = fmt::format("Dinos Defeated\n{}/{}",
+                                          Gold(std::to_string(win.startUnit - win.remainingUnits)), win.startUnit);
     }
 }
 

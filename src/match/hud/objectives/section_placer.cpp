@@ -140,8 +140,8 @@ Ref<Object> SectionPlacer::PlaceProtected(std::size_t index) const {
         Marker(IsBuilding(original) ? SpawnPointType::BuildingToProtect : SpawnPointType::CivillianToProtect, index);
     const Ref<Object> parent = _section->specifiedUnitProtect;
 
-    const Ref<Object> ward =
-        StageGenerator::Instance()->CurrentSpawnController()->SpawnSpecificUnitToProtect(original, position, {}, parent);
+    const Ref<Object> ward = StageGenerator::Instance()->CurrentSpawnController()->SpawnSpecificUnitToProtect(
+        original, position, {}, parent);
     if (ward->Get<CharacterMainController>()) {
         ward->SetLayer(Layer::Named("Player"));
         ward->Get<UnitBase>()->unitFaction = Faction::Player;

@@ -17,7 +17,9 @@ TT_REGISTER(UI_ObjectiveSpecifiedUnitProtect)
 
 void UI_ObjectiveSpecifiedUnitInfo::OnStart() { RectTransformUtils::SetSizeDeltaY(Get<Rect>(), kEmptyListHeight); }
 
-void UI_ObjectiveSpecifiedUnitInfo::ChangeSize() { RectTransformUtils::ChangeSizeDeltaYBy(Get<Rect>(), kEntryHeight + kEntryGap); }
+void UI_ObjectiveSpecifiedUnitInfo::ChangeSize() {
+    RectTransformUtils::ChangeSizeDeltaYBy(Get<Rect>(), kEntryHeight + kEntryGap);
+}
 
 Ref<UI_SpecifiedUnitInfo> UI_ObjectiveSpecifiedUnitInfo::CreateEntry() {
     return Instantiate(specifiefUnitInfoPrefab, Owner())->Get<UI_SpecifiedUnitInfo>();

@@ -22,7 +22,9 @@ Vec2 ClampInside(Vec2 point, const Bounds& area, Vec2 margin) {
             Clamp(point.y, area.min.y + margin.y, area.max.y - margin.y)};
 }
 
-bool IsOutOfSight(const UnitBase& unit) { return unit.onScreenVisibilityIndex && !unit.onScreenVisibilityIndex->isVisible; }
+bool IsOutOfSight(const UnitBase& unit) {
+    return unit.onScreenVisibilityIndex && !unit.onScreenVisibilityIndex->isVisible;
+}
 
 }  // namespace
 

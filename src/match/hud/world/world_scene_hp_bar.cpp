@@ -39,7 +39,9 @@ void WorldSceneHpBar::UpdateHpBarType(HpBarType hpBarType, Ref<UnitBase> unitBas
 
 void WorldSceneHpBar::SetHpBarData(const HpBarData& data, Ref<UnitBase> unit) {
     const Faction side = unit ? unit->unitFaction : Faction::None;
-    const Color color = side == Faction::Enemy ? data.EnemyColor() : side == Faction::Player ? data.AllyColor() : kWhite;
+    const Color color = side == Faction::Enemy    ? data.EnemyColor()
+                        : side == Faction::Player ? data.AllyColor()
+                                                  : kWhite;
     _handleImage->sprite = data.HandleSprite();
     _fillImage->sprite = data.FillSprite();
     _fillImage->color = color;
