@@ -39,6 +39,7 @@ private:
     int maxButtonEachRow = 1;
     Ref<UI_StageInfo> stageInfoUi;
     Ref<Text> txtHeader;
+    RoutineHandle _opening;
     bool hasSetBGMVersus = false;
 
     TT_DESCRIBE(UI_CampaignStageSelectController, Component, campaignType, stageButtonPrefab, stageRows,

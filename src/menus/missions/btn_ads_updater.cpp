@@ -1,5 +1,8 @@
 #include "menus/missions/btn_ads_updater.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "menus/object_lists.h"
 
 namespace tt {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "data/characters.h"
+#include "data/definitions/characters.h"
 #include "engine/core.h"
 #include "engine/render/sprite.h"
 

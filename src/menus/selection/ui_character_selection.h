@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/game_types.h"
-#include "data/characters.h"
+#include "data/definitions/characters.h"
 #include "engine/core.h"
 #include "engine/render/sprite.h"
 
@@ -84,6 +84,9 @@ public:
     void UseSelectedCharacter(bool isUsed);
     /// Moves this side off a locked pick, and shows the result.
     void CheckAvailableCharacter();
+
+    /// Whether the pick on show may be taken into a match.
+    bool IsCostumePlayable() const;
 
     void UpdateUI();
     void UpdateSelectedCharacteButtons();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/characters.h"
+#include "data/definitions/characters.h"
 #include "engine/core.h"
 
 namespace tt {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/content_loading.h"
+#include "data/database/content_class_helper.h"
 #include "engine/core.h"
 
 namespace tt {

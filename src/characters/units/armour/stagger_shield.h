@@ -33,6 +33,7 @@ public:
     float CurrentMaxStaggerShield() const { return _maxStaggerShield; }
     float CurrentStaggerShield() const { return _currentStaggerShield; }
     Ref<StaggerShieldVisual> ShieldVisual() const { return _staggerShieldVisual; }
+    void SetShieldVisual(Ref<StaggerShieldVisual> visual) { _staggerShieldVisual = visual; }
 
 protected:
     void OnCreate() override;

@@ -7,7 +7,7 @@ namespace tt {
 /// Takes the clip events of something that flies by in the background.
 class HangarDrone : public Component {
 public:
-    void DisableDrone() { Owner()->Parent()->SetActive(false); }
+    void DisableDrone();
     // A clip may raise these too; in the menu they mean nothing.
     void SFX() {}
     void PartEnabled() {}

@@ -1,0 +1,74 @@
+#include "menus/campaign/ui_stage_objective.h"
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/algorithm/string/replace.hpp>
+
+#include "characters/units/unit_base.h"
+#include "core/utils/color_utils.h"
+#include "core/utils/game_utils.h"
+#include "data/definitions/character_data.h"
+#include "data/definitions/stage_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "stage/objectives/objective.h"
+
+namespace tt {
+
+TT_REGISTER(UI_StageObjective)
+
+namespace {
+
+std::string Heading(ObjectiveModeType mode) { return boost::to_upper_copy(MissionUtils::GetName(mode)); }
+
+float AmountOf(const Objective& objective, const SectionData& section) {
+    switch (objective.condition) {
+        case ObjectiveCondition::Time: return objective.time;
+        case ObjectiveCondition::UnitCount: return static_cast<float>(objective.unitCount);
+        case ObjectiveCondition::SpecificUnit: return static_cast<float>(section.unitToDefeat.size());
+        default: return 0;
+    }
+}
+
+std::string TargetOf(const Objective& objective, const SectionData& section) {
+    if (objective.condition != ObjectiveCondition::SpecificUnit || section.unitToDefeat.empty()) return {};
+    const Ref<UnitBase> unit = section.unitToDefeat.front()->Get<UnitBase>();
+    return unit ? unit->unitData->unitName : std::string();
+}
+
+std::string HazardOf(const Objective& objective, BGArena arena) {
+    if (objective.objectiveName != ObjectiveModeType::Escape) return {};
+    return arena == BGArena::Mountain ? "AVALANCHE" : "FIRE";
+}
+
+}  // namespace
+
+void UI_StageObjective::SetNonLateGeneratedObjective(Ref<StageData> stage, Ref<SectionData> section) {
+    if (section->winObjectives.empty() || !section->winObjectives.front()) return;
+    const Objective& objective = *section->winObjectives.front();
+    const StageObjectiveUiData* look = TakeLook(objective.objectiveName);
+    if (!look) return;
+
+    std::string text = fmt::format("<color=#524940>{}</color>:\n<color=#{}>{}</color>", Heading(look->ObjectiveName()),
+                                   ColorUtils::GetStringFromColor(look->TintColor()), look->ObjectiveMessage());
+    boost::replace_all(text, _amountStringTag, fmt::format("{}", AmountOf(objective, *section)));
+    boost::replace_all(text, _targetStringTag, TargetOf(objective, *section));
+    boost::replace_all(text, _escapeStringTag, HazardOf(objective, stage->backgroundArena));
+    _objectiveText->text = std::move(text);
+}
+
+void UI_StageObjective::SetLateGeneratedObjective(ObjectiveModeType mode) {
+    if (const StageObjectiveUiData* look = TakeLook(mode)) {
+        _objectiveText->text =
+            fmt::format("<color=#{}>{} </color>", ColorUtils::GetStringFromColor(look->TintColor()), Heading(mode));
+    }
+}
+
+const StageObjectiveUiData* UI_StageObjective::TakeLook(ObjectiveModeType mode) {
+    const auto look = std::ranges::find(_objectiveUiDatas, mode, &StageObjectiveUiData::ObjectiveName);
+    if (look == _objectiveUiDatas.end()) return nullptr;
+    _objectiveIcon->sprite = look->IconSprite();
+    _objectiveIcon->color = look->TintColor();
+    return &*look;
+}
+
+}  // namespace tt
