@@ -1,0 +1,96 @@
+#include "characters/ai/character_ai.h"
+#include "characters/ai/character_ai_data.h"
+#include "characters/units/dummy_test.h"
+#include "characters/units/status/character_status_effect.h"
+
+namespace tt {
+namespace {
+
+class AiTest : public DummyTest {
+protected:
+    /// An enemy at the origin with the shipped senses and that profile.
+    Ref<CharacterAI> Brain(const std::string& profile) {
+        AddContent("test/profile", "type: CharacterAIData\n" + profile);
+        const auto ai = Spawn<CharacterAI>(
+            "extends: [test/dummy, fighters/parts/ai]\n"
+            "CharacterAI: {randomJumpChance: 0}");
+        ai->SetAIDifficulty(Content::Load<CharacterAIData>("test/profile"));
+        return ai;
+    }
+
+    Ref<Object> Item(float x) {
+        return Spawn(fmt::format("position: [{}, 0]\nlayer: Item\nCircleCollider: {{trigger: true}}", x));
+    }
+};
+
+TEST_F(AiTest, ItWakesChasesTheNearestFoeAndAttacksInRange) {
+    Floor();
+    Hero(18);
+    const Fighter nearest = Hero(-12);
+    const Ref<CharacterAI> ai = Brain("hostility: 1");
+    Run(0.4f);
+    EXPECT_EQ(ai->CurrentState(), "StateAwake");
+    Run(0.2f);
+    EXPECT_EQ(ai->CurrentState(), "StateChase");
+    ASSERT_TRUE(RunUntil([&] { return ai->Get<Stats>()->isAttacking; }, 5));
+    EXPECT_LT(distance(ai->Position(), nearest->Position()), 6.5f);
+
+    nearest->unitBase->isKnockdown = true;
+    ai->UpdateTargetDetectionRange(true);
+    Frame();
+    EXPECT_GT(ai->Target().NearestUnit()->Position().x, 0) << "the fallen are left alone";
+}
+
+TEST_F(AiTest, ACautiousFighterBlocksAndDropsItsGuardWhenTheFoeIsGone) {
+    Floor();
+    const Fighter foe = Hero(3);
+    const Ref<UnitBase> unit = Brain("hostility: 0")->Get<UnitBase>();
+    Run(1.5f);
+    EXPECT_TRUE(unit->isBlocking);
+    foe->unitBase->Die();
+    Frame();
+    EXPECT_FALSE(unit->isBlocking);
+}
+
+TEST_F(AiTest, ItWantsOnlyItemsThatAreNearerThanItsFoeAndNoneOnceDead) {
+    Hero(5);
+    Item(6);
+    Item(-7);
+    const Ref<CharacterAI> ai = Brain("canPickUpItem: true");
+    const Ref<CharacterStatusEffect> host = ai->Get<CharacterStatusEffect>();
+    Frame();
+    EXPECT_FALSE(host->CanPickUpItem());
+    Item(-3);
+    Frame();
+    EXPECT_TRUE(host->CanPickUpItem());
+
+    ai->Get<UnitBase>()->Die();
+    Frame();
+    EXPECT_EQ(ai->CurrentState(), "StateDie");
+    EXPECT_FALSE(host->CanPickUpItem());
+}
+
+TEST_F(AiTest, ConditionsReadTheFighterAndItsTarget) {
+    using enum ConditionType;
+    const Fighter self = Dummy();
+    const Ref<Object> foe = Hero(5)->Owner();
+    const Ref<Object> crate = Crate(9)->Owner();
+    self->unitBase->currentHealth = 250;
+    const struct {
+        Condition condition;
+        Ref<Object> target;
+        bool holds;
+    } cases[] = {
+        {{CurrHP, Comparison::Less, 0.3f, ConditionValueType::Percentage}, foe, true},
+        {{CurrHP, Comparison::Less, 250}, foe, false},
+        {{CurrTargetHP, Comparison::Equal, 1, ConditionValueType::Percentage}, foe, true},
+        {{CurrTargetDistance, Comparison::Greater, 6}, foe, false},
+        {{CurrTargetDistance, Comparison::Greater, 6}, crate, true},
+        {{.type = IsTargetStun, .isTrue = false}, foe, true},
+        {{.type = IsTargetStun, .isTrue = false}, crate, false},
+    };
+    for (const auto& each : cases) EXPECT_EQ(each.condition.Holds(*self, each.target), each.holds) << &each - cases;
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,204 @@
+#include "characters/fighters/character_skill.h"
+#include "characters/units/armour/stagger_shield.h"
+#include "characters/units/dummy_test.h"
+#include "engine/audio/mixer.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+
+class HitTest : public DummyTest {
+protected:
+    void Listen() {
+        const auto note = [this](auto& event, const char* name) {
+            event.Add(&*target, [this, name] { heard.emplace_back(name); });
+        };
+        note(target->unitBase->OnTakeAnyHit, "any");
+        note(target->unitBase->OnAttackBlocked, "blocked");
+        note(target->unitBase->OnAttackNotBlocked, "unblocked");
+        note(target->unitBase->OnDecreaseHp, "hp");
+        note(target->unitBase->OnDie, "die");
+        note(target->unitBase->OnTakeHit, "taken");
+        note(attacker->unitBase->OnHitSuccess, "success");
+        note(attacker->unitBase->OnHitFail, "fail");
+    }
+
+    void SetUp() override { attacker->stats->SetIsFacingRight(false); }
+
+    Fighter target = Dummy(0);
+    Fighter attacker = Hero(4);
+    std::vector<std::string> heard;
+};
+
+TEST_F(HitTest, AKillingHitRaisesItsEventsInOrderAndTheDeadRefuseTheNext) {
+    Listen();
+    Strike(attacker, target, Blow(1000));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("any", "unblocked", "hp", "die", "taken", "success"));
+    Strike(attacker, target, Blow(1000));
+    target->unitBase->Die();
+    EXPECT_THAT(heard, ElementsAre("any", "fail"));
+}
+
+TEST_F(HitTest, ProtectionRefusesTheRightHitsAndWearsOffAfterFourSeconds) {
+    UnitBase& unit = *target->unitBase;
+    Hit skill = Blow(10);
+    skill.hitType = AttackType::Skill;
+    unit.SetIsSemiInvulnerable(true);
+    Strike(attacker, target, Blow(1));
+    Strike(attacker, target, skill);
+    EXPECT_EQ(unit.currentHealth, 990);
+    EXPECT_EQ(target->takeHit->CurrentStaggerRes(), 150);
+
+    unit.isFullInvulnerable = true;
+    Run(3.9f);
+    Strike(attacker, target, skill);
+    EXPECT_EQ(unit.currentHealth, 990);
+    Run(0.2f);
+    Strike(attacker, target, Blow(1));
+    EXPECT_EQ(unit.currentHealth, 989);
+    EXPECT_EQ(target->takeHit->CurrentStaggerRes(), 50);
+}
+
+TEST_F(HitTest, ABlockSoftensEveryPartOfAFrontalHit) {
+    Listen();
+    target->unitBase->SetIsBlocking(true);
+    Hit hit = Flooring(Blow(100, 70, {-8, 0}));
+    hit.atkValue = 20;
+    Strike(attacker, target, hit);
+
+    EXPECT_THAT(heard, ElementsAre("any", "blocked", "hp", "taken", "fail"));
+    EXPECT_EQ(target->unitBase->currentHealth, 920);
+    EXPECT_FALSE(target->unitBase->isKnockdown);
+    EXPECT_TRUE(target->unitBase->isBlocking);
+    EXPECT_FLOAT_EQ(target->rb->Velocity().x, -2);
+    EXPECT_FLOAT_EQ(target->skill->energySkillU, 6);
+    EXPECT_FLOAT_EQ(attacker->skill->energySkillU, 5);
+}
+
+TEST_F(HitTest, ABlockStopsNeitherASkillNorAHitFromBehind) {
+    target->unitBase->SetIsBlocking(true);
+    Hit skill = Blow(100);
+    skill.hitType = AttackType::Skill;
+    EXPECT_EQ(Strike(attacker, target, skill).amount, 100);
+    attacker->Owner()->SetPosition(Vec2(-4, 0));
+    EXPECT_EQ(Strike(attacker, target, Blow(100, 0, {5, 0})).amount, 100);
+}
+
+TEST_F(HitTest, StaggerBeyondTheResistanceBecomesHurtTimeAndAnyHitPushes) {
+    for (const auto& [stagger, hurtTime] : {std::pair{40.0f, 0.0f}, {80.0f, 0.3f}, {250.0f, 1.0f}}) {
+        target->rb->SetVelocity({});
+        EXPECT_GT(Strike(attacker, target, Blow(1, stagger, {-3, 0})).direction.x, 0);
+        EXPECT_FLOAT_EQ(target->takeHit->timeToRecovery, hurtTime);
+        EXPECT_FLOAT_EQ(target->rb->Velocity().x, -3);
+    }
+    Run(0.9f);
+    EXPECT_TRUE(target->unitBase->isHitted);
+    Run(0.2f);
+    EXPECT_FALSE(target->unitBase->isHitted);
+}
+
+TEST_F(HitTest, AKnockdownThatNamesNoColliderStillCostsHealthAndThrows) {
+    int knockdowns = 0;
+    target->takeHit->OnKnockdown.Add(&*target, [&] { ++knockdowns; });
+    Strike(attacker, target, Flooring(Blow(10, 0, {-2, 0})));
+    EXPECT_EQ(knockdowns, 1);
+    EXPECT_EQ(target->unitBase->currentHealth, 890);
+    EXPECT_EQ(target->rb->Velocity(), Vec2(-12, 10));
+    EXPECT_FALSE(target->IsMainColliderEnabled());
+}
+
+TEST_F(HitTest, EveryBodyButTheHerosIsRemoved) {
+    const Fighter vanisher = Dummy(-10);
+    target->unitBase->Die();
+    attacker->unitBase->Die();
+    vanisher->unitBase->Die({Character_TakeHit::kVanishingForceX, 0});
+    EXPECT_TRUE(target->Owner()->IsActive());
+    EXPECT_FALSE(vanisher->Owner()->IsActive());
+    Run(2.7f);
+    EXPECT_FALSE(target);
+    EXPECT_FALSE(vanisher);
+    EXPECT_TRUE(attacker);
+}
+
+TEST_F(HitTest, AFallenHeroRevivesOnTheNearestGroundOrElseWhereItIs) {
+    UnitBase& hero = *attacker->unitBase;
+    attacker->Owner()->SetPosition(Vec2(4, -20));
+    hero.ReceiveInstantDamage(2000);
+    hero.Revive();
+    EXPECT_EQ(Vec2(hero.Position()), Vec2(4, -20));
+    EXPECT_EQ(hero.currentHealth, 1000);
+
+    Floor({60, 0});
+    Floor({-20, 0});
+    hero.Revive();
+    EXPECT_EQ(Vec2(hero.Position()), Vec2(-20, 3));
+    Run(4.8f);
+    EXPECT_TRUE(hero.isFullInvulnerable);
+    Run(0.4f);
+    EXPECT_FALSE(hero.isFullInvulnerable);
+}
+
+class ArmourTest : public DummyTest {
+protected:
+    Fighter target = Dummy(0, R"(
+UnitBase:
+  unitData: {extends: test/dummy_data, hasStaggerShield: true, staggerShield: 100, shieldedStaggerResist: 200,
+             staggerShieldRecovery: 50, staggerShieldRecoveryDelay: 1}
+AudioSource: {group: SFX}
+StaggerShieldAudio: {audioSource: ., enabledClip: sound/armour_restore, destroyedClip: sound/armour_break}
+StaggerShield: {staggerShieldAudio: .}
+)");
+    Fighter attacker = Hero(4);
+    Ref<StaggerShield> armour = target->Get<StaggerShield>();
+};
+
+TEST_F(ArmourTest, ItSoaksStaggerUntilTheHitThatBreaksIt) {
+    attacker->stats->SetIsFacingRight(false);
+    target->unitBase->SetIsBlocking(true);
+    Strike(attacker, target, Blow(1, 50));
+    EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 90);
+
+    target->unitBase->SetIsBlocking(false);
+    Strike(attacker, target, Flooring(Blow(1, 60)));
+    EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 30);
+    EXPECT_FALSE(target->unitBase->isKnockdown);
+
+    Strike(attacker, target, Blow(1, 120));
+    EXPECT_FALSE(armour->IsShieldActive());
+    EXPECT_FLOAT_EQ(target->takeHit->timeToRecovery, 0.7f);
+}
+
+TEST_F(ArmourTest, BrokenItRefillsTwiceAsFastAfterTheDelay) {
+    armour->IncreaseShieldValue(-500);
+    Run(0.9f);
+    EXPECT_EQ(armour->CurrentStaggerShield(), 0);
+    Run(0.6f);
+    Strike(attacker, target, Blow(1, 40));
+    EXPECT_NEAR(armour->CurrentStaggerShield(), 50, 4);
+    EXPECT_EQ(target->takeHit->CurrentStaggerRes(), 50);
+    Run(0.6f);
+    EXPECT_TRUE(armour->IsShieldActive());
+    EXPECT_EQ(target->takeHit->CurrentStaggerRes(), 250);
+
+    armour->IncreaseShieldValue(-40);
+    armour->IncreaseMaxShieldValue(50);
+    EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 90);
+}
+
+TEST_F(ArmourTest, BreakingAndComingUpAreHeard) {
+    Mixer::OpenRecorder();
+    const auto peakOfNextSeconds = [] {
+        std::vector<float> samples(2 * 3 * Mixer::kSampleRate);
+        Mixer::Record(samples);
+        return std::ranges::max(samples);
+    };
+    EXPECT_LT(peakOfNextSeconds(), 0.001f);
+    for (const float change : {-100.0f, 100.0f}) {
+        armour->IncreaseShieldValue(change);
+        EXPECT_GT(peakOfNextSeconds(), 0.05f) << change;
+    }
+}
+
+}  // namespace
+}  // namespace tt
