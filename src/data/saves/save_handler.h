@@ -29,7 +29,9 @@ protected:
     void Initialize() override;
 
 private:
-    // Writing
+    void ReadProgress();
+
+    // Records of the current state, of a first start, and of a migration
     SaveData CollectSaveData() const;
     SaveCampaign CollectSaveCampaign() const;
     SaveData SetSaveDataToDefault() const;
@@ -39,7 +41,6 @@ private:
 
     // Repairs after a change of content
     void ValidateSaveData(SaveData& saveData) const;
-    void ValidateCharacterSaveData(SaveData& saveData) const;
     void ValidateStageSaveData(StageStatusList& statuses, CampaignType type) const;
     void ValidateUnlockSaveCampaignData(SaveCampaign& saveCampaign) const;
     void ValidateCampaignSaveData(SaveCampaign& saveCampaign) const;

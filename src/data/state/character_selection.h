@@ -105,7 +105,7 @@ private:
     CostumeChoice PickOf(bool isEnemy) const;
     void FallBackToOwned(bool isEnemy, CampaignType campaign);
     void ResetToDefaultOf(bool isEnemy, CampaignType campaign);
-    Routine CheckVersusStage(BGArena arena);
+    Routine CheckVersusStage();
 
     int currentCharacterPlayerEquip = 0;
     int currentCostumePlayerEquip = 0;

@@ -238,7 +238,8 @@ private:
     void AbandonStageLoad();
 
     int CountUnlockedStages(CampaignType type) const;
-    void GrantUnlockFlags(const StageInfo& stage);
+    /// Whether the stage has any to grant.
+    bool GrantUnlockFlags(const StageInfo& stage);
     bool HasEarnedMissionMode() const;
     bool HasEarnedCampaignFlag(CampaignType from, CampaignType target, int flag) const;
 

@@ -8,6 +8,11 @@
 
 namespace tt {
 
+// The stages, from 0, that open Mission mode and the next campaign. Old saves are migrated before the content database
+// has come, so content cannot move them.
+inline constexpr int kMissionGateStage = 1;
+inline constexpr int kCampaignGateStage = 2;
+
 /// A mode or a campaign is open once all of its flags are set.
 inline bool AreAllSet(const std::vector<bool>& flags) { return std::ranges::count(flags, false) == 0; }
 

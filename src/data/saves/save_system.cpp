@@ -1,0 +1,82 @@
+#include "data/saves/save_system.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+#include <map>
+
+namespace tt::SaveSystem {
+namespace {
+
+constexpr Cipher kCipher{{SAVE_KEY_BYTES}, {SAVE_IV_BYTES}};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Texts that the disk has refused. They are newer than their files.
+struct Unwritten {
+    std::map<std::string, std::string> textByPath;
+};
+
+std::string PathOf(std::string_view name) { return SAVE_FOLDER().append(name); }
+
+std::string WithoutByteOrderMark(std::string_view text) {
+    return std::string(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
+}
+
+}  // namespace
+
+std::string SAVE_FOLDER() { return World::Settings().dataDir + "/Saves"; }
+
+void Initialize() { Files::CreateFolder(SAVE_FOLDER()); }
+
+bool SaveByPath(std::string_view text, std::string_view name) {
+    const std::string path = PathOf(name);
+    auto& unwritten = World::Local<Unwritten>().textByPath;
+    if (Files::Write(path, Encrypt(text))) {
+        unwritten.erase(path);
+        return true;
+    }
+    unwritten[path] = text;
+    return false;
+}
+
+std::optional<std::string> LoadByPath(std::string_view name) {
+    const auto& unwritten = World::Local<Unwritten>().textByPath;
+    if (const auto kept = unwritten.find(PathOf(name)); kept != unwritten.end()) return kept->second;
+    if (!CheckByPath(name)) return std::nullopt;
+
+    const std::optional<std::string> stored = RawLoad(name);
+    std::optional<std::string> text = stored ? Decrypt(*stored, name) : std::nullopt;
+    if (!text) SetAside(name);
+    return text;
+}
+
+bool CheckByPath(std::string_view name) { return Files::Exists(PathOf(name)); }
+void DeleteByPath(std::string_view name) { Files::Delete(PathOf(name)); }
+std::optional<std::string> RawLoad(std::string_view name) { return Files::Read(PathOf(name)); }
+
+void SetAside(std::string_view name) {
+    const std::string path = PathOf(name);
+    std::string refuge = path + ".damaged";
+    for (int number = 2; Files::Exists(refuge); ++number) refuge = fmt::format("{}.damaged{}", path, number);
+    Log::Warning("{} cannot be read; keeping it as {}", path, refuge);
+    Files::Rename(path, refuge);
+}
+
+std::string Encrypt(std::string_view text) { return ToBase64(kCipher.Encrypt(text)); }
+
+std::optional<std::string> Decrypt(std::string_view text, std::string_view name) {
+    if (const std::optional<std::string> bytes = FromBase64(text)) {
+        if (const std::optional<std::string> plain = kCipher.Decrypt(*bytes)) return WithoutByteOrderMark(*plain);
+    }
+
+    const std::string plain = WithoutByteOrderMark(text);
+    const std::optional<Json> json = Json::Parse(plain);
+    if (!json || !std::holds_alternative<Json::Map>(json->value)) return std::nullopt;
+    SaveByPath(plain, name);
+    return plain;
+}
+
+}  // namespace tt::SaveSystem
