@@ -5,6 +5,9 @@
 #include "data/state/runtime_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/animation_camera_menu.h"
+#include "menus/menu_duel_manager.h"
+#include "menus/menu_handler.h"
 
 namespace tt {
 namespace {
@@ -37,6 +40,7 @@ Routine ContentExtensionLoader::ShowProgress() {
 
 void ContentExtensionLoader::OnFrame() {
     const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    if (!runtime || !runtime->GameOpenRecently()) PlayOpening();
     if (!runtime) return;
 
     if (runtime->contentDatabase && !alreadyInvoke) {
@@ -44,6 +48,21 @@ void ContentExtensionLoader::OnFrame() {
     } else if (runtime->contentDatabase || !asyncLoadData || asyncLoadData->isDone) {
         FinishLoading();
     }
+}
+
+// Once in a run: the curtain rises on the demo duel.
+void ContentExtensionLoader::PlayOpening() {
+    if (!menuHandler) return;
+    const Ref<AnimationCameraMenu> curtain = menuHandler->animationCameraMenu;
+    curtain->ObjCanvasAnim()->SetActive(false);
+
+    const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    const Ref<MenuDuelManager> duel = MenuDuelManager::Instance();
+    if (!runtime || !duel) return;
+    runtime->SetGameOpenRecently(true);
+    duel->SpawnCharacters();
+    curtain->ObjCanvasAnim()->SetActive(true);
+    curtain->Open();
 }
 
 void ContentExtensionLoader::AnnounceData() {
@@ -66,6 +85,15 @@ void ContentExtensionLoader::FinishLoading() {
     runtime->SetCurtainLoaded(true);
     runtime->SetLastestCampaignPanelType(CampaignPanelType::SelectPanel);
     runtime->SetLastestVersusPanelType(VersusPanelType::SelectPanel);
+    if (menuHandler) OpenFirstMenu();
+}
+
+void ContentExtensionLoader::OpenFirstMenu() {
+    if (savedMenu >= 0 && savedMenu < static_cast<int>(MenuBranch::VersusArena)) {
+        menuHandler->SetMenuBranch(static_cast<MenuBranch>(savedMenu));
+    } else {
+        menuHandler->OnLoad();
+    }
 }
 
 }  // namespace tt

@@ -6,6 +6,7 @@ namespace tt {
 
 class ContentClassHelper;
 class Image;
+class MenuHandler;
 class Text;
 
 /// Brings the content database into the menu scene, reads the saves against it, and then lets the player in.
@@ -24,13 +25,16 @@ private:
     static constexpr int kNoMenu = -2;
 
     Routine ShowProgress();
+    void PlayOpening();
     void AnnounceData();
     void FinishLoading();
+    void OpenFirstMenu();
 
     Ref<Object> loadingPanel;
     Ref<Text> txtProgress;
     Ref<Image> fillLoad;
     std::vector<Ref<Object>> blockers;  ///< They swallow touches meanwhile.
+    Ref<MenuHandler> menuHandler;
     std::string contentDatabaseSceneExtensionName = "Content Database Expansion";
     std::vector<Ref<ContentClassHelper>> contentClassHelpers;
 
@@ -39,7 +43,7 @@ private:
     bool alreadyInvoke = false;
     int savedMenu = kNoMenu;
 
-    TT_DESCRIBE(ContentExtensionLoader, Component, loadingPanel, txtProgress, fillLoad, blockers,
+    TT_DESCRIBE(ContentExtensionLoader, Component, loadingPanel, txtProgress, fillLoad, blockers, menuHandler,
                 contentDatabaseSceneExtensionName, contentClassHelpers, DelayedOpenMenu, CheckLoad)
 };
 

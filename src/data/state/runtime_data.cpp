@@ -1,9 +1,10 @@
 #include "data/state/runtime_data.h"
 
-#include "characters/fighters/character_base.h"
+#include "characters/fighters/character_enemy_type.h"
 #include "core/config.h"
 #include "core/utils/list_utils.h"
 #include "engine/storage/preferences.h"
+#include "menus/menu_handler.h"
 
 namespace tt {
 namespace {
@@ -59,6 +60,7 @@ void RuntimeData::OnStart() {
 void RuntimeData::Scenes_OnLoaded(const std::string& name, LoadMode /*mode*/) {
     if (name != kMenuScene) return;
     ClearAllListenerOnDinoEvent();
+    if (const Ref<MenuHandler> menu = MenuHandler::Instance()) menu->SetMenuBranch(lastestBranchSelect);
     ChooseMenuPanels();
 }
 
