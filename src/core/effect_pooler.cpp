@@ -28,6 +28,29 @@ Ref<Object> EffectPooler::Generate(std::string_view name, Vec3 pos) {
     return {};
 }
 
+Ref<Object> EffectPooler::GenerateFresh(Ref<Object> original, Vec3 pos) {
+    const int itemId = Stock(original);
+    // Before it is switched on, so that an effect which draws a turn or a size for itself keeps that.
+    const std::vector<Ref<Object>>& instances = fxPoolingList[itemId].effectPooled;
+    const auto idle = std::ranges::find_if(instances, [](Ref<Object> each) { return each && !each->IsActive(); });
+    if (idle != instances.end()) {
+        const Ref<Object> instance = *idle;
+        instance->SetActive(false);
+        instance->SetParent(Owner());
+        instance->SetLocalScale(original->LocalScale());
+        instance->SetAngles({});
+        instance->SetPosition(pos);
+    }
+    return Generate(itemId, pos);
+}
+
+int EffectPooler::Stock(Ref<Object> original) {
+    const int itemId = static_cast<int>(std::ranges::find(objPool, original) - objPool.begin());
+    if (itemId == std::ssize(objPool)) objPool.push_back(original);
+    fxPoolingList.resize(objPool.size());
+    return itemId;
+}
+
 void EffectPooler::Check(Problems& problems) const {
     for (const Ref<Object>& original : objPool) {
         problems.Require(original && original->IsActiveSelf(), "objPool takes only templates that start active");

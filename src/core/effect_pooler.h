@@ -20,6 +20,10 @@ public:
     Ref<Object> Generate(int itemId, Vec3 pos);
     /// Empty when no template has that name.
     Ref<Object> Generate(std::string_view name, Vec3 pos);
+    /// An instance of that template, listed or not, without the turn, size or mirroring that its last user left.
+    Ref<Object> GenerateFresh(Ref<Object> original, Vec3 pos);
+    /// Lists the template if it is new, and gives its item id.
+    int Stock(Ref<Object> original);
 
     void Check(Problems& problems) const override;
 

@@ -16,6 +16,12 @@ void Here(const Component& user, Ref<T>& reference) {
     if (!reference) reference = user.GetInChildren<T>(Inactive::Include);
 }
 
+/// Whether Here will find one, for a Check.
+template <class T>
+bool IsHere(const Component& user, Ref<T> reference) {
+    return reference || user.GetInChildren<T>(Inactive::Include);
+}
+
 /// The nearest one on or above this object, or else the first in the unit that it belongs to.
 template <class T>
 void Near(const Component& user, Ref<T>& reference) {

@@ -3,6 +3,7 @@
 #include "characters/fighters/character_base.h"
 #include "core/targeting/hit_box.h"
 #include "skills/defaults.h"
+#include "skills/projectiles/payload.h"
 
 namespace tt {
 
@@ -17,14 +18,10 @@ std::vector<Ref<Object>> TargetSettings::TargetsIn(const HitBox& area, LayerMask
 }
 
 void HandOver::Settings(const TargetSettings& settings, Ref<Object> receiver) {
-    for (const Ref<Component> part : receiver->GetAllInChildren<Component>()) Settings(settings, *part);
-}
-
-void HandOver::Settings(const TargetSettings& settings, Component& receiver) {
-    if (const auto user = ComponentAs<IUseTargetLayer>(receiver)) user->SetTargetLayer(settings.targetLayer);
-    if (const auto user = ComponentAs<IHaveFaction>(receiver)) user->SetSpawnerFaction(settings.faction);
-    if (const auto user = ComponentAs<IHaveTag>(receiver)) user->SetMyTag(settings.myTag);
-    if (const auto user = ComponentAs<IUseFactionTagFilter>(receiver)) {
+    for (const auto& user : receiver->GetAllInChildren<IUseTargetLayer>()) user->SetTargetLayer(settings.targetLayer);
+    for (const auto& user : receiver->GetAllInChildren<IHaveFaction>()) user->SetSpawnerFaction(settings.faction);
+    for (const auto& user : receiver->GetAllInChildren<IHaveTag>()) user->SetMyTag(settings.myTag);
+    for (const auto& user : receiver->GetAllInChildren<IUseFactionTagFilter>()) {
         user->SetIsUsingTag(settings.isUsingTag);
         user->SetFactionTargetOption(settings.targetFactionOption);
         user->SetTagTargetOption(settings.targetTagOption);
@@ -32,8 +29,18 @@ void HandOver::Settings(const TargetSettings& settings, Component& receiver) {
     }
 }
 
+void HandOver::Aim(const TargetSettings& settings, Targeting& projectile) {
+    projectile.side = settings.faction;
+    projectile.targetLayer = settings.targetLayer;
+    projectile.myTag = settings.myTag;
+    projectile.isUsingTag = settings.isUsingTag;
+    projectile.targetTags = settings.TargetTags();
+    projectile.targetTagOption = settings.targetTagOption;
+    projectile.targetFactionOption = settings.targetFactionOption;
+}
+
 void HandOver::HitAndDamage(const Hit& hit, float baseDamage, Ref<Object> receiver) {
-    for (const Ref<IUseHit> user : receiver->GetAllInChildren<IUseHit>()) {
+    for (const Ref<IUseHit>& user : receiver->GetAllInChildren<IUseHit>()) {
         Hit copy = hit;
         copy.Hitting = {};
         if (!copy.hitSource) copy.hitSource = user->HitStat().hitSource;
@@ -52,12 +59,12 @@ Hit HandOver::ProjectileCopy(const Hit& hit, float damage) {
     return copy;
 }
 
-void HitCarrier::FindWielder(const Component& action) {
+void HitGiver::FindWielder(const Component& action) {
     Defaults::Near(action, characterBase);
     Defaults::Unit(action, hitStat.hitSource);
 }
 
-void HitCarrier::Arm(Ref<Object> receiver, const TargetSettings& settings) {
+void HitGiver::Arm(Ref<Object> receiver, const TargetSettings& settings) {
     if (characterBase) baseDamage = characterBase->CurrentDamage();
     HandOver::HitAndDamage(hitStat, baseDamage, receiver);
     HandOver::Settings(settings, receiver);

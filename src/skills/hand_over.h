@@ -10,6 +10,7 @@ namespace tt {
 
 class CharacterBase;
 class HitBox;
+class Targeting;
 
 /// A side and the rule by which it picks targets. The defaults pick foes.
 struct TargetSettings {
@@ -32,8 +33,8 @@ namespace HandOver {
 
 /// Layers, faction, tag, the filter's options and a filter for that faction.
 void Settings(const TargetSettings& settings, Ref<Object> receiver);
-/// The same for one component, such as an action that a world object runs.
-void Settings(const TargetSettings& settings, Component& receiver);
+/// The same for one projectile, which is also given the list of tags to strike.
+void Aim(const TargetSettings& settings, Targeting& projectile);
 
 /// A copy of `hit`, and the damage that its amount multiplies. A hit without a source leaves each its own.
 void HitAndDamage(const Hit& hit, float baseDamage, Ref<Object> receiver);
@@ -58,7 +59,7 @@ protected:
 };
 
 /// For an action that arms what it creates with a hit.
-class HitCarrier : public IUseHit {
+class HitGiver : public IUseHit {
 public:
     Hit& HitStat() override { return hitStat; }
     void SetHitStat(const Hit& hit) override { hitStat = hit; }
@@ -66,7 +67,7 @@ public:
     void SetBaseDamage(float damage) override { baseDamage = damage; }
 
 protected:
-    ~HitCarrier() = default;
+    ~HitGiver() = default;
 
     /// Makes the unit above the source of the hit and of its damage, unless content names others.
     void FindWielder(const Component& action);

@@ -31,6 +31,7 @@ public:
     const std::string& CameraType() const { return cameraType; }
     /// The main rig behind a split screen, which follows no player and takes few requests.
     bool IsStandingCamera() const;
+    Ref<Object> CamTransform() const { return camTransform; }
     Ref<Camera> CamUsed() const { return camUsed; }
 
     Ref<Object> DefaultObjToFollow() const { return defaultObjToFollow; }

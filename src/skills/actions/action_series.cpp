@@ -6,11 +6,13 @@ namespace tt {
 
 TT_REGISTER(ActionSeries)
 
-void ActionSet::Execute() const {
-    for (const Ref<Action>& action : _actions) {
+void ExecuteAll(const std::vector<Ref<Action>>& actions) {
+    for (const Ref<Action>& action : actions) {
         if (action) action->Execute();
     }
 }
+
+void ActionSet::Execute() const { ExecuteAll(_actions); }
 
 int ActionSeries::ActionCount() const { return _actionSets.empty() ? -1 : static_cast<int>(_actionSets.size()); }
 

@@ -8,6 +8,9 @@ namespace tt {
 
 class Action;
 
+/// In order, skipping empty entries.
+void ExecuteAll(const std::vector<Ref<Action>>& actions);
+
 /// Actions that run together, in order.
 class ActionSet {
 public:

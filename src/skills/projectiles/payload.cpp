@@ -84,13 +84,7 @@ void DeliverCopy(Hit hit, Ref<Collider> struck) { hit.ApplyHitUnitBase(struck->A
 
 Ref<Object> GeneratePooled(Ref<Object> effect, Vec3 position) {
     const Ref<EffectPooler> pool = EffectPooler::Instance();
-    return effect && pool ? pool->Generate(effect->Name(), position) : nullptr;
-}
-
-void ExecuteAll(const std::vector<Ref<Action>>& actions) {
-    for (const Ref<Action>& action : actions) {
-        if (action) action->Execute();
-    }
+    return effect && pool ? pool->GenerateFresh(effect, position) : nullptr;
 }
 
 void FaceAlong(Ref<Object> object, float direction) {

@@ -3,6 +3,7 @@
 #include "characters/units/hit.h"
 #include "core/targeting/wiring.h"
 #include "engine/core.h"
+#include "skills/actions/action_series.h"
 
 #include <vector>
 
@@ -84,9 +85,8 @@ Ref<UnitBase> LivingUnitOf(Ref<Object> object);
 std::vector<Ref<UnitBase>> LivingUnitsOf(const std::vector<Ref<Object>>& objects);
 /// A copy, since the target changes the record that it is given.
 void DeliverCopy(Hit hit, Ref<Collider> struck);
-/// From the scene's pool; empty without a template, or if the pool does not list it.
+/// From the scene's pool; empty without a template.
 Ref<Object> GeneratePooled(Ref<Object> effect, Vec3 position);
-void ExecuteAll(const std::vector<Ref<Action>>& actions);
 /// Mirrors the object to face left for a negative direction.
 void FaceAlong(Ref<Object> object, float direction);
 
