@@ -1,8 +1,26 @@
 #include "core/effect_pooler.h"
 
+#include <algorithm>
+#include <set>
+
 namespace tt {
 
 TT_REGISTER(EffectPooler)
+
+void EffectPooler::OnCreate() {
+    SceneSingleton::OnCreate();
+    std::ranges::copy(TemplatesInFolders(), std::back_inserter(objPool));
+}
+
+std::vector<Ref<Object>> EffectPooler::TemplatesInFolders() const {
+    std::vector<Ref<Object>> templates;
+    for (const std::string& folder : folders) {
+        for (const std::string& path : Content::List(folder)) {
+            if (const Ref<Object> original = Content::Load<Object>(path)) templates.push_back(original);
+        }
+    }
+    return templates;
+}
 
 Ref<Object> EffectPooler::Generate(int itemId, Vec3 pos) {
     const Ref<Object> original = objPool.at(itemId);
@@ -54,6 +72,11 @@ int EffectPooler::Stock(Ref<Object> original) {
 void EffectPooler::Check(Problems& problems) const {
     for (const Ref<Object>& original : objPool) {
         problems.Require(original && original->IsActiveSelf(), "objPool takes only templates that start active");
+    }
+    std::set<std::string> names;
+    for (const Ref<Object>& original : TemplatesInFolders()) {
+        problems.Require(original->IsActiveSelf(), "the pooled template {} must start active", original->Name());
+        problems.Require(names.insert(original->Name()).second, "two pooled templates are named {}", original->Name());
     }
 }
 

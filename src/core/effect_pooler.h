@@ -27,10 +27,16 @@ public:
 
     void Check(Problems& problems) const override;
 
+protected:
+    void OnCreate() override;
+
 private:
+    std::vector<Ref<Object>> TemplatesInFolders() const;
+
+    std::vector<std::string> folders;          ///< Every template below these joins `objPool`.
     std::vector<FxPoolingList> fxPoolingList;  ///< By item id.
 
-    TT_DESCRIBE(EffectPooler, Component, objPool)
+    TT_DESCRIBE(EffectPooler, Component, objPool, folders)
 };
 
 }  // namespace tt

@@ -86,6 +86,7 @@ void AnimationTakeEvent::PlayAttackStep() {
 void AnimationTakeEvent::Staggered(const Hit& hit) {
     if (mainControll->stats->isSniper) mainControll->combat->TargetLost();
     ShowHitDirection(hit);
+    anim->ResetTrigger("Jump");  // One that was pressed during an attack must not come out after the flinch.
     anim->SetTrigger("TakeHit");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "services/audio/animation_audio.h"
 #include "skills/actions/action.h"
+#include "skills/actions/action_series.h"
 
 namespace tt {
 
@@ -104,6 +105,27 @@ void AnimationSkillAction::SkillInterupted() {
     if (_animationAudio) _animationAudio->Interupted();
     _animationActionEvent->StopActionSeries();
     _animationActionEvent->ExecuteActionReset();
+}
+
+void AnimationSkillAction::Check(Problems& problems) const {
+    const Ref<CharacterSkill> skills = _characterSkill ? _characterSkill : GetInParent<CharacterSkill>();
+    const Ref<Animator> animator = _animator ? _animator : GetInParent<Animator>();
+    if (!skills || !animator) return;
+    const std::vector<Ref<ActionSeries>> all = skills->Owner()->GetAllInChildren<ActionSeries>(Inactive::Include);
+
+    const auto checkSkill = [&](bool isOn, std::string_view state, const std::string& seriesName) {
+        if (!isOn) return;
+        const auto series = std::ranges::find(all, seriesName, [](const auto& each) { return each->Owner()->Name(); });
+        problems.Require(series != all.end(), "there is no ActionSeries named {}", seriesName);
+        problems.Require(animator->HasState(state), "there is no clip {}", state);
+        if (series == all.end()) return;
+        const int steps = animator->CountEvents(state, "ExecuteActionSet", "");
+        problems.Require(steps >= (*series)->ActionCount(), "{} has {} sets, but {} sends ExecuteActionSet {} times",
+                         seriesName, (*series)->ActionCount(), state, steps);
+    };
+    checkSkill(skills->isSkillAOn, "skill-a", _skillAActionSeriesName);
+    checkSkill(skills->isSkillDOn, "skill-d", _skillDActionSeriesName);
+    checkSkill(skills->isSkillUOn, "skill-u", _skillUActionSeriesName);
 }
 
 }  // namespace tt

@@ -19,6 +19,9 @@ class CharacterSkill;
 /// Starts the action series and the clip of each skill, and breaks the skill off on a stun, a stagger or death.
 /// References that content leaves out are looked for on this object and above it.
 class AnimationSkillAction : public Component {
+public:
+    void Check(Problems& problems) const override;
+
 protected:
     void OnCreate() override;
     void OnEnable() override;

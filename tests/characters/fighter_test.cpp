@@ -1,0 +1,347 @@
+#include "characters/fighters/character_base.h"
+#include "characters/fighters/character_combat.h"
+#include "characters/fighters/character_direction_locker.h"
+#include "characters/fighters/character_movement.h"
+#include "characters/fighters/character_skill.h"
+#include "characters/units/character_take_hit.h"
+#include "characters/units/give_status.h"
+#include "characters/units/stats.h"
+#include "characters/units/unit_base.h"
+#include "data/definitions/character_data.h"
+#include "engine/content/audit.h"
+#include "engine/physics/physics.h"
+#include "support/arena_test.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::FloatNear;
+using testing::HasSubstr;
+
+constexpr const char* kRaptor = "fighters/raptor/raptor";
+constexpr const char* kNipper = "enemies/nipper/nipper";
+constexpr const char* kSoldier = "enemies/soldier/rifle";
+
+class FighterTest : public ArenaTest {
+protected:
+    /// The highest that the feet get in that time.
+    float PeakWithin(Fighter fighter, float seconds, float stick = 0) {
+        float peak = 0;
+        for (float time = 0; time < seconds; time += kFrame) {
+            Walk(fighter, stick, kFrame);
+            peak = std::max(peak, FeetY(fighter));
+        }
+        return peak;
+    }
+
+    static Hit Knockdown(float amount) {
+        Hit hit;
+        hit.amount = amount;
+        hit.isKnockdownHit = true;
+        hit.force = {-40, 0};
+        return hit;
+    }
+};
+
+TEST_F(FighterTest, WalksThenSprintsAndStopsPromptlyInBothDirections) {
+    const Fighter rex = Place(kRex, -10);
+    for (const float direction : {1.0f, -1.0f}) {
+        Walk(rex, direction, 0.25f);
+        EXPECT_NEAR(rex->rb->Velocity().x * direction, rex->move->moveSpeed + 1, 2);
+        EXPECT_EQ(StateOf(rex), "walk");
+        Walk(rex, direction, 1);
+        EXPECT_NEAR(rex->rb->Velocity().x * direction, rex->move->sprintSpeed, 1.2f);
+        EXPECT_EQ(rex->stats->PlayerFacingToFloat(), direction);
+
+        const float releasedAt = rex->Position().x;
+        Run(0.5f);
+        EXPECT_LT(std::abs(rex->Position().x - releasedAt), 2);
+        EXPECT_EQ(StateOf(rex), "idle");
+    }
+}
+
+TEST_F(FighterTest, AHalfTiltedStickNeverSquashesTheFighter) {
+    const Fighter rex = Place(kRex, 0);
+    for (const auto& [stick, scale] : {std::pair{0.5f, 1.0f}, {-0.1f, 1.0f}, {-0.6f, -1.0f}}) {
+        Walk(rex, stick, 0.1f);
+        EXPECT_EQ(Vec2(rex->Owner()->LocalScale()), Vec2(scale, 1)) << stick;
+    }
+}
+
+TEST_F(FighterTest, APressShowsOnTheNextFrame) {
+    const Fighter rex = Place(kRex, 0);
+    rex->actionQueue = QueuedAction::kNormalAttack;
+    Frame();
+    EXPECT_EQ(StateOf(rex), "combo-1");
+    Run(1);
+    rex->Jump(0);
+    Frame();
+    EXPECT_EQ(StateOf(rex), "jump");
+}
+
+TEST_F(FighterTest, ARunningJumpClearsAFoe) {
+    const Fighter rex = Place(kRex, -12);
+    const Fighter foe = Place(kRex, 1, Faction::Enemy);
+    while (rex->Position().x < -5) Walk(rex, 1, kFrame);
+    rex->Jump(1);
+    EXPECT_NEAR(PeakWithin(rex, 1.5f, 1), 7, 1);
+    EXPECT_GT(rex->Position().x, foe->Position().x + 3);
+    EXPECT_NEAR(foe->Position().x, 1, 0.5f);
+    EXPECT_TRUE(rex->stats->onGround);
+}
+
+TEST_F(FighterTest, OnlyTheRaptorJumpsOffWalls) {
+    for (const auto& [path, climbs] : {std::pair{kRex, false}, {kRaptor, true}}) {
+        const Fighter fighter = Place(path, kWallX - 3);
+        Walk(fighter, 1, 0.5f);
+        float peak = 0;
+        for (int press = 0; press < 4; ++press) {
+            fighter->Jump(1);
+            peak = std::max(peak, PeakWithin(fighter, 0.55f, 1));
+        }
+        EXPECT_EQ(peak > 20, climbs) << path << " reached " << peak;
+        DestroyNow(fighter->Owner());
+    }
+}
+
+TEST_F(FighterTest, JumpsUpThroughAPlatformAndDropsBackDown) {
+    const Fighter rex = Place(kRex, kPlatform.x);
+    rex->Jump(0);
+    Run(1.5f);
+    ASSERT_NEAR(FeetY(rex), kPlatform.y, 0.1f);
+    rex->move->ForceDown();
+    Run(1.2f);
+    EXPECT_NEAR(FeetY(rex), 0, 0.1f);
+    EXPECT_FALSE(rex->groundCollider->IsTrigger());
+}
+
+TEST_F(FighterTest, AFullComboClosesInLandsEveryStepAndKnocksDownFacingEitherWay) {
+    for (const char* path : {kRex, kRaptor}) {
+        for (const float side : {1.0f, -1.0f}) {
+            SCOPED_TRACE(fmt::format("{} facing {}", path, side));
+            const Fighter hero = Place(path, -3.5f * side);
+            const Fighter foe = Place(kRex, 3.5f * side, Faction::Enemy);
+            std::vector<float> factors;
+            foe->unitBase->OnTakeHit.Add(&*foe, [&](Hit& hit, Ref<Object>) {
+                factors.push_back(hit.amount / hero->Data().Damage);
+                EXPECT_TRUE(factors.size() == 1 || foe->unitBase->isHitted || hit.isKnockdownHit)
+                    << "a gap in the combo";
+            });
+
+            PlayCombo(hero);
+            EXPECT_THAT(factors, testing::Pointwise(FloatNear(1e-4f), hero->Data().damageComboPercent));
+            EXPECT_TRUE(foe->unitBase->isKnockdown);
+            EXPECT_EQ(hero->rb->GravityScale(), hero->defaultGravityScale);
+            DestroyNow(hero->Owner());
+            DestroyNow(foe->Owner());
+        }
+    }
+}
+
+TEST_F(FighterTest, ABlockHoldsAgainstAWholeCombo) {
+    const Fighter rex = Place(kRex, -3);
+    const Fighter foe = Place(kRex, 3, Faction::Enemy);
+    rex->Deffend(true);
+    PlayCombo(foe);
+    EXPECT_EQ(StateOf(rex), "block");
+    EXPECT_NEAR(HealthLost(rex), foe->Data().Damage * 3.6f * 0.2f, 0.01f);
+}
+
+TEST_F(FighterTest, IsKnockedDownGetsUpDiesAndIsRevived) {
+    const Fighter rex = Place(kRex, 0);
+    const Fighter foe = Place(kRex, 10, Faction::Enemy);
+    std::vector<std::string> states;
+    const auto watchUntilFree = [&] {
+        if (states.empty() || states.back() != StateOf(rex)) states.push_back(StateOf(rex));
+        return rex->CekStatusCanUse(SkillType::Move);
+    };
+
+    Strike(foe, rex, Knockdown(10));
+    ASSERT_TRUE(RunUntil(watchUntilFree, 2.5f));
+    EXPECT_THAT(states, testing::IsSupersetOf({"roll", "lie", "wake-up"}));
+    EXPECT_LT(rex->Position().x, -1.5f);
+    EXPECT_FALSE(rex->CekStatusCanUse(SkillType::Targetable));
+    Run(0.6f);
+
+    // Revived before the knockdown that came with the killing blow has run its course.
+    Strike(foe, rex, Knockdown(1e6f));
+    Run(0.3f);
+    ASSERT_EQ(StateOf(rex), "dead");
+    rex->unitBase->Revive();
+    rex->unitBase->isAlive = true;
+    Run(2.5f);
+    EXPECT_EQ(StateOf(rex), "idle");
+    EXPECT_EQ(HealthLost(rex), 0);
+    EXPECT_TRUE(rex->IsMainColliderEnabled());
+
+    Run(3);
+    states.clear();
+    Strike(foe, rex, Knockdown(10));
+    ASSERT_TRUE(RunUntil(watchUntilFree, 2.5f));
+    EXPECT_THAT(states, Contains("lie"));
+}
+
+TEST_F(FighterTest, ASkillRequestIsDroppedOnCooldownButAnAttackWaits) {
+    const Fighter rex = Place(kRex, 0);
+    rex->actionQueue = QueuedAction::kSkillA;
+    Frame();
+    EXPECT_EQ(rex->actionQueue, "");
+    EXPECT_FALSE(rex->stats->isUsingSkill);
+
+    rex->takeHit->timeToRecovery = 0.3f;
+    Frame();
+    rex->actionQueue = QueuedAction::kNormalAttack;
+    Run(0.2f);
+    EXPECT_FALSE(rex->stats->isAttacking);
+    Run(0.2f);
+    EXPECT_TRUE(rex->stats->isAttacking);
+}
+
+TEST_F(FighterTest, NamedBuffsTakeBackOnlyTheirOwnShare) {
+    const Fighter rex = Place(kRex, 0);
+    rex->move->speedBoostPercentage = 0.25f;
+    rex->takeHit->additionalStaggerRes = 30;
+    rex->unitBase->TakeStatus({"SpeedIncrease", 0.5f, 1});
+    rex->unitBase->TakeStatus({"StaggerIncrease", 20, 1});
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(rex->move->speedBoostPercentage, 0.75f);
+    EXPECT_FLOAT_EQ(rex->takeHit->additionalStaggerRes, 50);
+    Run(1);
+    EXPECT_FLOAT_EQ(rex->move->speedBoostPercentage, 0.25f);
+    EXPECT_FLOAT_EQ(rex->takeHit->additionalStaggerRes, 30);
+}
+
+TEST_F(FighterTest, ZeroSpeedsAndDurationsGiveNoNaN) {
+    const Fighter rex = Place(kRex, 0);
+    CharacterMovement& move = *rex->move;
+    move.accelerationDuration = move.decelerationDuration = 0;
+    Walk(rex, 1, 0.3f);
+    EXPECT_GT(rex->Position().x, 1);
+    move.moveSpeed = 0;
+    Run(0.5f);
+    EXPECT_EQ(move.targetSpeed, 0);
+    EXPECT_EQ(move.speedPercentage, 0);
+}
+
+TEST_F(FighterTest, LockOnPrefersAFoeInFrontAndTurnsAgainstTheStick) {
+    const Fighter rex = Place(kRex, 0);
+    const Fighter behind = Place(kRex, -8, Faction::Enemy);
+    const Fighter ahead = Place(kRex, 8.2f, Faction::Enemy);
+    rex->charDirectionLocker->ToggleLock(true);
+    Frame();
+    Walk(rex, -1, 0.1f);
+    EXPECT_TRUE(rex->stats->isFacingRight);
+
+    DestroyNow(ahead->Owner());
+    Run(0.7f);
+    EXPECT_FALSE(rex->stats->isFacingRight);
+    DestroyNow(behind->Owner());
+    Walk(rex, 1, 0.1f);
+    EXPECT_TRUE(rex->stats->isFacingRight);
+}
+
+TEST_F(FighterTest, ALongFrameWindowStrikesEachFoeOnceAndClosesByItself) {
+    const Fighter rex = Place(kRex, -2.2f);
+    const Fighter foe = Place(kRex, 2.2f, Faction::Enemy);
+    rex->combat->HitLongFrameInitialize(true);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(HealthLost(foe), rex->Data().Damage);
+    EXPECT_FALSE(rex->combat->isHitLongFrame);
+}
+
+TEST_F(FighterTest, AShotPassesAlliesAndHitsTheFoeAlsoWithoutATargetToLobAt) {
+    AddContent("lobber", fmt::format("{{extends: {}, CharacterCombat: {{isBulletNeedTargetVector: true}}}}", kSoldier));
+    const Fighter rex = Place(kRex, 0);
+    const Fighter ally = Place(kNipper, 6, Faction::Enemy);
+    float expected = 0;
+    for (const char* path : {kSoldier, "lobber"}) {
+        const Fighter soldier = Place(path, 11, Faction::Enemy);
+        PlayCombo(soldier);
+        Run(1);
+        expected += soldier->Data().Damage;
+        EXPECT_FLOAT_EQ(HealthLost(rex), expected) << path;
+        DestroyNow(soldier->Owner());
+    }
+    EXPECT_EQ(HealthLost(ally), 0);
+}
+
+TEST_F(FighterTest, MobsFindTheHeroAndHurtItAndFallToOneCombo) {
+    for (const char* path : {kNipper, kSoldier}) {
+        const Fighter rex = Place(kRex, 0);
+        const Fighter mob = PlaceComputer(path, 20, Faction::Enemy, Difficulty::Easy);
+        EXPECT_TRUE(RunUntil([&] { return HealthLost(rex) > 0; }, 8)) << path;
+        while (mob->Position().x - rex->Position().x > 5) Walk(rex, 1, kFrame);
+        PlayCombo(rex);
+        EXPECT_TRUE(RunUntil([&] { return !mob; }, 4)) << path;
+        DestroyNow(rex->Owner());
+    }
+}
+
+TEST_F(FighterTest, ContentCheckCatchesWhatWouldLeaveAFighterStuck) {
+    AddContent("broken/fighter", R"(
+extends: fighters/rex/rex
+UnitBase: {unitData: {extends: fighters/rex/data, dashDuration: [.1], energySkillU: 0}}
+CharacterCombat: {comboAmount: 0}
+$Visual:
+  Animator:
+    clips:
+      base: fighters/rex/clips
+      wake-up: {length: 1}
+      combo-2: {events: {.1: Action Hitt, .4: Action RESET ACTION}}
+      skill-a: {events: {.4: [Action RESET ACTION, Action RESET BASE]}}
+)");
+    const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
+    for (const char* expected : {"KnockdownFinish", "\"Hitt\"", "OpenCombo", "dashDuration", "energySkillU",
+                                 "comboAmount", "ExecuteActionSet"}) {
+        EXPECT_THAT(mistakes, Contains(HasSubstr(expected)));
+    }
+}
+
+class DuelTest : public ArenaTest {
+protected:
+    /// True when the first fighter wins.
+    bool Duel(int round, Difficulty first, Difficulty second, const char* secondPath) {
+        Relaunch();
+        BuildArena();
+        for (int skipped = 0; skipped < round * 17; ++skipped) Random::Value();
+        const float side = round % 2 == 0 ? 1 : -1;
+        const std::array fighters{PlaceComputer(kRex, -8 * side, Faction::Player, first),
+                                  PlaceComputer(secondPath, 8 * side, Faction::Enemy, second)};
+
+        std::array<float, 2> lastFree{Time::Now(), Time::Now()};
+        const auto isOver = [&] {
+            for (std::size_t i = 0; i < fighters.size(); ++i) {
+                const Fighter fighter = fighters[i];
+                if (!fighter->unitBase->isAlive) return true;
+                if (fighter->CekStatusCanUse(SkillType::Move) || fighter->stats->atkCounter > 0)
+                    lastFree[i] = Time::Now();
+                const bool isSound = std::abs(fighter->Position().x) < kWallX && FeetY(fighter) > -1;  // NaN fails too.
+                if (!isSound || Time::Now() - lastFree[i] > 8) {
+                    ADD_FAILURE() << "round " << round << ": stuck or lost in " << StateOf(fighter);
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(RunUntil(isOver, 150)) << "round " << round << " has no knock-out";
+        Log::Debug("duel {} took {} s", round, Time::Now());
+        return fighters[0]->unitBase->isAlive;
+    }
+};
+
+TEST_F(DuelTest, EveryDifficultyEndsInAKnockOut) {
+    for (const Difficulty level : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Ultra}) {
+        SCOPED_TRACE(EnumName(level));
+        for (int round = 0; round < 4; ++round) Duel(round, level, level, round < 2 ? kRex : kRaptor);
+    }
+}
+
+TEST_F(DuelTest, UltraBeatsEasyInMost) {
+    int wins = 0;
+    for (int round = 0; round < 10; ++round) wins += Duel(round, Difficulty::Ultra, Difficulty::Easy, kRex);
+    EXPECT_GE(wins, 8);
+}
+
+}  // namespace
+}  // namespace tt
