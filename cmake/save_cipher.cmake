@@ -19,3 +19,10 @@ function(use_save_cipher source)
     set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS "SAVE_KEY_BYTES=${key};SAVE_IV_BYTES=${iv}"
                                                      SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
+
+# Gives one test file the pair as the texts TT_SAVE_KEY_HEX and TT_SAVE_IV_HEX, for the openssl command.
+function(reveal_save_cipher source)
+    string(HEX "${SAVE_KEY}" key)
+    set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS
+                                                     "TT_SAVE_KEY_HEX=\"${key}\";TT_SAVE_IV_HEX=\"${SAVE_IV}\"")
+endfunction()

@@ -1,0 +1,183 @@
+#include "data/data_test.h"
+#include "data/state/progress_utils.h"
+#include "engine/storage/json.h"
+
+#include <set>
+
+namespace tt {
+namespace {
+
+using enum CampaignType;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr;
+
+TEST_F(DataTest, WinningStagesOpensStagesModesAndCampaigns) {
+    Launch();
+    for (int stage = 0; stage < 3; ++stage) WinStage(Rampage, stage);
+    EXPECT_EQ(ProgressUtils::CalculateProgress(Rampage), 75);
+    EXPECT_EQ(runtime->GetCampaignUnlockProgress(Gaia), 1);
+    runtime->SetLastestCampaignType(Hunter);
+    runtime->SetStageOtherFaction();
+    EXPECT_EQ(runtime->currentStageInfo, runtime->StagesOf(Rampage)[0]) << "Gaia is still closed";
+
+    WinStage(Hunter, 2);
+    WinStage(Hunter, 3);
+    EXPECT_FALSE(runtime->IsFinalStage());
+    runtime->SetLatestBranchSelect(MenuBranch::Campaign);
+    EXPECT_TRUE(runtime->IsFinalStage());
+
+    Launch();
+    EXPECT_EQ(Progress(Rampage), "DDDo");
+    EXPECT_TRUE(runtime->IsModeUnlock(GameMode::Mission) && runtime->IsCampaignUnlock(Gaia));
+}
+
+TEST_F(DataTest, StageDataGoesToTheEntryThatAskedForIt) {
+    Launch();
+    const StageList& stages = runtime->StagesOf(Rampage);
+    runtime->SetStage(stages[1]);
+    EXPECT_EQ(Time::Scale(), 0);
+    runtime->SetStage(stages[2]);
+    ASSERT_TRUE(RunUntil([&] { return !runtime->IsStageLoading(); }, 1));
+    EXPECT_EQ(stages[1]->stage->difficultyCampaign, Difficulty::Medium);
+    EXPECT_EQ(runtime->CurrentStageData(), stages[2]->stage);
+    EXPECT_EQ(runtime->CurrentDifficulty, Difficulty::Hard);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    runtime->SetStage(stages[3]);
+    Run(0.2f);
+    EXPECT_FALSE(stages[2]->stage);
+    EXPECT_FALSE(Scenes::IsLoaded("test/third"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No stage data")));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DataTest, TheMenuLoadsContentAnnouncesItAndReopensTheStageMap) {
+    AddContent("scenes/test/content", "children: {Database: {extends: test/database}}");
+    AddContent("scenes/menu", R"(
+children:
+  Managers: {extends: test/managers}
+  Blocker: {}
+  Listener: {active: false}
+  Loader:
+    ContentClassHelper: {OnDataLoaded: {to: $Listener, call: SetActive, with: true}}
+    ContentExtensionLoader: {contentDatabaseSceneExtensionName: test/content, blockers: $Blocker, contentClassHelpers: .}
+)");
+    Boot();
+    Frame();
+    const auto visit = [&] {
+        Scenes::Load("Menu");
+        Run(0.5f);
+        EXPECT_TRUE(Scenes::Find("Listener"));
+        EXPECT_FALSE(Scenes::Find("Blocker"));
+    };
+    visit();
+    EXPECT_TRUE(runtime->GetCurrentDailyStage(0));
+
+    runtime->SetLatestBranchSelect(MenuBranch::Campaign);
+    runtime->SetLastestCampaignType(Hunter);
+    runtime->OnEnemyMobsRegistered.Add(saves.TryGet(), [] {});
+    visit();
+    EXPECT_THAT(Scenes::FindAll<RuntimeData>(Inactive::Include), ElementsAre(runtime));
+    EXPECT_EQ(runtime->LastestCampaignPanelType(), CampaignPanelType::HunterStage);
+    EXPECT_FALSE(runtime->OnEnemyMobsRegistered.HasListeners());
+}
+
+TEST_F(DataTest, LockedPicksFallBackToWhatThePlayerOwns) {
+    Launch();
+    const auto pick = [&] {
+        return std::pair(roster->CurrentCharacterPlayerEquip(), roster->CurrentCostumePlayerEquip());
+    };
+    roster->CheckingCharacterUnlock(MenuBranch::Campaign, Hunter, DinoSide::Player, false);
+    EXPECT_EQ(pick(), std::pair(2, 2));
+    roster->SetCurrentCostumePlayerEquip(1);
+    roster->CheckingCharacterUnlock(MenuBranch::Versus, Hunter, DinoSide::Player, false);
+    EXPECT_EQ(pick(), std::pair(2, 0));
+
+    EXPECT_TRUE(roster->IsSelectedCostumePlayable(3, 0, true));
+    EXPECT_FALSE(roster->IsSelectedCostumePlayable(3, 0, false));
+
+    // A second person's panel mends its own side only.
+    roster->UpdateCharacterIndex(4, 0, false);
+    roster->UpdateCharacterIndex(1, 0, true);
+    EXPECT_EQ(roster->UpdateCharacterAvailable(DinoSide::Enemy, false, false)->character, roster->GetInfo(2));
+    EXPECT_EQ(pick(), std::pair(4, 0));
+}
+
+TEST_F(DataTest, AnArenaBringsOneOfItsOwnVersusStages) {
+    Launch();
+    for (const auto& [arena, before, after] :
+         {std::tuple(BGArena::Desert, 6, 6), {BGArena::Desert, 1, 2}, {BGArena::Ashes, 4, 8}}) {
+        roster->SetVersusStageIndex(before);
+        roster->SetArenaSelected(arena);
+        Run(0.4f);
+        EXPECT_EQ(roster->VersusStageIndex(), after);
+    }
+}
+
+TEST_F(DataTest, MissionAmountsFollowDifficultyAndLength) {
+    using enum ObjectiveModeType;
+    using enum Difficulty;
+    const Ref<MissionStageInfo> generator = Content::Load<MissionStageInfo>("test/missions");
+    const std::tuple<ObjectiveModeType, Difficulty, int, std::set<int>> cases[] = {
+        {Hunt, Easy, 1, {1, 2, 3}},       {Hunt, Hard, 1, {2, 4, 6}},  {Survive, Medium, 3, {56}},
+        {Survive, Hard, 3, {67}},         {Survive, Ultra, 3, {45}},   {Escape, Medium, 1, {6}},
+        {DestroyBase, Medium, 3, {4999}}, {DefendBase, Hard, 2, {67}}, {TakeDown, Hard, 3, {2}}};
+    for (const auto& [mode, level, sections, expected] : cases) {
+        std::set<int> amounts;
+        for (int draw = 0; draw < 60; ++draw) {
+            const auto section = generator->FillSectionData(level, mode, {EnemyType::Carnivore}, sections, true);
+            amounts.insert(section->info.variableAmount);
+            EXPECT_EQ(section->unitToDefeat.size(), mode == TakeDown ? 2 : 0);
+            EXPECT_EQ(section->unitToProtect.size(), mode == DefendBase);
+            EXPECT_EQ(section->loseObjectives.size(), mode == DefendBase);
+        }
+        EXPECT_EQ(amounts, expected) << EnumName(mode);
+    }
+}
+
+TEST_F(DataTest, ADuelComesOnceAndLastAgainstTheStagesKindOfDinosaur) {
+    const Ref<MissionStageInfo> generator = Content::Load<MissionStageInfo>("test/missions");
+    generator->SetDifficulty(Difficulty::Hard);
+    for (int draw = 0; draw < 40; ++draw) {
+        generator->GenerateMissionByMode(ActiveMissionType::Duel);
+        const StageData& stage = *generator->CurrentStageData();
+        const SectionData& last = *stage.sections.back();
+        ASSERT_NE(stage.enemyTypes.at(0), EnemyType::Human);
+        EXPECT_EQ(last.info.bosName, stage.enemyTypes[0] == EnemyType::Carnivore ? "Biter" : "Grazer");
+        EXPECT_TRUE(last.isPrimaryMission && !last.UseSpawner());
+        EXPECT_EQ(std::ranges::count(stage.sections, false, [](auto section) { return section->UseSpawner(); }), 1);
+    }
+}
+
+TEST_F(DataTest, ADailyStageSurvivesItsSavedForm) {
+    Launch();
+    for (int draw = 0; draw < 40; ++draw) {
+        const Shared<DailyStage> saved = runtime->GenerateDailyStage(ActiveMissionType::DeepFang, true, true, true);
+        const Ref<StageData> stage = runtime->ConvertDailyData(*FromJson<DailyStage>(ToJson(*saved)));
+        EXPECT_TRUE(stage->canGetDNA);
+        EXPECT_EQ(ToJson(*runtime->ConvertDailyData(stage, saved->missionIndex, true, true, true)), ToJson(*saved));
+    }
+}
+
+TEST_F(DataTest, ContentRulesNameWhatIsMissing) {
+    AddContent("app/managers", "extends: test/managers");
+    Problems problems;
+    Content::Load<MissionStageInfo>("test/missions")->Check(problems);
+    Content::Load<ContentDatabase>("test/database")->Check(problems);
+    EXPECT_THAT(problems.found, testing::IsSupersetOf({"no spawner entry for Human at Hard",
+                                                       "TakeDown needs exactly one target group for Herbivore at Easy",
+                                                       "Hunter stage 1 needs a stageDataAddress"}));
+    EXPECT_THAT(problems.found, Contains(HasSubstr("Hunter stage 1: ")));
+    EXPECT_THAT(problems.found,
+                testing::Not(Contains(testing::AnyOf(HasSubstr("Duel"), testing::StartsWith("Rampage")))));
+}
+
+TEST_F(WorldTest, TheShippedManagersStartFromAnEmptyDataFolder) {
+    Spawn("extends: app/managers");
+    Scenes::Load("Content Database Expansion");
+    Run(0.1f);
+    EXPECT_TRUE(RuntimeData::Instance()->contentDatabase);
+    EXPECT_TRUE(SaveSystem::CheckByPath(SaveSystem::SAVE_CAMPAIGN));
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,275 @@
+#include "data/data_test.h"
+#include "engine/storage/files.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace tt {
+namespace {
+
+using namespace std::chrono_literals;
+using enum CampaignType;
+using SaveSystem::SAVE_CAMPAIGN, SaveSystem::SAVE_DAILY, SaveSystem::SAVE_FILE, SaveSystem::SAVE_NEW_DAILY;
+using testing::ElementsAre, testing::HasSubstr;
+
+std::string PathOf(std::string_view name) { return SaveSystem::SAVE_FOLDER().append(name); }
+void Put(std::string_view name, std::string_view text) { Files::Write(PathOf(name), text); }
+
+class SavesTest : public DataTest {
+protected:
+    void PlayAWhile() {
+        Launch();
+        WinStage(Rampage, 0);
+        for (int win = 0; win < 5; ++win) WinDaily(0);
+    }
+};
+
+TEST_F(SavesTest, FirstStartOpensFirstStagesAndDefaultCharacters) {
+    Launch();
+    EXPECT_EQ(Progress(Rampage), "o---");
+    EXPECT_THAT(Costumes(0), ElementsAre(true, false, false));
+    EXPECT_THAT(Costumes(1), ElementsAre(false, false, false));
+    EXPECT_THAT(Costumes(2), ElementsAre(true, false, true));
+    EXPECT_EQ(roster->CurrentCharacterEnemyEquip(), 2);
+    EXPECT_FALSE(runtime->IsModeUnlock(GameMode::Mission));
+    ASSERT_EQ(runtime->DailyMission().activedDailyMissions.size(), 2);
+    EXPECT_TRUE(Daily(0).isActive && Daily(1).isActive && Daily(1).canGetDominatorToken);
+    EXPECT_THAT(
+        *SaveSystem::LoadDaily(),
+        testing::StartsWith(
+            R"({"resetTarget":{"year":2027,"month":2,"day":1,"hour":0,"minute":0,"second":0},"playerHasToken":false,"activedDailyMissions":[{"isActive":true,"missionIndex":0,)"));
+    EXPECT_THAT(*SaveSystem::LoadDaily(), HasSubstr(R"("loseObjetives":)"));
+}
+
+TEST_F(SavesTest, OpenSslReadsAndWritesTheFiles) {
+    const auto openssl = [](std::string_view direction, std::string_view from, std::string_view to) {
+        return std::system(fmt::format("openssl enc {} -aes-256-cbc -a -A -K {} -iv {} -in {} -out {}", direction,
+                                       TT_SAVE_KEY_HEX, TT_SAVE_IV_HEX, PathOf(from), PathOf(to))
+                               .c_str());
+    };
+    if (std::system("command -v openssl >/dev/null") != 0) GTEST_SKIP() << "openssl is not installed";
+    Launch();
+    ASSERT_EQ(openssl("-d", SAVE_FILE, "/plain"), 0);
+    const std::string stages = R"([{"hasDone":false,"isUnlocked":true},{"hasDone":false,"isUnlocked":false},)"
+                               R"({"hasDone":false,"isUnlocked":false},{"hasDone":false,"isUnlocked":false}])";
+    EXPECT_EQ(SaveSystem::RawLoad("/plain"),
+              R"({"isTutorialHasDone":false,"characterSaveDatas":[)"
+              R"({"_characterIndex":0,"_areCostumesUnlocked":[true,false,false]},)"
+              R"({"_characterIndex":1,"_areCostumesUnlocked":[false,false,false]},)"
+              R"({"_characterIndex":2,"_areCostumesUnlocked":[true,false,true]},)"
+              R"({"_characterIndex":3,"_areCostumesUnlocked":[false,false,false]},)"
+              R"({"_characterIndex":4,"_areCostumesUnlocked":[false,false,false]}],)"
+              R"("latestHeroCharacterSelected":0,"latestHeroCostumeSelected":0,"latestVillainCharacterSelected":2,)"
+              R"("latestVillainCostumeSelected":0,"versusDifficulty":0,"latestArenaSelected":0,)"
+              R"("latestVersusStageSelected":0,"heroStageStatuses":)" +
+                  stages + R"(,"villainStageStatuses":)" + stages +
+                  R"(,"isVersusModeUnlocked":true,"isMissionModeUnlocked":false})");
+
+    Put("/plain", R"({"isTutorialHasDone":true,"latestArenaSelected":2,"latestVersusStageSelected":6})");
+    ASSERT_EQ(openssl("-e", "/plain", SAVE_FILE), 0);
+    Launch();
+    Run(0.5f);
+    EXPECT_TRUE(runtime->IsTutorialDone());
+    EXPECT_EQ(roster->VersusStageIndex(), 6);
+}
+
+TEST_F(SavesTest, PlainJsonIsAcceptedOnceAndEncrypted) {
+    const std::string text = R"({"name":"Ræptor"})";
+    Put(SAVE_FILE, text);
+    EXPECT_EQ(SaveSystem::Load(), text);
+    EXPECT_EQ(SaveSystem::RawLoad(SAVE_FILE), SaveSystem::Encrypt(text));
+    EXPECT_EQ(SaveSystem::Load(), text);
+}
+
+TEST_F(SavesTest, SaveWithoutCampaignFileIsMigrated) {
+    const std::string three = R"([{"hasDone":true},{"hasDone":true},{"hasDone":true}])";
+    Put(SAVE_FILE, R"({"heroStageStatuses":)" + three + R"(,"villainStageStatuses":)" + three + "}");
+    Boot();
+    EXPECT_EQ(Progress(Hunter), "DDD-");
+    EXPECT_THAT(runtime->GetUnlockCampaignDatas(Gaia), ElementsAre(true, true));
+    EXPECT_TRUE(runtime->IsModeUnlock(GameMode::Mission));
+    EXPECT_FALSE(runtime->IsCampaignUnlock(Titan));
+    EXPECT_TRUE(SaveSystem::CheckByPath(SAVE_CAMPAIGN));
+    EnterMenu();
+    EXPECT_TRUE(Costumes(1)[0]) << "Gaia's default character";
+}
+
+TEST_F(SavesTest, OldDailyFileIsMigratedAndRemoved) {
+    Put(SAVE_DAILY, R"({"playerHasToken":true,"activedDailyMissions":[{"isActive":true,"missionIndex":0,
+        "currentCollectedProgress":3,"gameMode":2,"enemyType":1,"sections":[{"spawnerSetDatas":1,"contentType":9},
+        {"spawnerSetDatas":1,"contentType":0,"variableAmmount":77}]}]})");
+    Launch();
+    EXPECT_FALSE(SaveSystem::CheckByPath(SAVE_DAILY));
+    Launch();
+    EXPECT_EQ(Daily(0).currentCollectedProgress, 3);
+    EXPECT_THAT(Daily(0).enemyTypes, ElementsAre(EnemyType::Herbivore));
+    const Ref<StageData> stage = runtime->ConvertDailyData(Daily(0));
+    EXPECT_FALSE(stage->sections.at(0)->UseSpawner());
+    EXPECT_EQ(stage->sections.at(1)->SpawnerSetDatas().size(), 2);
+    EXPECT_EQ(stage->sections.at(1)->info.variableAmount, 77);
+    EXPECT_THAT(Costumes(3), ElementsAre(true, true, true)) << "the token";
+}
+
+TEST_F(SavesTest, OnlyTheContentDatabaseShrinksACampaign) {
+    Put(SAVE_FILE, "{}");
+    Put(SAVE_CAMPAIGN, R"({"stageStatusDatas":[{"campaignType":0,"stageStatuses":[{},{},{},{},{},{"hasDone":true}]},
+        {"campaignType":1,"stageStatuses":[{"hasDone":true}]},{"campaignType":2,"unlock":[true]},{"campaignType":42}]})");
+    Boot();
+    Boot();
+    EXPECT_EQ(Progress(Rampage), "o----D");
+    EXPECT_EQ(Progress(Hunter), "D---");
+    EXPECT_THAT(runtime->GetUnlockCampaignDatas(Gaia), ElementsAre(true, false));
+    EXPECT_TRUE(runtime->IsCampaignUnlock(Rampage));
+    EnterMenu();
+    EXPECT_EQ(Progress(Rampage), "o---");
+}
+
+TEST_F(SavesTest, BadSelectionsBecomeDefaultsAndCostumeListsFit) {
+    Put(SAVE_FILE,
+        R"({"latestHeroCharacterSelected":1,"latestHeroCostumeSelected":9,"latestVillainCharacterSelected":-4,
+        "latestArenaSelected":77,"latestVersusStageSelected":-1,"characterSaveDatas":[
+        {"_characterIndex":0,"_areCostumesUnlocked":[true,true,false,true,true]},{"_characterIndex":4,"_areCostumesUnlocked":[true]}]})");
+    Launch();
+    EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), 1);
+    EXPECT_EQ(roster->CurrentCostumePlayerEquip(), 0);
+    EXPECT_EQ(roster->CurrentCharacterEnemyEquip(), 2);
+    EXPECT_EQ(roster->ArenaSelected(), BGArena::JungleNormal);
+    EXPECT_EQ(roster->VersusStageIndex(), 0);
+    EXPECT_THAT(Costumes(0), ElementsAre(true, true, false));
+    EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
+}
+
+TEST_F(SavesTest, SavingAsTheDatabaseArrivesKeepsDominatorProgress) {
+    Launch();
+    WinStage(Dominator, 0);
+    Boot();
+    Instantiate(Content::Load<Object>("test/database"));
+    Frame();
+    EXPECT_TRUE(runtime->StagesOf(Dominator)[0]->status->hasDone);
+    saves->Save();
+    Launch();
+    EXPECT_EQ(Progress(Dominator), "Do--");
+}
+
+TEST_F(SavesTest, ADamagedFileIsSetAsideAndCostsNoCostume) {
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string text) { return text.substr(0, text.size() / 2); },
+        [](std::string) { return ""; },
+        [](std::string text) { return text.replace(40, 8, "AAAAAAAA"); },
+        [](std::string) { return "\xff\xfe not a save"; },
+        [](std::string) {
+            return SaveSystem::Encrypt(R"({"isTutorialHasDone":3,"modeStatusDatas":1,"resetTarget":[]})");
+        },
+    };
+    for (const std::string_view name : {SAVE_FILE, SAVE_CAMPAIGN, SAVE_NEW_DAILY}) {
+        for (const auto& damage : damages) {
+            std::filesystem::remove_all(SaveSystem::SAVE_FOLDER());
+            PlayAWhile();
+            const std::string damaged = damage(*SaveSystem::RawLoad(name));
+            SCOPED_TRACE(std::string(name) + ": " + damaged.substr(0, 60));
+            Put(name, damaged);
+            Boot();  // Quitting before the menu must not forget what there is to restore.
+            Launch();
+            Launch();
+            EXPECT_EQ(SaveSystem::RawLoad(std::string(name) + ".damaged"), damaged);
+            EXPECT_EQ(Progress(Rampage), "Do--");
+            EXPECT_THAT(Costumes(0), ElementsAre(true, true, false));
+            EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
+            EXPECT_EQ(Daily(0).unlockedCostumeIndex, name == SAVE_NEW_DAILY ? 0 : 1);
+        }
+    }
+}
+
+TEST_F(SavesTest, FailingWritesLeaveTheOldFileAndKeepProgressInMemory) {
+    for (const bool isFirstStart : {true, false}) {
+        for (const std::string_view name : {SAVE_FILE, SAVE_CAMPAIGN, SAVE_NEW_DAILY}) {
+            SCOPED_TRACE(name);
+            std::filesystem::remove_all(SaveSystem::SAVE_FOLDER());
+            if (!isFirstStart) Launch();
+            const std::optional<std::string> before = SaveSystem::RawLoad(name);
+            std::filesystem::create_directories(PathOf(name) + ".tmp");
+
+            PlayAWhile();
+            EnterMenu();
+            EXPECT_EQ(Progress(Rampage), "Do--");
+            EXPECT_THAT(Costumes(0), ElementsAre(true, true, false));
+            EXPECT_EQ(Daily(0).unlockedCostumeIndex, 1);
+            EXPECT_EQ(SaveSystem::RawLoad(name), before);
+            EXPECT_THAT(TakeErrors(),
+                        testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Cannot write"))));
+        }
+    }
+}
+
+TEST_F(SavesTest, MidnightBringsNewStagesAndKeepsProgressAndToken) {
+    Launch();
+    WinDaily(0);
+    WinDaily(1);
+    EXPECT_TRUE(runtime->IsTokenNotCollected());
+    now += 59s;
+    EXPECT_FALSE(runtime->DailyMission().IsResetDue());
+    now += 1s;
+    ASSERT_TRUE(runtime->DailyMission().IsResetDue());
+
+    saves->GenerateDailyMission(true, false, false, true, true);
+    Launch();
+    EXPECT_EQ(runtime->DailyMission().resetTarget.day, 2);
+    EXPECT_TRUE(runtime->DailyMission().playerHasToken);
+    EXPECT_EQ(runtime->DailyMission().activedDailyMissions.size(), 2);
+    EXPECT_EQ(Daily(0).currentCollectedProgress, 1);
+    EXPECT_FALSE(Daily(0).isCollectedToday || Daily(1).isCollectedToday);
+}
+
+TEST_F(SavesTest, EachCostumeTakesFiveWinsAndAnExhaustedMissionMakesWayForAToken) {
+    Launch();
+    for (int win = 1; win <= 15; ++win) {
+        WinDaily(0);
+        EXPECT_EQ(Daily(0).currentCollectedProgress, (win - 1) % 5 + 1);
+        EXPECT_EQ(std::ranges::count(Costumes(4), true), win / 5);
+        EXPECT_EQ(runtime->canGetDailyMissionReward, win % 5 == 0);
+    }
+    WinDaily(1);
+    EXPECT_FALSE(runtime->canGetDailyMissionReward);
+
+    for (int day = 0; day < 2; ++day) saves->GenerateDailyMission(true, false, false, true, true);
+    ASSERT_EQ(runtime->DailyMission().activedDailyMissions.size(), 3);
+    EXPECT_FALSE(Daily(0).isActive);
+    EXPECT_TRUE(Daily(2).isActive && Daily(2).canGetDominatorToken);
+}
+
+TEST_F(SavesTest, AnAdCanCompleteACostumeButNotTwoInARow) {
+    Launch();
+    for (int win = 0; win < 4; ++win) WinDaily(0);
+    runtime->SetAdsReward(ActiveMissionType::DeepFang, 1);
+    runtime->SetAdsReward(ActiveMissionType::DeepFang, 1);
+    Launch();
+    EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
+    EXPECT_EQ(Daily(0).currentCollectedProgress, 1);
+}
+
+TEST_F(SavesTest, BadDailyStagesAreGeneratedAgainWithTheirProgress) {
+    Put(SAVE_NEW_DAILY, R"({"resetTarget":{"year":2027,"month":13,"day":40},"activedDailyMissions":[{"missionIndex":99},
+        {"missionIndex":0,"isActive":true,"currentCollectedProgress":2,"gameMode":2,"enemyTypes":[0],"sections":[{"chunk":{"a":7}}]},
+        {"missionIndex":4,"isCollectedToday":true,"gameMode":2}]})");
+    Launch();
+    EXPECT_TRUE(runtime->DailyMission().IsResetDue());
+    EXPECT_EQ(Daily(0).currentCollectedProgress, 2);
+    EXPECT_TRUE(runtime->ConvertDailyData(Daily(0))->sections.at(0)->chunk.at(0));
+    EXPECT_TRUE(Daily(1).isCollectedToday && Daily(1).canGetDominatorToken);
+
+    Put(SAVE_NEW_DAILY, R"({"playerHasToken":true})");
+    Launch();
+    EXPECT_TRUE(runtime->DailyMission().playerHasToken && Daily(0).isActive && Daily(1).isActive);
+}
+
+TEST_F(SavesTest, WithoutAGeneratorTheDailyFileIsLeftAlone) {
+    PlayAWhile();
+    const std::optional<std::string> before = SaveSystem::RawLoad(SAVE_NEW_DAILY);
+    Boot();
+    runtime->SaveDailyData();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("No mission generator")));
+    EXPECT_EQ(SaveSystem::RawLoad(SAVE_NEW_DAILY), before);
+}
+
+}  // namespace
+}  // namespace tt
