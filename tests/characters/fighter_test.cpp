@@ -20,8 +20,8 @@ using testing::FloatNear;
 using testing::HasSubstr;
 
 constexpr const char* kRaptor = "fighters/raptor/raptor";
-constexpr const char* kNipper = "enemies/nipper/nipper";
-constexpr const char* kSoldier = "enemies/soldier/rifle";
+constexpr const char* kNipper = "enemies/nipper";
+constexpr const char* kSoldier = "enemies/soldier_rifle";
 
 class FighterTest : public ArenaTest {
 protected:
