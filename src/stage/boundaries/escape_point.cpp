@@ -1,5 +1,6 @@
 #include "stage/boundaries/escape_point.h"
 
+#include "characters/fighters/presentation/character_visual.h"
 #include "characters/units/unit_base.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
@@ -41,7 +42,7 @@ Routine EscapePoint::Vanish() {
     Get<AudioSource>()->Play();
     co_await Seconds(kFlashTime);
     // Only the drawing goes: the camera stays on the fighter's place.
-    _playerToTeleport->Child(0)->SetPosition(kOutOfSight);
+    _playerToTeleport->Get<CharacterVisual>()->characterVisualObject->SetPosition(kOutOfSight);
 }
 
 }  // namespace tt
