@@ -1,0 +1,99 @@
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "stage/effects/background_visual_effect.h"
+#include "stage/level_y_limiter.h"
+#include "stage/platforms/special_platform_detector.h"
+#include "support/world_test.h"
+
+namespace tt {
+namespace {
+
+using SceneryTest = WorldTest;
+using testing::FloatNear;
+using testing::Pointwise;
+
+TEST_F(SceneryTest, RowsOfTilesOverlapOrKeepTheirStep) {
+    AddContent("test/tile", "SpriteRenderer: {sprite: art/arenas/jungle#ground-fill}");
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"isNoGap: true", {0, 7.9f, 15.8f}},
+        {"isNoGap: true, isChasm: true, posXLenght: 5", {0, 5, 10}},
+        {"randomizeXRange: 3", {3, 6, 9}}};
+    for (const auto& [settings, expected] : cases) {
+        const Ref<Object> row =
+            Spawn(fmt::format("layer: FirstView\nCasmGenerator: {{bgVariant: test/tile, amount: 3, {}}}", settings));
+        std::vector<float> places;
+        for (const Ref<Object>& tile : row->Children()) places.push_back(tile->Position().x);
+        EXPECT_THAT(places, Pointwise(FloatNear(0.01f), expected)) << settings;
+        EXPECT_TRUE(row->Child(2)->IsOnLayer("FirstView"));
+    }
+}
+
+TEST_F(SceneryTest, LayersFollowTheCameraLessOnATallerStage) {
+    const Ref<Object> scene = Spawn(R"(
+LevelYLimiter: {}
+ParallaxBackgroundYLimiter:
+  {levelYLimiter: ., initialStageHeight: 17.5, parallaxBackgrounds: ./Layer, initialParallaxLevels: .25}
+children:
+  Camera: {}
+  Layer: {ParallaxBackground: {cameraTransform: $Camera, parallaxEffectMultiplier: [.5, 0]}}
+)");
+    Frame();
+    // From -9 to 26: twice the tuned height, with its middle at 8.5.
+    scene->Get<LevelYLimiter>()->SetYLimit({{-3, 20}, {-5, 25}});
+    scene->FindChild("Camera")->SetPosition(Vec2(10, 18.5f));
+    Frame();
+    EXPECT_NEAR(scene->FindChild("Layer")->Position().x, 5, 0.001f);
+    EXPECT_NEAR(scene->FindChild("Layer")->Position().y, 3.8f, 0.001f);
+}
+
+TEST_F(SceneryTest, ABackdropEffectCutOffInMidFadeCanBeUsedAgain) {
+    const auto effect = Spawn<BackgroundVisualEffect>(
+        "SpriteRenderer: {color: FFFFFF80}\nBackgroundVisualEffect: {fadeInDuration: .5, fadeOutDuration: .5}");
+    effect->Initiate(1);
+    Run(0.2f);
+    effect->Owner()->SetActive(false);
+
+    effect->Owner()->SetActive(true);
+    effect->Initiate(1);
+    Run(1);
+    EXPECT_NEAR(effect->Get<SpriteRenderer>()->color.a, 0.5f, 0.01f);
+    effect->Initiate(100);
+    Run(1.2f);
+    EXPECT_FALSE(effect->Owner()->IsActive());
+}
+
+TEST_F(SceneryTest, APlatformOverAPitBecomesGround) {
+    Spawn("extends: stage/ground/flat_8");
+    const auto overGround = Spawn<Collider>("{extends: stage/ground/platform, position: [0, 20]}");
+    const auto overPit = Spawn<Collider>("{extends: stage/ground/platform, position: [20, 20]}");
+    Frame();
+    EXPECT_TRUE(overGround->IsOneWay() && overGround->Owner()->IsOnLayer("Platform"));
+    EXPECT_TRUE(!overPit->IsOneWay() && overPit->Owner()->IsOnLayer("Ground"));
+}
+
+TEST_F(SceneryTest, OnlyThoseWhoMayUseABranchStandOnIt) {
+    Spawn("extends: stage/ground/branch");
+    const std::pair<const char*, bool> cases[] = {
+        {"useableSpecialPlatformType: TreeBranch", true},
+        {"useableSpecialPlatformType: MobGround", false},
+        {"useableSpecialPlatformType: TreeBranch, unusableSpecialPlatformType: TreeBranch", false}};
+    for (const auto& [kinds, stands] : cases) {
+        const Ref<Object> climber = Spawn(fmt::format(R"(
+layer: GroundCollider
+position: [0, 3]
+Body: {{}}
+BoxCollider: {{}}
+children:
+  Feelers: {{layer: Sensor, BoxCollider: {{size: 4, trigger: true}}, SpecialPlatformDetector: {{{}}}}}
+)",
+                                                      kinds));
+        climber->GetInChildren<SpecialPlatformDetector>()->StartHandleSpecialPlatform(
+            climber->Get<Collider>(), LayerMask::Of({"Special Platform"}));
+        Run(1);
+        EXPECT_EQ(climber->Position().y > 0, stands) << kinds;
+        DestroyNow(climber);
+    }
+}
+
+}  // namespace
+}  // namespace tt
