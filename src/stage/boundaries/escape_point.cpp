@@ -42,7 +42,7 @@ Routine EscapePoint::Vanish() {
     Get<AudioSource>()->Play();
     co_await Seconds(kFlashTime);
     // Only the drawing goes: the camera stays on the fighter's place.
-    _playerToTeleport->Get<CharacterVisual>()->characterVisualObject->SetPosition(kOutOfSight);
+    _playerToTeleport->Get<CharacterVisual>()->CharacterVisualObject()->SetPosition(kOutOfSight);
 }
 
 }  // namespace tt
