@@ -1,5 +1,7 @@
 #include "data/definitions/stage_data.h"
 
+#include "stage/stage_rules.h"
+
 namespace tt {
 
 TT_REGISTER(StageData)
@@ -10,6 +12,7 @@ void StageData::Check(Problems& problems) const {
         problems.Require(section.WasSet(), "a section is empty");
         if (section && section->UseSpawner()) problems.Require(!enemyTypes.empty(), "spawners need enemyTypes");
     }
+    CheckStageRules(*this, problems);
 }
 
 }  // namespace tt

@@ -26,7 +26,7 @@ void ParallaxBackground::OnLateFrame() {
     if (!_cameraTransform) return;
     const Vec2 camera = _cameraTransform->Position();
     Vec2 position = Vec2(Position()) + (camera - _lastCameraPosition) * _parallaxEffectMultiplier;
-    if (!_calibrated && _offsetY != 0 && position.y != camera.y + _offsetY) {
+    if (!_calibrated && _offsetY != 0) {
         position.y = camera.y + _offsetY;
         _calibrated = true;
     }

@@ -1,0 +1,87 @@
+#include "stage/stage_rules.h"
+
+#include "characters/units/unit_base.h"
+#include "data/definitions/stage_data.h"
+#include "stage/chunk_data.h"
+#include "stage/objectives/objective.h"
+#include "stage/spawning/spawn_point_in_arena.h"
+
+namespace tt {
+namespace {
+
+using Records = std::vector<Shared<Objective>>;
+
+bool Asks(const Records& records, ObjectiveCondition condition) {
+    return std::ranges::any_of(records,
+                               [&](const Shared<Objective>& record) { return record->condition == condition; });
+}
+
+bool IsEscape(const SectionData& section) {
+    return Asks(section.winObjectives, ObjectiveCondition::GoAcrossLine) ||
+           Asks(section.winObjectives, ObjectiveCondition::GoToPosition);
+}
+
+std::ptrdiff_t CountBuildings(const std::vector<Ref<Object>>& units) {
+    return std::ranges::count_if(units, [](const Ref<Object>& object) {
+        const Ref<UnitBase> unit = object ? object->Get<UnitBase>() : nullptr;
+        return unit && unit->type == UnitType::Building;
+    });
+}
+
+void CheckRecords(const SectionData& section, Problems& problems) {
+    problems.Require(!section.winObjectives.empty(), "needs a win objective");
+    for (const Records* records : {&section.winObjectives, &section.loseObjectives}) {
+        problems.Require(!Asks(*records, ObjectiveCondition::SpecificUnit) ||
+                             records->front()->condition == ObjectiveCondition::SpecificUnit,
+                         "a SpecificUnit record must come first in its list");
+    }
+    problems.Require(Asks(section.winObjectives, ObjectiveCondition::SpecificUnit) != section.unitToDefeat.empty(),
+                     "unitToDefeat and a SpecificUnit win objective need each other");
+}
+
+void CheckMarkers(const SectionData& section, const ChunkData& firstChunk, Problems& problems) {
+    const auto markers = firstChunk.Owner()->GetAllInChildren<SpawnPointInArena>();
+    const auto require = [&](SpawnPointType type, std::ptrdiff_t needed) {
+        const auto isOfType = [&](const Ref<SpawnPointInArena>& marker) { return marker->spawnType == type; };
+        problems.Require(std::ranges::count_if(markers, isOfType) >= needed, "its first chunk needs {} {} marker(s)",
+                         needed, EnumName(type));
+    };
+    const std::ptrdiff_t enemyBases = CountBuildings(section.unitToDefeat);
+    const std::ptrdiff_t homeBases = CountBuildings(section.unitToProtect);
+    require(SpawnPointType::BuildingToDestroy, enemyBases);
+    require(SpawnPointType::EnemyToDefeat, std::ssize(section.unitToDefeat) > enemyBases ? 1 : 0);
+    require(SpawnPointType::BuildingToProtect, homeBases);
+    require(SpawnPointType::CivillianToProtect, std::ssize(section.unitToProtect) - homeBases);
+    require(SpawnPointType::EscapePoint, IsEscape(section) ? 1 : 0);
+    problems.Require(firstChunk.playerSpawnInitialize && firstChunk.playerMoveSectionFinishPoint,
+                     "its first chunk needs a playerSpawnInitialize and a playerMoveSectionFinishPoint");
+}
+
+void CheckSection(const StageData& stage, const SectionData& section, Problems& problems) {
+    CheckRecords(section, problems);
+    problems.Require(!IsEscape(section) || stage.sections.back() == &section, "an escape must be the last section");
+    for (std::size_t i = 0; i < section.chunk.size(); ++i) {
+        const Ref<ChunkData> chunk = section.chunk[i] ? section.chunk[i]->Get<ChunkData>() : nullptr;
+        if (!chunk) continue;
+        if (i == 0) CheckMarkers(section, *chunk, problems);
+        // A type of enemy without a nest would stay in the pool, which is refilled only when empty.
+        const std::size_t nests = !section.UseSpawner() ? 0 : i == 0 ? stage.enemyTypes.size() : 1;
+        problems.Require(chunk->unitSpawners.size() >= nests, "'{}' needs {} nest(s)", chunk->Owner()->Name(), nests);
+    }
+}
+
+}  // namespace
+
+void CheckStageRules(const StageData& stage, Problems& problems) {
+    problems.Require(stage.gameMode != GameMode::Versus || stage.sections.size() == 1,
+                     "a versus stage has one section");
+    for (std::size_t i = 0; i < stage.sections.size(); ++i) {
+        if (!stage.sections[i]) continue;
+        Problems ofSection;
+        CheckSection(stage, *stage.sections[i], ofSection);
+        for (const std::string& text : ofSection.found)
+            problems.found.push_back(fmt::format("section {}: {}", i + 1, text));
+    }
+}
+
+}  // namespace tt
