@@ -8,7 +8,7 @@ namespace tt {
 
 class CharacterAIData;
 
-/// Skills A, D and U, and one to spare.
+/// The combo, then skills A, D and U.
 inline constexpr int kSkillSlots = 4;
 
 struct CharacterData_Visual {
