@@ -194,8 +194,9 @@ void RuntimeData::LoadVolume() {
         Preferences::SetFloat(kEffectsVolumeKey, 1);
         Preferences::SetFloat(kVoiceVolumeKey, 1);
     }
-    bgmCurrentVolume = Clamp01(Preferences::GetFloat(kMusicVolumeKey, 1));
-    SetSfxCurrentVolume(Clamp01(Preferences::GetFloat(kEffectsVolumeKey, 1)));
+    // No lower bound: a muted group is saved as a level far below 0.
+    bgmCurrentVolume = std::min(Preferences::GetFloat(kMusicVolumeKey, 1), 1.0f);
+    SetSfxCurrentVolume(std::min(Preferences::GetFloat(kEffectsVolumeKey, 1), 1.0f));
 }
 
 void RuntimeData::SaveVolume() {

@@ -1,0 +1,143 @@
+#include "data/state/character_selection.h"
+#include "data/state/runtime_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/house_ad_provider.h"
+#include "services/audio/bgm_manager.h"
+#include "services/audio/ui_sfx_manager.h"
+#include "support/world_test.h"
+
+namespace tt {
+
+/// Answers only when a test raises its events.
+class ScriptedAdProvider : public AdProvider {
+public:
+    std::vector<int> loadTimes;  ///< Whole seconds.
+
+    void Initialize(std::string_view /*key*/) override {}
+    void LoadRewardedAd(std::string_view /*adUnit*/) override { loadTimes.push_back(RoundToInt(Time::Now())); }
+    bool IsRewardedAdReady(std::string_view /*adUnit*/) const override { return false; }
+    void ShowRewardedAd(std::string_view /*adUnit*/) override { ADD_FAILURE() << "no video is ready"; }
+
+    TT_DESCRIBE(ScriptedAdProvider, AdProvider)
+};
+
+TT_REGISTER(ScriptedAdProvider)
+
+namespace {
+
+using testing::ElementsAre;
+
+class ServicesTest : public WorldTest {
+protected:
+    void Launch() {
+        Spawn("extends: app/managers");
+        Run(0.1f);
+    }
+};
+
+TEST_F(ServicesTest, FailedAdLoadsBackOffUntilOneSucceeds) {
+    const auto provider = Spawn<ScriptedAdProvider>("{AdsManager: {id: {}, provider: .}, ScriptedAdProvider: {}}");
+    const auto failOnce = [&] {
+        const std::size_t loads = provider->loadTimes.size();
+        provider->OnFailedToLoad.Raise();
+        AdsManager::Instance()->ShowVideo();
+        RunUntil([&] { return provider->loadTimes.size() > loads; }, 100);
+    };
+    provider->OnInitialized.Raise();
+    for (int i = 0; i < 7; ++i) failOnce();
+    provider->OnLoaded.Raise();
+    EXPECT_TRUE(AdsManager::Instance()->rewardedReady);
+    failOnce();
+    EXPECT_THAT(provider->loadTimes, ElementsAre(0, 2, 6, 14, 30, 62, 126, 190, 192));
+}
+
+TEST_F(ServicesTest, TheHouseCardPaysOnlyWhenWatchedToItsEnd) {
+    Launch();
+    const Ref<AdsManager> ads = AdsManager::Instance();
+    std::vector<std::string> heard;
+    ads->OnRewardedAdRewarded.Add(&*ads, [&] { heard.emplace_back("reward"); });
+    ads->OnRewardedAdClosed.Add(&*ads, [&] { heard.emplace_back("closed"); });
+    Time::SetScale(0);
+
+    ads->ShowVideo();
+    Run(4);
+    Scenes::Find("Skip Ad")->Get<Button>()->Click();
+    Run(2);
+    ads->ShowVideo();
+    Run(5.2f);
+    EXPECT_THAT(heard, ElementsAre("closed", "reward", "closed"));
+    EXPECT_TRUE(ads->rewardedReady);
+}
+
+TEST_F(ServicesTest, VolumeLevelsMapOntoTheMixerAndAMuteOutlastsARelaunch) {
+    AddContent("settings/audio", "{type: AudioSettings, groups: {BGM: 0, SFX: 0, Character: 0}}");
+    Launch();
+    const Ref<Object> control = Spawn(R"(
+        SettingAudio: {volume: $Slider, btnMute: $Mute}
+        children:
+          Slider: {Slider: {}}
+          Mute: {Button: {}, children: {Icon: {Image: {}}}})");
+    Frame();
+    control->GetInChildren<Slider>()->SetValue(0.5f);
+    EXPECT_EQ(Mixer::Decibels("SFXVolume"), -17.5f);
+    EXPECT_EQ(Mixer::Decibels("CharacterVolume"), -12.5f);
+    EXPECT_EQ(Mixer::Decibels("BGMVolume"), 0);
+
+    control->GetInChildren<Button>()->Click();
+    EXPECT_EQ(control->GetInChildren<Slider>()->Value(), 0);
+    UISfxManager::Instance()->SaveVolume("SFX");
+    Relaunch();
+    Launch();
+    EXPECT_LT(Mixer::Decibels("CharacterVolume"), -80);
+}
+
+TEST_F(ServicesTest, MusicFollowsTheSceneTheArenaAndTheKindOfSection) {
+    AddContent("scenes/menu", "{}");
+    AddContent("scenes/building_arena", "{}");
+    Launch();
+    const Ref<BGMManager> music = BGMManager::Instance();
+    const auto trackAfter = [&](const std::function<void()>& change) {
+        change();
+        Run(0.1f);
+        return music->source->IsPlaying() ? music->source->clip.Name() : "silence";
+    };
+    CharacterSelection::Instance()->SetArenaSelected(BGArena::Desert);
+    EXPECT_EQ(trackAfter([] { Scenes::Load("Menu"); }), "music/menu");
+    EXPECT_EQ(trackAfter([] { Scenes::Load("Building Arena"); }), "music/desert");
+    EXPECT_EQ(trackAfter([&] { music->PlayVersusOnSection(); }), "music/duel");
+    music->PlayVersusOnSection();
+    EXPECT_TRUE(music->source->IsPlaying()) << "a second duel section must not restart the track";
+}
+
+TEST_F(ServicesTest, ASourceSwitchedOffInMidFadeIsLoudAgainWhenReused) {
+    const Ref<Object> table = Spawn("{AudioSource: {}, Character_Audio: {}}");
+    table->Get<Character_Audio>()->FadeOutAudioVolume(1);
+    const Ref<Object> timed = Spawn("{AudioSource: {}, Audio_SelfDisable: {audioSource: ., delayFade: 1}}");
+    Run(0.5f);
+    for (const Ref<Object>& object : {table, timed}) {
+        EXPECT_NEAR(object->Get<AudioSource>()->volume, 0.5f, 0.1f);
+        object->SetActive(false);
+        object->SetActive(true);
+        EXPECT_EQ(object->Get<AudioSource>()->volume, 1);
+    }
+}
+
+TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {
+    const auto table =
+        Spawn<Character_Audio>("Character_Audio: {data: {Hit: sound/hit_light_1, Fire: sound/fire_loop}}");
+    table->Play("Hit");
+    table->Play("No such name");
+    table->PlayLoop("Fire");
+    EXPECT_TRUE(Scenes::Find("Sfx Hit")->Get<AudioSource>()->IsPlaying());
+    Run(10);
+    EXPECT_FALSE(Scenes::Find("Sfx Hit"));
+    EXPECT_TRUE(Scenes::Find("Loop Fire")->Get<AudioSource>()->IsPlaying());
+    table->StopAllLoop(1);
+    Run(1.2f);
+    EXPECT_FALSE(Scenes::Find("Loop Fire"));
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,205 @@
+#include "characters/units/unit_base.h"
+#include "core/effect_pooler.h"
+#include "engine/physics/physics.h"
+#include "skills/projectiles/baby_ptera.h"
+#include "skills/projectiles/ballistics.h"
+#include "skills/projectiles/boomerang.h"
+#include "skills/projectiles/bullet_arc.h"
+#include "skills/projectiles/bullet_mine.h"
+#include "skills/projectiles/bullet_splash.h"
+#include "skills/projectiles/damaging_aoe.h"
+#include "skills/projectiles/object_animation_event.h"
+#include "skills/projectiles/rock_mountain.h"
+#include "skills/projectiles/slash.h"
+#include "support/world_test.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+
+class ProjectilesTest : public WorldTest {
+protected:
+    ProjectilesTest() {
+        Spawn("{layer: Ground, position: [0, -2], BoxCollider: {size: [200, 2]}}");
+        AddContent("test/shot", "{layer: Projectile, Body: {gravityScale: 0}, CircleCollider: {trigger: true}}");
+    }
+
+    /// A unit that stands still and writes down what it is dealt. It then spoils the hit, as a block would.
+    Ref<UnitBase> Dummy(float x, const std::string& side = "Enemy") {
+        const auto unit = Spawn<UnitBase>(
+            fmt::format("{{layer: {0}, position: [{1}, 0], BoxCollider: {{size: [1, 2], trigger: true}},"
+                        " UnitBase: {{unitFaction: {0}, unitData: {{HP: 1000}}}}}}",
+                        side, x));
+        unit->OnTakeHit.Add(&*unit, [this, x](Hit& hit, Ref<Object>) {
+            dealt.emplace_back(x, hit.amount);
+            hits.push_back(hit);
+            hit.amount = 0;
+        });
+        return unit;
+    }
+
+    template <class T>
+    Ref<T> Shot(const std::string& components) {
+        const Ref<T> shot = Spawn<T>("{extends: test/shot, " + components + "}");
+        HandOver(*shot, Faction::Player);
+        return shot;
+    }
+
+    template <class T>
+    void HandOver(T& object, Faction side) {
+        object.SetSpawnerFaction(side);
+        object.SetTargetLayer(LayerMask::Of({"Player", "Enemy"}));
+        object.SetIsUsingTag(true);
+        object.targetFactionOption = TargetFactionOption::DifferentFaction;
+        object.hit = {.hitSource = owner, .amount = 10, .force = {5, 0}};
+    }
+
+    Ref<Object> owner = Object::Create("Owner");
+    std::vector<std::pair<float, float>> dealt;  ///< Where the target stands, and the amount.
+    std::vector<Hit> hits;
+};
+
+auto Dealt(float x, float amount) { return testing::Pair(x, amount); }
+
+TEST_F(ProjectilesTest, WhatPassesThroughStrikesEachFoeOnceAndInFull) {
+    Dummy(3);
+    Dummy(6, "Player");
+    Dummy(9);
+    const std::function<void()> launches[] = {
+        [&] { Shot<Bullet>("Bullet_Piercing: {speed: 20}")->Launch(1, {}); },
+        [&] {
+            Shot<Bullet_DirectionalPiercing>("Bullet_DirectionalPiercing: {speed: 20}")->DirectionalLaunch({1, 0});
+        },
+        [&] { Shot<Slash_WithHit>("Slash_WithHit: {speed: 20}")->Launch(1); },
+    };
+    for (const auto& launch : launches) {
+        launch();
+        Run(1);
+        EXPECT_THAT(std::exchange(dealt, {}), ElementsAre(Dealt(3, 10), Dealt(9, 10)));
+    }
+}
+
+TEST_F(ProjectilesTest, ThrowsFollowTheWorkedArcs) {
+    const std::tuple<Vec2, float, Vec2> cases[] = {
+        {{10, 0}, 0, {7.5f, 20.01f}}, {{-10, 0}, 30, {-13.5f, 11.11f}}, {{10, 0}, 80, {0, 2}}, {{0, 5}, 0, {0, 0}}};
+    for (const auto& [target, limit, velocity] : cases) {
+        EXPECT_LT(distance(ThrowVelocity({}, target, limit), velocity), 0.01f) << target.x << " " << limit;
+    }
+}
+
+TEST_F(ProjectilesTest, AnArcBurstsWhereItComesDownAndPushesBothWays) {
+    Dummy(8);
+    Dummy(12.5f);
+    const auto shell = Shot<Bullet_Arc>("Body: {gravityScale: 1}, Bullet_Arc: {radius: 3}");
+    shell->Launch(Vec3(10, 0, 0), 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return !shell->Owner()->IsActive(); }, 2));
+    ASSERT_THAT(dealt, ElementsAre(Dealt(8, 10), Dealt(12.5f, 10)));
+    EXPECT_EQ(hits[0].force.x, -5);
+    EXPECT_EQ(hits[1].force.x, 5);
+}
+
+TEST_F(ProjectilesTest, AMineWaitsItsWholeTimeAtEveryUseUnlessAFoeComesNear) {
+    const auto mine = Shot<Bullet_Mine>(
+        "Bullet_Mine: {mineAutoExplodeTimeAmount: 2, mineSprite: $Flying, mineOnGround: $Set}, children: {Flying: {}, "
+        "Set: {}}");
+    const auto secondsToBlast = [&] {
+        mine->Owner()->SetActive(true);
+        mine->Owner()->SetPosition(Vec2());
+        mine->Launch(1, {});
+        const float start = Time::Now();
+        RunUntil([&] { return !mine->Owner()->IsActive(); }, 10);
+        return Time::Now() - start;
+    };
+    EXPECT_NEAR(secondsToBlast(), 3.1f, 0.1f);
+    EXPECT_NEAR(secondsToBlast(), 3.1f, 0.1f);
+    Dummy(-2);
+    Dummy(2);
+    EXPECT_NEAR(secondsToBlast(), 1.1f, 0.1f);
+    ASSERT_THAT(dealt, ElementsAre(Dealt(-2, 10), Dealt(2, 10)));
+    EXPECT_TRUE(hits[0].isKnockdownHit && hits[0].force.x < 0);
+}
+
+TEST_F(ProjectilesTest, ASplashBulletWithoutItsExplosionStillEnds) {
+    const auto rocket = Shot<Bullet>("Bullet_HitSplash_InAngle: {bulletTime: 0.5}");
+    Run(0.6f);
+    EXPECT_FALSE(rocket->Owner()->IsActive());
+}
+
+TEST_F(ProjectilesTest, ABoomerangStrikesOnBothLegsAndEndsInPlaceWithoutItsThrower) {
+    Dummy(5);
+    const auto plate = Shot<Boomerang_WithHit>(
+        "HitBox: {}, Boomerang_WithHit: {range: 12, hitBox: ., doubleDamageWhenReturn: true, decimalDamage: 4}");
+    plate->SetBaseDamage(2);
+    plate->Throw(1, owner);
+    ASSERT_TRUE(RunUntil([&] { return !plate->Owner()->IsActive(); }, 2));
+    EXPECT_THAT(dealt, ElementsAre(Dealt(5, 20), Dealt(5, 8)));
+    EXPECT_LT(plate->Position().x, 1.5f);
+
+    plate->Owner()->SetActive(true);
+    plate->Owner()->SetPosition(Vec2(20, 0));
+    plate->Throw(1, owner);
+    DestroyNow(owner);
+    ASSERT_TRUE(RunUntil([&] { return !plate->Owner()->IsActive(); }, 2));
+    EXPECT_NEAR(plate->Position().x, 32, 0.2f);
+}
+
+TEST_F(ProjectilesTest, AMinionIsHarmlessUntilArmedAndEndsWithItsSlot) {
+    const std::string yaml =
+        "ObjectAnimationEvent: {}, ObjectVisual: {objectAnimationEvent: .}, BabyPtera_WithHit: {objectVisual: .}";
+    Dummy(0);
+    Dummy(4);
+    Dummy(8);
+    const auto shot = Shot<BabyPtera_WithHit>(yaml);
+    const auto idle = Shot<BabyPtera_WithHit>(yaml);
+    idle->SetFollowPos(Object::Create("Slot"));
+    Run(0.1f);
+    shot->Get<ObjectAnimationEvent>()->TriggerEvent("ActiveHit");
+    shot->Get<ObjectAnimationEvent>()->TriggerEvent("Shoot");
+    Destroy(idle->FollowPos());
+    Run(0.5f);
+    EXPECT_THAT(dealt, ElementsAre(Dealt(4, 10), Dealt(8, 10)));
+    EXPECT_FALSE(idle->Owner()->IsActive());
+}
+
+TEST_F(ProjectilesTest, APooledColumnOrAreaServesTheSideThatUsesItNow) {
+    Dummy(-1, "Player");
+    Dummy(1, "Enemy");
+    const Ref<Object> object = Spawn(R"(
+        HitBox: {radius: 2}
+        ObjectAnimationEvent:
+        ObjectVisual: {objectAnimationEvent: .}
+        RockMountain_WithHit: {objectVisual: ., hitBox: .}
+        DamagingAOEInFaction: {animationEvent: ., hitBox: .})");
+    for (const auto& [side, foe] : {std::pair(Faction::Player, 1.0f), std::pair(Faction::Enemy, -1.0f)}) {
+        object->SetActive(true);
+        HandOver(*object->Get<RockMountain_WithHit>(), side);
+        HandOver(*object->Get<DamagingAOE>(), side);
+        for (const Ref<IUseHit>& user : object->GetAll<IUseHit>()) user->SetBaseDamage(3);
+        Frame();
+        object->Get<ObjectAnimationEvent>()->TriggerEvent("Hit");
+        object->Get<ObjectAnimationEvent>()->TriggerEvent("LastHit");
+        EXPECT_THAT(std::exchange(dealt, {}), ElementsAre(Dealt(foe, 30), Dealt(foe, 30), Dealt(foe, 3)));
+        EXPECT_TRUE(hits.back().isKnockdownHit);
+        object->SetActive(false);
+    }
+}
+
+TEST_F(ProjectilesTest, ALastHitAreaSpreadsItsPassesOverItsLifeAndKnocksDownLast) {
+    Dummy(0);
+    for (const int passes : {0, 4}) {
+        const auto area =
+            Spawn<DamagingAOE>(fmt::format("{{HitBox: {{}}, DamagingAOEInFactionWithLastHit: {{hitTotal: {}, "
+                                           "objVisual: $Life, hitBox: ., baseDamage: 1}},"
+                                           " children: {{Life: {{ObjectVisual_SelfDisable: {{disableDelay: 2}}}}}}}}",
+                                           passes));
+        HandOver(*area, Faction::Player);
+        Run(2.2f);
+        EXPECT_EQ(std::ssize(hits), passes);
+    }
+    EXPECT_FALSE(hits.at(2).isKnockdownHit);
+    EXPECT_TRUE(hits.at(3).isKnockdownHit);
+}
+
+}  // namespace
+}  // namespace tt
