@@ -87,8 +87,8 @@ children:
   Feelers: {{layer: Sensor, BoxCollider: {{size: 4, trigger: true}}, SpecialPlatformDetector: {{{}}}}}
 )",
                                                       kinds));
-        climber->GetInChildren<SpecialPlatformDetector>()->StartHandleSpecialPlatform(
-            climber->Get<Collider>(), LayerMask::Of({"Special Platform"}));
+        climber->GetInChildren<SpecialPlatformDetector>()->StartHandleSpecialPlatform(climber->Get<Collider>(),
+                                                                                      LayerMask::Of({"Platform"}));
         Run(1);
         EXPECT_EQ(climber->Position().y > 0, stands) << kinds;
         DestroyNow(climber);
