@@ -123,10 +123,9 @@ TEST_F(FighterTest, AFullComboClosesInLandsEveryStepAndKnocksDownFacingEitherWay
             const Fighter hero = Place(path, -3.5f * side);
             const Fighter foe = Place(kRex, 3.5f * side, Faction::Enemy);
             std::vector<float> factors;
-            foe->unitBase->OnTakeHit.Add(&*foe, [&](Hit& hit, Ref<Object>) {
-                factors.push_back(hit.amount / hero->Data().Damage);
-                EXPECT_TRUE(factors.size() == 1 || foe->unitBase->isHitted || hit.isKnockdownHit)
-                    << "a gap in the combo";
+            foe->unitBase->OnTakeAnyHit.Add(&*foe, [&](Hit& hit, Ref<Object>) {
+                factors.push_back(hit.amount / hero->charBase->CurrentDamage());
+                EXPECT_TRUE(factors.size() == 1 || foe->unitBase->isHitted) << "a gap in the combo";
             });
 
             PlayCombo(hero);
@@ -139,13 +138,26 @@ TEST_F(FighterTest, AFullComboClosesInLandsEveryStepAndKnocksDownFacingEitherWay
     }
 }
 
+TEST_F(FighterTest, MashingAttackDoesNotBreakOutOfAFlinch) {
+    const Fighter rex = Place(kRex, 0);
+    const Fighter foe = Place(kRex, 10, Faction::Enemy);
+    Hit hit;
+    hit.staggerGive = 60;
+    Strike(foe, rex, hit);
+    for (int frame = 0; frame < 20; ++frame) {
+        rex->actionQueue = QueuedAction::kNormalAttack;
+        Frame();
+        ASSERT_EQ(StateOf(rex), "hurt") << frame;
+    }
+}
+
 TEST_F(FighterTest, ABlockHoldsAgainstAWholeCombo) {
     const Fighter rex = Place(kRex, -3);
     const Fighter foe = Place(kRex, 3, Faction::Enemy);
     rex->Deffend(true);
     PlayCombo(foe);
     EXPECT_EQ(StateOf(rex), "block");
-    EXPECT_NEAR(HealthLost(rex), foe->Data().Damage * 3.6f * 0.2f, 0.01f);
+    EXPECT_NEAR(HealthLost(rex), foe->charBase->CurrentDamage() * 3.6f * 0.2f, 0.01f);
 }
 
 TEST_F(FighterTest, IsKnockedDownGetsUpDiesAndIsRevived) {
@@ -180,6 +192,49 @@ TEST_F(FighterTest, IsKnockedDownGetsUpDiesAndIsRevived) {
     Strike(foe, rex, Knockdown(10));
     ASSERT_TRUE(RunUntil(watchUntilFree, 2.5f));
     EXPECT_THAT(states, Contains("lie"));
+}
+
+TEST_F(FighterTest, EverySkillStrikesAFoeInItsRangeAndLeavesTheFighterAsItWas) {
+    struct Case {
+        const char* path;
+        WhichSkill skill;
+        float gap;
+        float blows;  ///< In multiples of the fighter's damage, without what a knockdown costs.
+    };
+    using enum WhichSkill;
+    for (const Case& each : {Case{kRex, SkillA, 11, 2.4f},
+                             {kRex, SkillA, 4.2f, 2.4f},
+                             {kRex, SkillD, -7, 1.2f},
+                             {kRex, SkillU, 8, 7},
+                             {kRaptor, SkillA, 12, 3.4f},
+                             {kRaptor, SkillA, 4, 3.4f},
+                             {kRaptor, SkillD, 5, 1.8f},
+                             {kRaptor, SkillU, -8, 2.5f}}) {
+        SCOPED_TRACE(fmt::format("{} {} from {}", each.path, EnumName(each.skill), each.gap));
+        const Fighter hero = Place(each.path, -5);
+        const Fighter foe = Place(kRex, -5 + each.gap, Faction::Enemy);
+        foe->takeHit->knockdownDamage = 0;
+        ASSERT_TRUE(PlaySkill(hero, each.skill));
+        EXPECT_NEAR(HealthLost(foe) / hero->charBase->CurrentDamage(), each.blows, 0.01f);
+        EXPECT_TRUE(hero->CekStatusCanUse(SkillType::Targetable));
+        EXPECT_FALSE(hero->unitBase->isSemiInvulnerable());
+        EXPECT_TRUE(hero->unitCollider->IsEnabled());
+        DestroyNow(hero->Owner());
+        DestroyNow(foe->Owner());
+    }
+}
+
+TEST_F(FighterTest, TheRoarRepelsBothWaysAndOnlyAlliesShareTheAura) {
+    const Fighter rex = Place(kRex, 0);
+    const std::array foes{Place(kNipper, -4, Faction::Enemy), Place(kNipper, 4, Faction::Enemy)};
+    const Fighter ally = Place(kNipper, 7);
+    ASSERT_TRUE(PlaySkill(rex, WhichSkill::SkillD));
+    for (const Fighter& foe : foes) {
+        EXPECT_GT(std::abs(foe->Position().x), 7);
+        EXPECT_EQ(foe->charBase->additionalDamage, 0);
+    }
+    EXPECT_EQ(HealthLost(ally), 0);
+    EXPECT_GT(Place(kNipper, -2)->charBase->additionalDamage, 0);
 }
 
 TEST_F(FighterTest, ASkillRequestIsDroppedOnCooldownButAnAttackWaits) {
@@ -246,7 +301,7 @@ TEST_F(FighterTest, ALongFrameWindowStrikesEachFoeOnceAndClosesByItself) {
     const Fighter foe = Place(kRex, 2.2f, Faction::Enemy);
     rex->combat->HitLongFrameInitialize(true);
     Run(0.6f);
-    EXPECT_FLOAT_EQ(HealthLost(foe), rex->Data().Damage);
+    EXPECT_NEAR(HealthLost(foe), rex->charBase->CurrentDamage(), 0.01f);
     EXPECT_FALSE(rex->combat->isHitLongFrame);
 }
 

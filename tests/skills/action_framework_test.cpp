@@ -1,5 +1,5 @@
+#include "characters/fighters/character_base.h"
 #include "characters/units/unit_base.h"
-#include "data/definitions/character_data.h"
 #include "engine/physics/physics.h"
 #include "skills/actions/action.h"
 #include "skills/actions/action_controller.h"
@@ -33,7 +33,7 @@ children:
         actions = hero->Get<ActionController>();
     }
 
-    float BlowsTaken() const { return HealthLost(foe) / (2 * hero->Data().Damage); }
+    float BlowsTaken() const { return HealthLost(foe) / (2 * hero->charBase->CurrentDamage()); }
 
     Fighter hero;
     Fighter foe;

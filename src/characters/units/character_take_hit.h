@@ -13,6 +13,8 @@ class UnitBase;
 /// A fighter's bodily answer to the hits that its unit accepts: stagger, knockback, knockdown and death.
 class Character_TakeHit : public Component {
 public:
+    /// Before the hub, or a fighter that was just staggered could still start a queued attack.
+    static constexpr int kOrder = -30;
     /// A killing force with exactly this x makes the body vanish instead of roll.
     static constexpr float kVanishingForceX = 0.3f;
 
