@@ -33,6 +33,12 @@ void Run::Launch() {
     Frame();  // and started and laid out in this one.
 }
 
+void Run::LaunchInto(const std::string& scene) {
+    std::string usual = std::exchange(_firstScene, scene);
+    Launch();
+    _firstScene = std::move(usual);
+}
+
 void Run::Quit() {
     _world.reset();
     ++_options.world.seed;  // A real second launch does not repeat the luck of the first.

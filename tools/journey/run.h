@@ -32,6 +32,8 @@ public:
 
     /// Loads the first scene, unless that is done already.
     void Launch();
+    /// The same with another scene, this once.
+    void LaunchInto(const std::string& scene);
     /// Ends the game, keeping its data folder, and readies the next launch.
     void Quit();
     void SetFirstScene(std::string name) { _firstScene = std::move(name); }

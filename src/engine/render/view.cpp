@@ -32,7 +32,7 @@ TexelRect View::Clip() const {
 }
 
 bool View::Sees(const Renderer& renderer) const {
-    return camera->layers.Contains(renderer.Owner()->GetLayer()) && !renderer.IsOverlay() &&
+    return (camera->layers & ~camera->hides).Contains(renderer.Owner()->GetLayer()) && !renderer.IsOverlay() &&
            renderer.WorldBounds().Overlaps(worldBounds) && renderer.ShowsOn(*camera);
 }
 

@@ -27,7 +27,7 @@ void UI_AnnounceRewardDailyMission::UpdateAnnounceReward(const Mission& currentM
     for (int type = 0; type < std::ssize(_objectsByReward); ++type) {
         ShowAll(_objectsByReward[type], type == static_cast<int>(currentMission.dailyRewardType));
     }
-    _visualUpdater->UpdateVisual(currentMission.icon);
+    if (_visualUpdater) _visualUpdater->UpdateVisual(currentMission.icon);
 
     RuntimeData& runtime = *RuntimeData::Instance();
     const auto daily = runtime.GetCurrentDailyStage(runtime.currentMissionStageInfo->CurrentDailyMissionIndex());

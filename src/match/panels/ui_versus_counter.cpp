@@ -31,8 +31,13 @@ void UI_VersusDetail::UpdateDetail() {
     const VersusContainer& slot = Slot();
     imgResult->sprite = resultSprite[slot.isTheWinner ? 1 : 0];
     if (!slot.currentCharacter) return;
-    imgDinoTitleGlow->sprite = slot.currentCharacter->characterLogo.LogoBase();
-    imgDinoTitle->sprite = slot.currentCharacter->characterLogo.LogoImage();
+    const Characters& character = *slot.currentCharacter;
+    if (character.characterLogo.LogoImage()) {
+        imgDinoTitleGlow->sprite = character.characterLogo.LogoBase();
+        imgDinoTitle->sprite = character.characterLogo.LogoImage();
+    } else {
+        imgDinoTitle->sprite = character.costumeDisplays.at(slot.currentCostumeIndex);
+    }
 }
 
 }  // namespace tt

@@ -29,7 +29,7 @@ private:
     TT_DESCRIBE(UI_VersusCounter, Component, playerIndex, txtName, txtWin, txtLose)
 };
 
-/// Adds the logo of the slot's character, and how the duel went for it.
+/// Adds the logo of the slot's character, or its picture if it has none, and how the duel went for it.
 class UI_VersusDetail : public UI_VersusCounter {
 public:
     void UpdateDetail();
