@@ -136,7 +136,7 @@ std::vector<int> AnimatorController::ReadSources(std::string_view text, const No
     return sources;
 }
 
-/// "Attack and not OnGround or xSpeed > 0.5": `and` binds the tighter.
+/// "Attack and not OnGround or xSpeed > 0.5": `and` binds the tighter. A name alone may be two words.
 std::vector<std::vector<AnimatorController::Condition>> AnimatorController::ReadAlternatives(const Node& text) const {
     std::vector<std::vector<Condition>> alternatives(1);
     std::vector<std::string_view> term;
@@ -156,6 +156,8 @@ AnimatorController::Condition AnimatorController::ReadCondition(std::span<const 
                                                                 const Node& where) const {
     if (words.size() == 1) return {RequireParameter(words[0], where), Test::NotEqual, 0};
     if (words.size() == 2 && words[0] == "not") return {RequireParameter(words[1], where), Test::Equal, 0};
+    if (words.size() == 2)
+        return {RequireParameter(fmt::format("{} {}", words[0], words[1]), where), Test::NotEqual, 0};
     if (words.size() != 3) where.Fail("expected NAME, not NAME or NAME > NUMBER, joined by 'and' and 'or'");
     return {RequireParameter(words[0], where), kTests[RequireIndex(kTests, words[1], "comparison", where)].value,
             ScalarAt(where, words[2]).AsFloat()};

@@ -18,7 +18,9 @@ QuickMatch GoBackstage(Run& run) {
 
 Ref<CharacterMainController> Player(const Arguments& arguments) {
     const Ref<GameManager> match = GameManager::Instance();
-    const Ref<Object> fighter = !match ? nullptr : arguments.NumberOr(0, 1) == 2 ? match->secondPlayer : match->firstPlayer;
+    const Ref<Object> fighter = !match                          ? nullptr
+                                : arguments.NumberOr(0, 1) == 2 ? match->secondPlayer
+                                                                : match->firstPlayer;
     if (!fighter) throw Failure("that player is not in a match");
     return fighter->Get<CharacterMainController>();
 }
