@@ -26,6 +26,7 @@
 #include "match/panels/ui_win.h"
 #include "match/pause_manager.h"
 #include "match/revive_system.h"
+#include "menus/rewards/reward_icons.h"
 #include "services/audio/bgm_manager.h"
 
 namespace tt {
@@ -197,7 +198,14 @@ void GameManager::WinCampaignStage() {
     gameOverManager->OpenWinPanel(currentStageInfo, runtimeData);
 }
 
-void GameManager::WinMission() { gameOverManager->OpenWinPanel(currentMissionStageInfo, runtimeData); }
+void GameManager::WinMission() {
+    // Opening the panel pays the DNA, which may move the mission on to its next costume.
+    const int costume = runtimeData->GetCurrentMission()->unlockedCostumeIndex;
+    if (const Ref<RewardProgressAnimationIcon> bar = gameOverManager->UIWin()->WinRewardProgressAnimationIcon()) {
+        bar->OnGetDailyReward = [match = Ref<GameManager>(this), costume] { match->ShowDailyReward(costume); };
+    }
+    gameOverManager->OpenWinPanel(currentMissionStageInfo, runtimeData);
+}
 
 void GameManager::ShowDailyReward(int costume) {
     gameOverManager->PopUpRewardUI()->ShowDailyReward(runtimeData->GetCurrentMission()->unlockedCharacter, costume);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "menus/menu_handler.h"
 #include "menus/object_lists.h"
+#include "menus/versus/ui_versus_arena_select.h"
 
 namespace tt {
 
@@ -27,7 +28,10 @@ void CameraBackground::Check(Problems& problems) const {
     problems.Require(static_cast<bool>(Get<Camera>()), "needs a Camera beside it");
 }
 
-void MenuBackground::OnStart() { Activate(static_cast<int>(CharacterSelection::Instance()->ArenaSelected())); }
+void MenuBackground::OnStart() {
+    Activate(static_cast<int>(CharacterSelection::Instance()->ArenaSelected()));
+    if (!isBGMenuOnly && arenaSelect) arenaSelect->OnArenaChange.Add(this, &MenuBackground::OnArenaChange);
+}
 
 void MenuBackground::Activate(int indexArena) {
     const int count = static_cast<int>(arenas.size());
@@ -35,6 +39,7 @@ void MenuBackground::Activate(int indexArena) {
 }
 
 void MenuBackground::OnArenaChange(int indexArena, int indexStage) {
+    const auto& arenaInfo = arenaSelect->GetArenaInfo();
     int backdrop = 0;
     for (int i = 0; i < std::ssize(arenaInfo); ++i) {
         if (arenaInfo[i]->arenaIndex == indexArena && arenaInfo[i]->stageIndex == indexStage) backdrop = i;

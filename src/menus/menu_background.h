@@ -7,7 +7,7 @@
 
 namespace tt {
 
-class VersusArenaInfo;
+class UI_VersusArenaSelect;
 
 /// Gives its camera the background colour of the chosen arena.
 class CameraBackground : public Component {
@@ -40,11 +40,11 @@ protected:
 private:
     void OnArenaChange(int indexArena, int indexStage);
 
-    bool isBGMenuOnly = false;                    ///< Pays no heed to the versus arena chooser.
-    std::vector<Ref<VersusArenaInfo>> arenaInfo;  ///< In the order of `arenas`.
+    bool isBGMenuOnly = false;              ///< Pays no heed to the versus arena chooser.
+    Ref<UI_VersusArenaSelect> arenaSelect;  ///< Its choices are in the order of `arenas`.
     std::vector<Ref<Object>> arenas;
 
-    TT_DESCRIBE(MenuBackground, Component, isBGMenuOnly, arenaInfo, arenas, Activate)
+    TT_DESCRIBE(MenuBackground, Component, isBGMenuOnly, arenaSelect, arenas, Activate)
 };
 
 }  // namespace tt

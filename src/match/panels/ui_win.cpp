@@ -9,6 +9,7 @@
 #include "match/panels/ui_announce_reward_daily_mission.h"
 #include "match/show_all.h"
 #include "menus/missions/btn_ads_updater.h"
+#include "menus/rewards/reward_icons.h"
 #include "services/ads/ads_manager.h"
 
 namespace tt {
@@ -119,6 +120,7 @@ void UI_Win::GetReward() {
     StopWaitingForReward();
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.SetAdsReward(runtime.currentMissionStageInfo->CurrentActiveMissionType(), 1);
+    winRewardProgressAnimationIcon->PlayAnimationAgain(kProgressReplayDelay);
 }
 
 void UI_Win::StopWaitingForReward() {

@@ -67,7 +67,7 @@ private:
     Callback nextCallback;
 
     TT_DESCRIBE(UI_Win, EndPanel, iconBanner, spritesBanner, btnLargeNext, btnLargeRestart,
-                uiAnnounceRewardDailyMission, objsMid)
+                uiAnnounceRewardDailyMission, winRewardProgressAnimationIcon, objsMid)
 };
 
 }  // namespace tt

@@ -114,7 +114,8 @@ void UI_MissionController::OpenMissionByNameForDailyMission(ActiveMissionType na
         generator->GenerateMissionByMode(name);
     } else {
         const auto& entries = runtimeData->DailyMission().activedDailyMissions;
-        generator->SetCurrentStageData(runtimeData->ConvertDailyData(*entries.at(generator->CurrentDailyMissionIndex())));
+        generator->SetCurrentStageData(
+            runtimeData->ConvertDailyData(*entries.at(generator->CurrentDailyMissionIndex())));
     }
     runtimeData->SetMissionStage(generator, generator->CurrentStageData());
     ShowInfo(isCollectedToday, /*isGeneratedLate=*/false);

@@ -51,7 +51,8 @@ void UI_MissionFillProgressController::FillingProgress() {
 void UI_MissionFillProgressController::FinishFill() {
     isFillActive = false;
     if (activeCostumeReward) activeCostumeReward->PlayAnimation();
-    if (dailyStage && dailyStage->unlockedCostumeIndex >= kDnaCostumes) RuntimeData::Instance()->SaveDailyData(dailyStage);
+    if (dailyStage && dailyStage->unlockedCostumeIndex >= kDnaCostumes)
+        RuntimeData::Instance()->SaveDailyData(dailyStage);
 }
 
 void UI_MissionFillProgressController::SetDirectFill(float amount) { imgFill->fillAmount = amount; }

@@ -40,9 +40,9 @@ private:
     void FinishFill();
 
     Ref<Rect> rctTrf;
-    float barWidth = 0;      ///< Of one segment.
-    float costumeWidth = 0;  ///< Of one marker.
-    float fullBarWidth = 0;  ///< What the bar has beyond its segments and markers.
+    float barWidth = 0;                           ///< Of one segment.
+    float costumeWidth = 0;                       ///< Of one marker.
+    float fullBarWidth = 0;                       ///< What the bar has beyond its segments and markers.
     Ref<UI_MissionFillProgress> fillProgress;     ///< The row whose marker is animated.
     Ref<UI_MissionFillProgress> barFillProgress;  ///< A second row of the same shape.
     Ref<Image> imgFill;

@@ -90,9 +90,7 @@ void UI_VersusArenaSelect::SetCharactersInfo() {
     }
 }
 
-void UI_VersusArenaSelect::Check(Problems& problems) const {
-    problems.Require(!arenaInfo.empty(), "needs arenaInfo");
-}
+void UI_VersusArenaSelect::Check(Problems& problems) const { problems.Require(!arenaInfo.empty(), "needs arenaInfo"); }
 
 void UI_PlayerLogoVersusArena::OnEnable() {
     const Ref<CharacterSelection> selection = CharacterSelection::Instance();
