@@ -41,7 +41,7 @@ class CharacterData : public Asset {
 public:
     std::string unitName;
     Ref<Tag> unitTag;
-    Color unitColorCode = kClear;
+    Color unitColorCode{0.91f, 0.27f, 0.18f, 1};  ///< Of its health bar and its name.
     Color unitAltColorCode = kClear;
 
     float HP = 0;
