@@ -2,6 +2,7 @@
 
 #include "core/behaviours/presentation.h"
 #include "core/targeting/tag.h"
+#include "core/utils/list_utils.h"
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/ui/button.h"
@@ -84,17 +85,32 @@ void UI_CharacterSelection::OnCreate() {
     btnLock->onClick.Add(this, &UI_CharacterSelection::RedirectToCostumeUnlockStage);
     btnUnlockRidaz->onClick.Add(this, &UI_CharacterSelection::OnBtnRidazClicked);
     InitiateCharacterDatas();
+    if (characterAndButtonList.empty() && rosterButtonParent) MakeRosterButtons();
     InitiateCharacterSelectionButtons();
 }
 
 void UI_CharacterSelection::InitiateCharacterDatas() {
     if (!isCustomCharacterDatas) {
         std::ranges::copy_if(Store()->characterDatabase, std::back_inserter(characterDatas), [&](Ref<Characters> each) {
+            if (campaign &&
+                !ListUtils::Contains(Store()->GetCharacterIndexByCampaign(*campaign), each->characterIndexing))
+                return false;
             return !characterSelectionTag || each->charactersInfo.at(0).characterData->unitTag == characterSelectionTag;
         });
     }
     const auto shown = std::ranges::find(characterDatas, Store()->GetCharacter(characterSelectedIndex));
     if (shown != characterDatas.end()) selectedDataIndex = static_cast<int>(shown - characterDatas.begin());
+}
+
+void UI_CharacterSelection::MakeRosterButtons() {
+    for (const Ref<Characters> character : characterDatas) {
+        const Ref<Object> made =
+            Instantiate(character->isDominator ? dominatorButtonPrefab : rosterButtonPrefab, rosterButtonParent);
+        made->SetName(fmt::format("Fighter {}", character->characterIndexing));
+        CharacterButtonPair& pair = characterAndButtonList.emplace_back();
+        pair._character = character;
+        pair._button = made->Get<CharacterSelectionButton>();
+    }
 }
 
 void UI_CharacterSelection::InitiateCharacterSelectionButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/game_types.h"
@@ -104,6 +105,7 @@ protected:
 
 private:
     void InitiateCharacterDatas();
+    void MakeRosterButtons();
     void InitiateCharacterSelectionButtons();
     void SetCharacter(int index);
     void SetCostume(int index);
@@ -149,9 +151,12 @@ private:
     std::vector<Ref<Characters>> characterDatas;
     bool isCustomCharacterDatas = false;
     Ref<Tag> characterSelectionTag;
+    std::optional<CampaignType> campaign;  ///< Keeps the list to the characters of that campaign.
     int selectedDataIndex = 0;
 
     std::vector<CharacterButtonPair> characterAndButtonList;
+    // If content lists no buttons, each character of the list gets one from these.
+    Ref<Object> rosterButtonParent, rosterButtonPrefab, dominatorButtonPrefab;
     std::vector<Ref<CharacterSelectionButton>> activeDominatorButtonList;
     std::vector<Ref<Button>> btnSelectCostume;  ///< Previous, next.
     Ref<Text> costumeNameText;
@@ -172,10 +177,11 @@ private:
     Ref<UI_DeusMenuAds> deusAds;
 
     TT_DESCRIBE(UI_CharacterSelection, Component, dinoSide, isCPU, uiCharacterVisual, uiControlSelect, characterDatas,
-                isCustomCharacterDatas, characterSelectionTag, characterAndButtonList, btnSelectCostume,
-                costumeNameText, costumeImageStar, selectCharacter, panelInfoCurrentCharacter, characterDetailInfoUi,
-                lockedIndikators, costumeUnlockConditionTexts, btnLock, btnDnaProgress, auraWave, dominatorAds,
-                btnUnlockRidaz, objAffectedByRidaz, deusAds, SelectCharacter, SelectCharacterOnList, SelectCostume,
+                isCustomCharacterDatas, characterSelectionTag, campaign, characterAndButtonList, rosterButtonParent,
+                rosterButtonPrefab, dominatorButtonPrefab, btnSelectCostume, costumeNameText, costumeImageStar,
+                selectCharacter, panelInfoCurrentCharacter, characterDetailInfoUi, lockedIndikators,
+                costumeUnlockConditionTexts, btnLock, btnDnaProgress, auraWave, dominatorAds, btnUnlockRidaz,
+                objAffectedByRidaz, deusAds, SelectCharacter, SelectCharacterOnList, SelectCostume,
                 SaveCurrentCharacter, UseSelectedCharacter, UpdateUI, OpenCharacterInfo, RedirectToCostumeUnlockStage)
 };
 

@@ -9,6 +9,7 @@ namespace {
 /// Lets a text fit a box that was sized from its own measure, whatever the rounding.
 constexpr float kSlack = 0.01f;
 constexpr int kFitSearchSteps = 7;
+constexpr float kTabWidth = 1.6f;  ///< In text sizes.
 
 /// Sets one text at one fraction of its full size.
 class Typesetter {
@@ -35,7 +36,13 @@ private:
     };
 
     float SizeAt(size_t i) const { return _text[i].size.value_or(_format.size) * _scale; }
-    float AdvanceAt(size_t i) const { return _font.Advance(_text[i].code) * SizeAt(i); }
+
+    /// `pen` counts from the start of the line.
+    float AdvanceAt(size_t i, float pen) const {
+        if (_text[i].code != U'\t') return _font.Advance(_text[i].code) * SizeAt(i);
+        const float tab = kTabWidth * SizeAt(i);
+        return (std::floor((pen + kSlack) / tab) + 1) * tab - pen;
+    }
 
     float GapBefore(size_t i, size_t lineBegin) const {
         if (i == lineBegin) return 0;
@@ -48,7 +55,8 @@ private:
         for (size_t i = begin; i < _text.size(); ++i) {
             const char32_t code = _text[i].code;
             if (code == U'\n') return {begin, i, i + 1, width};
-            pen += GapBefore(i, begin) + AdvanceAt(i);
+            pen += GapBefore(i, begin);
+            pen += AdvanceAt(i, pen);
             if (code == U' ') {
                 if (width > 0) atLastSpace = {begin, i, i + 1, width};
             } else if (_format.wrap && i > begin && pen > _format.box.x + kSlack) {
@@ -70,10 +78,12 @@ private:
 
         Vec2 pen((_format.box.x - line.width) * _format.align.x,
                  -_layout.extent.y - (height + size * _font.CapHeight()) / 2);
+        const float left = pen.x;
         for (size_t i = line.begin; i < line.end; ++i) {
+            const char32_t code = _text[i].code;
             pen.x += GapBefore(i, line.begin);
-            if (_text[i].code != U' ') _layout.glyphs.push_back({_text[i].code, pen, SizeAt(i), _text[i].color});
-            pen.x += AdvanceAt(i);
+            if (code != U' ' && code != U'\t') _layout.glyphs.push_back({code, pen, SizeAt(i), _text[i].color});
+            pen.x += AdvanceAt(i, pen.x - left);
         }
         _layout.extent = {std::max(_layout.extent.x, line.width), _layout.extent.y + height};
         ++_layout.lineCount;
