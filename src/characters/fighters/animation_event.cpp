@@ -147,7 +147,7 @@ void AnimationEvent::PushOffWall() {
 
 void AnimationEvent::RaiseJumpDust() {
     if (mainControll->unitBase->isKnockdown || mainControll->isSimulated) return;
-    _characterFxSelf->GenerateJumpLandVfx(mainControll->groundCheck->shadow->Position());
+    characterFxSelf->GenerateJumpLandVfx(mainControll->groundCheck->shadow->Position());
 }
 
 void AnimationEvent::FinishJump() {
@@ -188,7 +188,7 @@ void AnimationEvent::ResetBase() {
 void AnimationEvent::ResetAction() {
     Stats& stats = *mainControll->stats;
     stats.isFastTurning = false;
-    if (_animationActionEvent && _animationActionEvent->IsEnabled()) _animationActionEvent->ExecuteActionReset();
+    if (animationActionEvent && animationActionEvent->IsEnabled()) animationActionEvent->ExecuteActionReset();
     if (stats.isAction || stats.isAttacking || stats.isUsingSkill || stats.isUltimate) mainControll->RestoreGravity();
 
     mainControll->actionQueue.clear();

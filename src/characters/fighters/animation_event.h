@@ -53,10 +53,10 @@ private:
     Routine ProtectAfterWakingUp();
     Routine HoldAimDown();
 
-    Ref<CharacterFxSelf> _characterFxSelf;
-    Ref<AnimationActionEvent> _animationActionEvent;  ///< Optional.
+    Ref<CharacterFxSelf> characterFxSelf;
+    Ref<AnimationActionEvent> animationActionEvent;  ///< Optional.
 
-    TT_DESCRIBE(AnimationEvent, Component, _characterFxSelf, _animationActionEvent, Action, EventTest, ShakeXL, ShakeL,
+    TT_DESCRIBE(AnimationEvent, Component, characterFxSelf, animationActionEvent, Action, EventTest, ShakeXL, ShakeL,
                 ShakeM, ShakeS, CodedShake)
 };
 

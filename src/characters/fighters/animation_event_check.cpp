@@ -34,7 +34,7 @@ void CheckCombo(Problems& problems, const Animator& animator, std::size_t steps)
 
 void AnimationEvent::Check(Problems& problems) const {
     const Ref<Animator> animator = Get<Animator>();
-    problems.Require(animator && _characterFxSelf, "AnimationEvent needs an Animator beside it and a characterFxSelf");
+    problems.Require(animator && characterFxSelf, "AnimationEvent needs an Animator beside it and a characterFxSelf");
     if (!animator) return;
 
     for (const Clip* clip : animator->UsedClips()) {

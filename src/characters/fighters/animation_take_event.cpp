@@ -33,12 +33,12 @@ void AnimationTakeEvent::OnCreate() {
     _animationEvent = Get<AnimationEvent>();
     // The revive offer plays a copy of the visual that belongs to no fighter.
     SetEnabled(static_cast<bool>(mainControll));
-    if (mainControll) _characterFx = mainControll->GetInChildren<CharacterFxSelf>();
+    if (mainControll) characterFx = mainControll->GetInChildren<CharacterFxSelf>();
 }
 
 void AnimationTakeEvent::OnStart() {
     if (const float speed = mainControll->Data().animatorMultiplier; speed > 1) anim->SetSpeed(speed);
-    _characterFx->StunDeActivate();
+    characterFx->StunDeActivate();
 
     mainControll->move->OnJumpCharge.Add(this, &AnimationTakeEvent::JumpAccepted);
 
@@ -54,7 +54,7 @@ void AnimationTakeEvent::OnStart() {
     takeHit.OnKnockdown.Add(this, &AnimationTakeEvent::KnockedDown);
     takeHit.OnDie.Add(this, [this] { anim->SetBool("IsDead", true); });
     takeHit.OnRevive.Add(this, &AnimationTakeEvent::Revived);
-    _knockdownRecoveryDuration = takeHit.KnockdownRecoveryDuration();
+    knockdownRecoveryDuration = takeHit.KnockdownRecoveryDuration();
 }
 
 // Answers to events
@@ -102,55 +102,55 @@ void AnimationTakeEvent::Revived() {
 // Knockdown
 
 void AnimationTakeEvent::KnockedDown(const Hit& hit) {
-    if (_isReceivingKnockdown) return;
+    if (isReceivingKnockdown) return;
     _animationEvent->Action("RESET ACTION");
     if (!Owner()->IsActive()) return;
-    _isReceivingKnockdown = true;
+    isReceivingKnockdown = true;
     ShowHitDirection(hit);
     _roll = Start(StartRolling());
 }
 
 Routine AnimationTakeEvent::StartRolling() {
     co_await EndOfFrame();
-    _isKnockedDown = _isRolling = true;
-    _rollingReachLimit = false;
-    _knockdownRecoveryTimer = _knockdownRecoveryDuration;
+    isKnockedDown = isRolling = true;
+    rollingReachLimit = false;
+    knockdownRecoveryTimer = knockdownRecoveryDuration;
     mainControll->unitCollider->SetEnabled(false);
     anim->SetBool("IsKnockedDown", true);
     anim->SetBool("IsRolling", true);
 
     co_await Seconds(kRollTimeLimit);
-    _rollingReachLimit = true;
+    rollingReachLimit = true;
 }
 
 void AnimationTakeEvent::AdvanceKnockdown() {
-    if (_isRolling) {
+    if (isRolling) {
         Body& body = *mainControll->rb;
-        const float growth = mainControll->defaultGravityScale * _isRollingGravityMultiplier;
+        const float growth = mainControll->defaultGravityScale * isRollingGravityMultiplier;
         body.SetGravityScale(body.GravityScale() + growth * Time::Delta());
         if (HasRollLanded()) LandRoll();
     }
-    anim->SetBool("IsRolling", _isRolling);
-    if (_isRolling) return;
-    _knockdownRecoveryTimer -= Time::Delta();
-    if (_knockdownRecoveryTimer < 0) WakeUp();
+    anim->SetBool("IsRolling", isRolling);
+    if (isRolling) return;
+    knockdownRecoveryTimer -= Time::Delta();
+    if (knockdownRecoveryTimer < 0) WakeUp();
 }
 
 bool AnimationTakeEvent::HasRollLanded() const {
     // A body at rest on the ground reports a trace of upward speed now and then.
     const bool isRising = mainControll->rb->Velocity().y > 1e-3f;
     const bool hasSupport = mainControll->groundCheck->standOn != StepOnSumthing::None;
-    return !mainControll->unitBase->isHitted && !isRising && (hasSupport || _rollingReachLimit);
+    return !mainControll->unitBase->isHitted && !isRising && (hasSupport || rollingReachLimit);
 }
 
 void AnimationTakeEvent::LandRoll() {
     _roll.Stop();
-    _isRolling = _rollingReachLimit = false;
+    isRolling = rollingReachLimit = false;
     mainControll->RestoreGravity();
     mainControll->rb->SetAngle(0);
-    _characterFx->GenerateKnockedDownVfx(Position());
+    characterFx->GenerateKnockedDownVfx(Position());
     mainControll->cameraBroadcaster->LandedShake(kRollLandingShake);
-    _animationCharacterAudio->Play(_knockedLandingAudioName);
+    animationCharacterAudio->Play(knockedLandingAudioName);
 }
 
 void AnimationTakeEvent::WakeUp() {
@@ -162,7 +162,7 @@ void AnimationTakeEvent::WakeUp() {
 
 void AnimationTakeEvent::EndKnockdown() {
     _roll.Stop();
-    _isReceivingKnockdown = _isKnockedDown = _isRolling = _rollingReachLimit = false;
+    isReceivingKnockdown = isKnockedDown = isRolling = rollingReachLimit = false;
 }
 
 // Parameters
@@ -173,7 +173,7 @@ void AnimationTakeEvent::OnFrame() {
     anim->SetFloat("Fit", usesFit ? fighter.unitFitness->CurrentFitLevel() : 1);
     ShowStun();
     anim->SetBool("IsHurt", fighter.unitBase->isHitted);
-    if (_isKnockedDown) AdvanceKnockdown();
+    if (isKnockedDown) AdvanceKnockdown();
     if (!isAnimationMoveSetFromOutsideVelocity && !fighter.isSimulated) ShowMovement();
 
     anim->SetFloat("AttackSpeed", fighter.charBase->CurrentAttackSpeed());
@@ -189,9 +189,9 @@ void AnimationTakeEvent::ShowStun() {
     anim->SetBool("IsStunned", isStunned);
     if (isStunned) {
         mainControll->RestoreGravity();
-        _characterFx->StunActivate();
+        characterFx->StunActivate();
     } else {
-        _characterFx->StunDeActivate();
+        characterFx->StunDeActivate();
     }
 }
 
@@ -220,7 +220,7 @@ float AnimationTakeEvent::CalculateIntensityFace(float intensSource) const {
     return (intensSource != 0 ? intensSource : kFaintestIntensity) * -mainControll->stats->PlayerFacingToFloat();
 }
 
-void AnimationTakeEvent::TakeHit_OnBuffReduceDamageStart() { _characterFx->BuffReduceDamageActive(true); }
-void AnimationTakeEvent::TakeHit_OnBuffReduceDamageFinish() { _characterFx->BuffReduceDamageActive(false); }
+void AnimationTakeEvent::TakeHit_OnBuffReduceDamageStart() { characterFx->BuffReduceDamageActive(true); }
+void AnimationTakeEvent::TakeHit_OnBuffReduceDamageFinish() { characterFx->BuffReduceDamageActive(false); }
 
 }  // namespace tt

@@ -51,22 +51,22 @@ private:
     void ShowStun();
     void ShowMovement();
 
-    Ref<Character_Audio> _animationCharacterAudio;
-    std::string _knockedLandingAudioName = "KnockedLanding";
-    float _isRollingGravityMultiplier = 3;  ///< Default gravities gained in each second of a roll.
+    Ref<Character_Audio> animationCharacterAudio;
+    std::string knockedLandingAudioName = "KnockedLanding";
+    float isRollingGravityMultiplier = 3;  ///< Default gravities gained in each second of a roll.
 
     Ref<AnimationEvent> _animationEvent;
-    Ref<CharacterFxSelf> _characterFx;
-    float _knockdownRecoveryDuration = 0;
-    float _knockdownRecoveryTimer = 0;
-    bool _isReceivingKnockdown = false;  ///< From the blow until the wake-up.
-    bool _isKnockedDown = false;
-    bool _isRolling = false;
-    bool _rollingReachLimit = false;
+    Ref<CharacterFxSelf> characterFx;
+    float knockdownRecoveryDuration = 0;
+    float knockdownRecoveryTimer = 0;
+    bool isReceivingKnockdown = false;  ///< From the blow until the wake-up.
+    bool isKnockedDown = false;
+    bool isRolling = false;
+    bool rollingReachLimit = false;
     RoutineHandle _roll;
 
-    TT_DESCRIBE(AnimationTakeEvent, Component, isAnimationMoveSetFromOutsideVelocity, _animationCharacterAudio,
-                _knockedLandingAudioName, _isRollingGravityMultiplier, TakeHit_OnBuffReduceDamageStart,
+    TT_DESCRIBE(AnimationTakeEvent, Component, isAnimationMoveSetFromOutsideVelocity, animationCharacterAudio,
+                knockedLandingAudioName, isRollingGravityMultiplier, TakeHit_OnBuffReduceDamageStart,
                 TakeHit_OnBuffReduceDamageFinish)
 };
 

@@ -30,7 +30,7 @@ TT_REGISTER(CharacterCombat)
 
 void CharacterCombat::OnCreate() {
     mainControll = Get<CharacterMainController>();
-    _currentAimingDuration = _aimingBaseDuration;
+    currentAimingDuration = aimingBaseDuration;
     currentBasicAttackCooldown = basicAttackCooldown;
 }
 
@@ -130,7 +130,7 @@ Hit CharacterCombat::NewHit() const {
     Hit hit;
     hit.hitSource = Owner();
     hit.atkValue = energyUBasicAttackValue / static_cast<float>(std::max(comboAmount, 1));
-    hit.hitLaghMultiplier = _defaultHitLagMultiplier;
+    hit.hitLaghMultiplier = defaultHitLagMultiplier;
     return hit;
 }
 
@@ -138,8 +138,7 @@ Hit CharacterCombat::TableStepHit(bool isKnockHit) const {
     const CharacterData& data = mainControll->Data();
     const Stats& stats = *mainControll->stats;
     const std::size_t step = Step();
-    const bool knocksEarly =
-        isGroundCombat && _isAttackCustomeKnockdown && stats.atkCounter >= _attackKnockdownStartFrom;
+    const bool knocksEarly = isGroundCombat && isAttackCustomeKnockdown && stats.atkCounter >= attackKnockdownStartFrom;
 
     Hit hit = NewHit();
     hit.amount = mainControll->charBase->CurrentDamage() * data.damageComboPercent.at(step);
@@ -147,7 +146,7 @@ Hit CharacterCombat::TableStepHit(bool isKnockHit) const {
     hit.force = HitForceToGive((isGroundCombat ? stats.forceGround : stats.forceAir).at(step));
     hit.intensity = stats.painIntensity.at(step) * Facing();
     hit.isKnockdownHit = (isKnockHit && data.isLastAttackKnock) || knocksEarly;
-    if (!_hitLaghMultiplierValue.empty()) hit.hitLaghMultiplier = _hitLaghMultiplierValue.at(step);
+    if (!hitLaghMultiplierValue.empty()) hit.hitLaghMultiplier = hitLaghMultiplierValue.at(step);
     return hit;
 }
 
@@ -184,14 +183,14 @@ void CharacterCombat::HitLongFrame() {
     if (customeAirAttack.empty()) PushSelfDuringLongFrame();
 
     Hit hit;
-    hit.hitSource = _hitSlam.hitSource;
-    hit.staggerGive = _hitSlam.staggerGive;
-    hit.hitType = _hitSlam.hitType;
-    hit.atkValue = _hitSlam.atkValue;
-    hit.amount = mainControll->charBase->CurrentDamage() * _hitSlam.amount;
-    hit.intensity = _hitSlam.intensity * Facing();
-    hit.force = _hitSlam.force * (isKnockHitLongFrame ? 2.0f : 1.0f);
-    hit.hitLaghMultiplier = isKnockHitLongFrame ? 0 : _hitSlam.hitLaghMultiplier;
+    hit.hitSource = hitSlam.hitSource;
+    hit.staggerGive = hitSlam.staggerGive;
+    hit.hitType = hitSlam.hitType;
+    hit.atkValue = hitSlam.atkValue;
+    hit.amount = mainControll->charBase->CurrentDamage() * hitSlam.amount;
+    hit.intensity = hitSlam.intensity * Facing();
+    hit.force = hitSlam.force * (isKnockHitLongFrame ? 2.0f : 1.0f);
+    hit.hitLaghMultiplier = isKnockHitLongFrame ? 0 : hitSlam.hitLaghMultiplier;
     hit.isKnockdownHit = isKnockHitLongFrame;
 
     const Ref<Object> struck = CombatAttack::HitXForce(enemiesHit, SkillDirection::forward, Owner(), atkHitBox, hit,
@@ -201,9 +200,9 @@ void CharacterCombat::HitLongFrame() {
 
 void CharacterCombat::PushSelfDuringLongFrame() {
     Body& body = *mainControll->rb;
-    body.AddForce(_hitLongForceSelf * Vec2(-Facing(), 1) * Time::Delta());
-    body.SetVelocity({SlowedTo(kLongFrameSpeed.x, body.Velocity().x, _maxCustomeAirAttackVelocity.x),
-                      SlowedTo(kLongFrameSpeed.y, body.Velocity().y, _maxCustomeAirAttackVelocity.y)});
+    body.AddForce(hitLongForceSelf * Vec2(-Facing(), 1) * Time::Delta());
+    body.SetVelocity({SlowedTo(kLongFrameSpeed.x, body.Velocity().x, maxCustomeAirAttackVelocity.x),
+                      SlowedTo(kLongFrameSpeed.y, body.Velocity().y, maxCustomeAirAttackVelocity.y)});
 }
 
 void CharacterCombat::SlamAttack(bool isTrue) { mainControll->unitCollider->SetEnabled(!isTrue); }
@@ -212,10 +211,10 @@ void CharacterCombat::ForceDown() { mainControll->rb->AddImpulse({0, -kDiveImpul
 void CharacterCombat::Check(Problems& problems) const {
     problems.Require(static_cast<bool>(atkHitBox), "atkHitBox is not set");
     problems.Require(comboAmount > 0, "comboAmount must be above 0");
-    problems.Require(_chainLerpSizeDetection.size() == 2, "chainLerpSizeDetection needs two sizes");
-    problems.Require(_bulletName.empty() || _atkPos, "a shooter needs an atkPos");
-    problems.Require(!_isSpreadBullets || _spreads.size() == 3, "a spread shot needs three spreads");
-    problems.Require(!_isBulletLaunchInAngle || (_bulletSpawnPoint && _bulletDirection),
+    problems.Require(chainLerpSizeDetection.size() == 2, "chainLerpSizeDetection needs two sizes");
+    problems.Require(bulletName.empty() || atkPos, "a shooter needs an atkPos");
+    problems.Require(!isSpreadBullets || spreads.size() == 3, "a spread shot needs three spreads");
+    problems.Require(!isBulletLaunchInAngle || (bulletSpawnPoint && bulletDirection),
                      "an angled shot needs a bulletSpawnPoint and a bulletDirection");
 
     const Ref<UnitBase> unit = Get<UnitBase>();
@@ -229,7 +228,7 @@ void CharacterCombat::Check(Problems& problems) const {
                                         {"forceAir", data.forceAir.size()}}) {
         problems.Require(entries == steps, "{} has {} entries for a combo of {} steps", name, entries, steps);
     }
-    problems.Require(_hitLaghMultiplierValue.empty() || _hitLaghMultiplierValue.size() >= steps,
+    problems.Require(hitLaghMultiplierValue.empty() || hitLaghMultiplierValue.size() >= steps,
                      "hitLaghMultiplierValue is too short for a combo of {} steps", steps);
 }
 

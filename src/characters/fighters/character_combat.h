@@ -124,46 +124,46 @@ private:
     bool IsLerpInterrupted() const;
     Routine PullTowards(float duration, Ref<Object> target, float standOff);
 
-    float _defaultHitLagMultiplier = 1;
-    std::vector<float> _hitLaghMultiplierValue;  ///< For each step; empty means the default.
-    bool _isAttackCustomeKnockdown = false;
-    int _attackKnockdownStartFrom = 0;
+    float defaultHitLagMultiplier = 1;
+    std::vector<float> hitLaghMultiplierValue;  ///< For each step; empty means the default.
+    bool isAttackCustomeKnockdown = false;
+    int attackKnockdownStartFrom = 0;
 
-    Hit _hitSlam;  ///< Of a long-frame window. Its amount is a factor of the fighter's damage.
-    Vec2 _hitLongForceSelf;
-    Vec2 _maxCustomeAirAttackVelocity{3, 5};
+    Hit hitSlam;  ///< Of a long-frame window. Its amount is a factor of the fighter's damage.
+    Vec2 hitLongForceSelf;
+    Vec2 maxCustomeAirAttackVelocity{3, 5};
 
-    Ref<Object> _atkPos;      ///< Where bullets appear.
-    std::string _bulletName;  ///< In the effect pool.
-    float _bulletIntensity = 0;
-    Vec2 _gunnerShotFeedBackForce;
-    bool _isBulletNeedTargetVector = false;
-    bool _isSpreadBullets = false;
-    std::vector<Ref<Object>> _spreads;
-    bool _isBulletLaunchInAngle = false;
-    Ref<Object> _bulletSpawnPoint;
-    Ref<Object> _bulletDirection;
+    Ref<Object> atkPos;      ///< Where bullets appear.
+    std::string bulletName;  ///< In the effect pool.
+    float bulletIntensity = 0;
+    Vec2 gunnerShotFeedBackForce;
+    bool isBulletNeedTargetVector = false;
+    bool isSpreadBullets = false;
+    std::vector<Ref<Object>> spreads;
+    bool isBulletLaunchInAngle = false;
+    Ref<Object> bulletSpawnPoint;
+    Ref<Object> bulletDirection;
 
-    float _aimingBaseDuration = 2;
-    Ref<Object> _aimDirectionObj;
-    float _currentAimingDuration = 0;
-    bool _flagAimDone = false;
-    float _angleAiming = 0;
-    Vec2 _lastAimDirection;  ///< Where the aim marker was when the aim ended.
+    float aimingBaseDuration = 2;
+    Ref<Object> aimDirectionObj;
+    float currentAimingDuration = 0;
+    bool flagAimDone = false;
+    float angleAiming = 0;
+    Vec2 lastAimDirection;  ///< Where the aim marker was when the aim ended.
 
     /// The search boxes of a chain's first step and of its later ones.
-    std::vector<Vec2> _chainLerpSizeDetection{{8, 4}, {8, 4}};
-    LayerMask _lerpMaskObstacleDetection;
-    float _lerpForceMultiplier = 1;
+    std::vector<Vec2> chainLerpSizeDetection{{8, 4}, {8, 4}};
+    LayerMask lerpMaskObstacleDetection;
+    float lerpForceMultiplier = 1;
     Ref<Object> _lockedTarget;
 
     TT_DESCRIBE(CharacterCombat, Component, atkHitBox, energyUBasicAttackValue, comboAmount, basicAttackCooldown,
-                customeAirAttack, targetChainLerpLayer, closestDistance, _defaultHitLagMultiplier,
-                _hitLaghMultiplierValue, _isAttackCustomeKnockdown, _attackKnockdownStartFrom, _hitSlam,
-                _hitLongForceSelf, _maxCustomeAirAttackVelocity, _atkPos, _bulletName, _bulletIntensity,
-                _gunnerShotFeedBackForce, _isBulletNeedTargetVector, _isSpreadBullets, _spreads, _isBulletLaunchInAngle,
-                _bulletSpawnPoint, _bulletDirection, _aimingBaseDuration, _aimDirectionObj, _chainLerpSizeDetection,
-                _lerpMaskObstacleDetection, _lerpForceMultiplier, TargetFound)
+                customeAirAttack, targetChainLerpLayer, closestDistance, defaultHitLagMultiplier,
+                hitLaghMultiplierValue, isAttackCustomeKnockdown, attackKnockdownStartFrom, hitSlam, hitLongForceSelf,
+                maxCustomeAirAttackVelocity, atkPos, bulletName, bulletIntensity, gunnerShotFeedBackForce,
+                isBulletNeedTargetVector, isSpreadBullets, spreads, isBulletLaunchInAngle, bulletSpawnPoint,
+                bulletDirection, aimingBaseDuration, aimDirectionObj, chainLerpSizeDetection, lerpMaskObstacleDetection,
+                lerpForceMultiplier, TargetFound)
 };
 
 }  // namespace tt

@@ -19,14 +19,14 @@ constexpr float kArrivedSquared = 0.1f;
 void CharacterCombat::Lerp() {
     if (!mainControll->CekStatusCanUse(SkillType::CanLerp)) return;
 
-    const Vec2 searchBox = _chainLerpSizeDetection.at(Step() == 0 ? 0 : 1);
+    const Vec2 searchBox = chainLerpSizeDetection.at(Step() == 0 ? 0 : 1);
     if (!_lockedTarget || !CombatLerpCheck::CheckIfLockedTargetAvailable(Owner(), searchBox, _lockedTarget)) {
         _lockedTarget = CombatLerpCheck::CheckClosestEnemy(static_cast<int>(Facing()), Owner(), searchBox,
                                                            targetChainLerpLayer, factionTagFilter, targetTags);
     }
 
     if (_lockedTarget && CombatLerpCheck::CheckRayPass(Owner(), Position(), _lockedTarget->Position() - Position(),
-                                                       _lerpMaskObstacleDetection, _lockedTarget)) {
+                                                       lerpMaskObstacleDetection, _lockedTarget)) {
         CharacterLerp(mainControll->stats->animDashToHitDuration.at(Step()), _lockedTarget, closestDistance * Facing());
     } else {
         mainControll->move->Dash(mainControll->Data().combatDashMultiplier);
@@ -78,7 +78,7 @@ Routine CharacterCombat::PullTowards(float duration, Ref<Object> target, float s
 Vec2 CharacterCombat::CalculateLerpForce(Vec2 posDiff, float lerpPercentage) const {
     if (dot(posDiff, posDiff) <= kArrivedSquared) return {};
     const Body& body = *mainControll->rb;
-    return posDiff * ((1 - lerpPercentage) * body.Mass() / (body.Drag() + 1) * _lerpForceMultiplier);
+    return posDiff * ((1 - lerpPercentage) * body.Mass() / (body.Drag() + 1) * lerpForceMultiplier);
 }
 
 }  // namespace tt

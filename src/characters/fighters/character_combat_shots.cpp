@@ -22,19 +22,19 @@ float DegreesBetween(Vec2 first, Vec2 second) {
 }  // namespace
 
 void CharacterCombat::LaunchBullet(bool isKnockHit) {
-    if (_isSpreadBullets) {
+    if (isSpreadBullets) {
         ShootSpread(isKnockHit);
     } else {
         ShootSingle(isKnockHit);
     }
-    mainControll->rb->AddImpulse(_gunnerShotFeedBackForce * Vec2(-Facing(), 1));
+    mainControll->rb->AddImpulse(gunnerShotFeedBackForce * Vec2(-Facing(), 1));
 }
 
 Ref<Bullet> CharacterCombat::LoadBullet(float damage, bool isKnockHit) {
-    const Ref<Object> shot = mainControll->fxPool->Generate(_bulletName, _atkPos->Position());
+    const Ref<Object> shot = mainControll->fxPool->Generate(bulletName, atkPos->Position());
     const Ref<Bullet> bullet = shot ? shot->Get<Bullet>() : nullptr;
     if (!bullet) {
-        Log::Error("{}: the effect pool has no bullet named \"{}\"", DebugPath(), _bulletName);
+        Log::Error("{}: the effect pool has no bullet named \"{}\"", DebugPath(), bulletName);
         return {};
     }
     bullet->side = mainControll->unitBase->unitFaction;
@@ -43,11 +43,11 @@ Ref<Bullet> CharacterCombat::LoadBullet(float damage, bool isKnockHit) {
     bullet->targetedLayers = targetChainLerpLayer;
     bullet->targetFactionOption = TargetFactionOption::DifferentFaction;
 
-    if (_bulletIntensity == 0) _bulletIntensity = 1;
+    if (bulletIntensity == 0) bulletIntensity = 1;
     Hit& hit = bullet->hit = NewHit();
     hit.amount = damage;
     hit.force = HitForceToGive({kBulletPush, 0});
-    hit.intensity = _bulletIntensity * Facing();
+    hit.intensity = bulletIntensity * Facing();
     hit.staggerGive = mainControll->Data().staggerGive.at(Step());
     hit.isKnockdownHit = isKnockHit;
     return bullet;
@@ -60,9 +60,9 @@ void CharacterCombat::LaunchAlong(Bullet& bullet, Vec2 direction) const {
 
 void CharacterCombat::ShootSpread(bool isKnockHit) {
     const float damage = mainControll->charBase->CurrentDamage() * mainControll->Data().damageComboPercent.at(Step());
-    for (const Ref<Object>& marker : _spreads) {
+    for (const Ref<Object>& marker : spreads) {
         if (const Ref<Bullet> bullet = LoadBullet(damage, isKnockHit)) {
-            LaunchAlong(*bullet, marker->Position() - _atkPos->Position());
+            LaunchAlong(*bullet, marker->Position() - atkPos->Position());
         }
     }
 }
@@ -71,15 +71,15 @@ void CharacterCombat::ShootSingle(bool isKnockHit) {
     const Ref<Bullet> bullet = LoadBullet(mainControll->charBase->CurrentDamage(), isKnockHit);
     if (!bullet) return;
 
-    if (_isBulletNeedTargetVector && targetInAim) {
+    if (isBulletNeedTargetVector && targetInAim) {
         bullet->ThrowAt(targetInAim->Position(), Facing());
     } else if (mainControll->stats->isAiming) {
-        LaunchAlong(*bullet, _lastAimDirection - Vec2(bullet->Position()));
+        LaunchAlong(*bullet, lastAimDirection - Vec2(bullet->Position()));
     } else {
         bullet->Launch(Facing(), {});
-        if (!_isBulletLaunchInAngle) return;
-        bullet->Owner()->SetPosition(_bulletSpawnPoint->Position());
-        LaunchAlong(*bullet, _bulletDirection->Position() - _bulletSpawnPoint->Position());
+        if (!isBulletLaunchInAngle) return;
+        bullet->Owner()->SetPosition(bulletSpawnPoint->Position());
+        LaunchAlong(*bullet, bulletDirection->Position() - bulletSpawnPoint->Position());
     }
 }
 
@@ -94,23 +94,23 @@ void CharacterCombat::TargetLost() {
     targetInAim = {};
     mainControll->stats->isAiming = false;
     OnTargetLost.Raise(0);
-    _currentAimingDuration = _aimingBaseDuration;
+    currentAimingDuration = aimingBaseDuration;
 }
 
 void CharacterCombat::AimingTarget() {
-    if (_currentAimingDuration > 0) {
+    if (currentAimingDuration > 0) {
         // A target that is gone leaves the aim where it was.
         if (targetInAim) {
             const Vec2 toTarget = targetInAim->Position() - Position();
             mainControll->stats->SetIsFacingRight(toTarget.x > 0);
-            _angleAiming = DegreesBetween(Owner()->Up(), toTarget);
-            OnAim.Raise(_angleAiming);
+            angleAiming = DegreesBetween(Owner()->Up(), toTarget);
+            OnAim.Raise(angleAiming);
         }
-        _currentAimingDuration -= Time::Delta();
-        _flagAimDone = false;
-    } else if (!_flagAimDone) {
-        _lastAimDirection = _aimDirectionObj->Position();
-        _flagAimDone = true;
+        currentAimingDuration -= Time::Delta();
+        flagAimDone = false;
+    } else if (!flagAimDone) {
+        lastAimDirection = aimDirectionObj->Position();
+        flagAimDone = true;
         OnStartAttack.Raise();
     }
 }

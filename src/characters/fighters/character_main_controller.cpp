@@ -95,8 +95,8 @@ void CharacterMainController::RefreshSensors() {
 }
 
 void CharacterMainController::CountDownJumpCooldown() {
-    _isJumpCooldown = _currentJumpCooldown > 0;
-    _currentJumpCooldown = _isJumpCooldown ? _currentJumpCooldown - Time::Delta() : 0;
+    isJumpCooldown = currentJumpCooldown > 0;
+    currentJumpCooldown = isJumpCooldown ? currentJumpCooldown - Time::Delta() : 0;
 }
 
 void CharacterMainController::ServeActionQueue() {
@@ -175,7 +175,7 @@ bool CharacterMainController::CekStatusCanUse(SkillType skillType) const {
             return free && groundCheck->standOn == StepOnSumthing::Ground && groundCheck->isPlatform;
         case CanLerp: return state.isAttacking;
         case JumpCharge:
-            return free && !state.isInputJumping && move->currentJumpCount < move->maxJumpCount && !_isJumpCooldown;
+            return free && !state.isInputJumping && move->currentJumpCount < move->maxJumpCount && !isJumpCooldown;
         case Slam: return free;
         case CanOnWall: return free && groundCheck->isOnWall;
     }
@@ -217,7 +217,7 @@ bool CharacterMainController::JumpWithCharge(float direction) {
         return false;
     }
 
-    _currentJumpCooldown = _jumpCooldown;
+    currentJumpCooldown = jumpCooldown;
     stats->isInputJumping = stats->isJumping = true;
     CallAfter(kJumpTimeout, [this] { ResetIsJumping(); });
     const bool isFalling = !stats->onGround && move->currentJumpCount == 0;
@@ -334,7 +334,7 @@ void CharacterMainController::CallHitFx(const HitEffectData& hitEffect, Vec2 pos
 
 void CharacterMainController::ScaleHitFx(const HitEffectData& hitEffect, Ref<Object> fxTransform,
                                          float hitAmount) const {
-    const float scale = _damagePerEffectScale > 0 ? hitAmount / _damagePerEffectScale : 1;
+    const float scale = damagePerEffectScale > 0 ? hitAmount / damagePerEffectScale : 1;
     fxTransform->SetLocalScale(Vec3(Clamp(scale, hitEffect.hitEffectMinSize, hitEffect.hitEffectMaxSize)));
 }
 
@@ -349,7 +349,7 @@ void CharacterMainController::Check(Problems& problems) const {
     problems.Require(charBase && unitBase && stats && move && combat && skill && takeHit && cameraBroadcaster &&
                          groundCheck && rb && unitCollider && groundCollider && !mainColliders.empty(),
                      "the hub lacks one of the fighter's parts");
-    problems.Require(_damagePerEffectScale > 0, "damagePerEffectScale must be above 0");
+    problems.Require(damagePerEffectScale > 0, "damagePerEffectScale must be above 0");
     problems.Require(Vec2(Owner()->LocalScale()) == Vec2(1), "turning resets the root's scale: size the children");
     if (!unitBase) return;
     problems.Require(static_cast<bool>(unitBase->unitData), "the fighter has no unitData");

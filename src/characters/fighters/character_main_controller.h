@@ -124,11 +124,11 @@ public:
     void UpdateUnitColliderLayer();
     void AssignMainColliderLayer();
 
-    const HitEffectData& HitTakenEffect() const { return _hitTakenEffect; }
-    const HitEffectData& HitBlockedEffect() const { return _hitBlockedEffect; }
-    const HitEffectData& SkillHitBlockedEffect() const { return _skillHitBlockedEffect; }
-    const HitEffectData& KnockdownHitTakenEffect() const { return _knockdownHitTakenEffect; }
-    const HitEffectData& KnockedDownEffect() const { return _knockedDownEffect; }
+    const HitEffectData& HitTakenEffect() const { return hitTakenEffect; }
+    const HitEffectData& HitBlockedEffect() const { return hitBlockedEffect; }
+    const HitEffectData& SkillHitBlockedEffect() const { return skillHitBlockedEffect; }
+    const HitEffectData& KnockdownHitTakenEffect() const { return knockdownHitTakenEffect; }
+    const HitEffectData& KnockedDownEffect() const { return knockedDownEffect; }
     void CallHitFx(const HitEffectData& hitEffect, Vec2 pos, float amountParameter);
     void ScaleHitFx(const HitEffectData& hitEffect, Ref<Object> fxTransform, float hitAmount) const;
     void SortFxHit(Ref<Object> fxHit) const;
@@ -162,22 +162,22 @@ private:
     /// False when the input is used up, and must not also flap the wings.
     bool JumpWithCharge(float direction);
 
-    bool _isJumpCooldown = false;
-    float _jumpCooldown = 0.6f;  ///< Seconds between two charged jumps.
-    float _currentJumpCooldown = 0;
+    bool isJumpCooldown = false;
+    float jumpCooldown = 0.6f;  ///< Seconds between two charged jumps.
+    float currentJumpCooldown = 0;
 
-    HitEffectData _hitTakenEffect;
-    HitEffectData _hitBlockedEffect;
-    HitEffectData _skillHitBlockedEffect;
-    HitEffectData _knockdownHitTakenEffect;
-    HitEffectData _knockedDownEffect;
-    float _damagePerEffectScale = 10;  ///< The damage that shows an effect at scale 1.
+    HitEffectData hitTakenEffect;
+    HitEffectData hitBlockedEffect;
+    HitEffectData skillHitBlockedEffect;
+    HitEffectData knockdownHitTakenEffect;
+    HitEffectData knockedDownEffect;
+    float damagePerEffectScale = 10;  ///< The damage that shows an effect at scale 1.
 
     TT_DESCRIBE(CharacterMainController, Component, audioChar, charBase, unitBase, stats, move, combat, skill, takeHit,
                 charVisual, charDirectionLocker, cameraBroadcaster, groundCheck, rb, unitFitness, charSortGroup,
-                mainColliders, unitCollider, groundCollider, isJumpWithCharge, _jumpCooldown, useCharacterSkillEvent,
-                OnCharacterUsedSkill, _hitTakenEffect, _hitBlockedEffect, _skillHitBlockedEffect,
-                _knockdownHitTakenEffect, _knockedDownEffect, _damagePerEffectScale)
+                mainColliders, unitCollider, groundCollider, isJumpWithCharge, jumpCooldown, useCharacterSkillEvent,
+                OnCharacterUsedSkill, hitTakenEffect, hitBlockedEffect, skillHitBlockedEffect, knockdownHitTakenEffect,
+                knockedDownEffect, damagePerEffectScale)
 };
 
 }  // namespace tt

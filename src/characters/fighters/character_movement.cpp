@@ -29,12 +29,12 @@ TT_REGISTER(CharacterMovement)
 
 void CharacterMovement::OnCreate() {
     mainControl = Get<CharacterMainController>();
-    _characterGroundCollider = mainControl->groundCollider->Get<CharacterGroundCollider>();
+    characterGroundCollider = mainControl->groundCollider->Get<CharacterGroundCollider>();
 }
 
 void CharacterMovement::OnStart() {
     InitiateState();
-    _initialDrag = mainControl->rb->Drag();
+    initialDrag = mainControl->rb->Drag();
 }
 
 void CharacterMovement::InitiateState() {
@@ -81,18 +81,18 @@ void CharacterMovement::OnStep() {
 void CharacterMovement::TrackLanding() {
     const bool onGround = Can(SkillType::OnGround);
     const GroundChecker& feet = *mainControl->groundCheck;
-    mainControl->rb->SetDrag(onGround ? _initialDrag : _initialDrag * kAirDragShare);
+    mainControl->rb->SetDrag(onGround ? initialDrag : initialDrag * kAirDragShare);
 
-    if (!onGround) _isAlreadyLanded = false;
-    if (!_isAlreadyLanded && onGround && feet.standOn == StepOnSumthing::Ground) {
-        if (_onAirTimer >= _minOnAirDuration) {
-            _characterVfx->GenerateJumpLandVfx(feet.shadow->Position());
+    if (!onGround) isAlreadyLanded = false;
+    if (!isAlreadyLanded && onGround && feet.standOn == StepOnSumthing::Ground) {
+        if (onAirTimer >= minOnAirDuration) {
+            characterVfx->GenerateJumpLandVfx(feet.shadow->Position());
             mainControl->cameraBroadcaster->LandedShake(1);
-            _characterAudio->Play(_jumpedLangdingAudioName);
+            characterAudio->Play(jumpedLangdingAudioName);
         }
-        _isAlreadyLanded = true;
+        isAlreadyLanded = true;
     }
-    _onAirTimer = _isAlreadyLanded ? 0 : _onAirTimer + Time::kStep;
+    onAirTimer = isAlreadyLanded ? 0 : onAirTimer + Time::kStep;
 }
 
 void CharacterMovement::MovementHandler(float input) {
@@ -108,29 +108,29 @@ void CharacterMovement::MovementHandler(float input) {
 }
 
 void CharacterMovement::AdvanceRamp(float input) {
-    if (input != _prevMoveDirection) {
-        _prevMoveDirection = input;
-        _moveTimer *= _turningSpeedMultiplier;
-        _prevMoveSpeed = Clamp(mainControl->rb->Velocity().x, -UsedMoveSpeed(), UsedMoveSpeed());
+    if (input != prevMoveDirection) {
+        prevMoveDirection = input;
+        moveTimer *= turningSpeedMultiplier;
+        prevMoveSpeed = Clamp(mainControl->rb->Velocity().x, -UsedMoveSpeed(), UsedMoveSpeed());
     }
     if (mainControl->stats->isTurning) {
-        _prevMoveSpeed *= _turningSpeedMultiplier;
+        prevMoveSpeed *= turningSpeedMultiplier;
     } else {
-        _moveTimer += Time::kStep;
+        moveTimer += Time::kStep;
     }
-    _moveTimer = std::min(_moveTimer, input != 0 ? accelerationDuration : decelerationDuration);
+    moveTimer = std::min(moveTimer, input != 0 ? accelerationDuration : decelerationDuration);
 }
 
 float CharacterMovement::RampSpeed(float input) const {
-    if (input == 0) return _prevMoveSpeed * (1 - Progress(_moveTimer, decelerationDuration));
+    if (input == 0) return prevMoveSpeed * (1 - Progress(moveTimer, decelerationDuration));
 
     const float walkTime = accelDurationStartSprinting;
-    if (_moveTimer <= walkTime) {
-        return Lerp(minMoveSpeed + _prevMoveSpeed, UsedMoveSpeed(), Progress(_moveTimer, walkTime));
+    if (moveTimer <= walkTime) {
+        return Lerp(minMoveSpeed + prevMoveSpeed, UsedMoveSpeed(), Progress(moveTimer, walkTime));
     }
     // Not the share of the time that is left: every fighter's sprint is tuned against this curve.
-    const float sprint = _moveTimer - walkTime / accelerationDuration - walkTime;
-    return Lerp(UsedMoveSpeed() + _prevMoveSpeed, UsedSprintSpeed(), sprint);
+    const float sprint = moveTimer - walkTime / accelerationDuration - walkTime;
+    return Lerp(UsedMoveSpeed() + prevMoveSpeed, UsedSprintSpeed(), sprint);
 }
 
 float CharacterMovement::TargetSpeedFor(float input) const {
@@ -139,14 +139,14 @@ float CharacterMovement::TargetSpeedFor(float input) const {
     // A block slows the fighter twice, before and after the cap.
     const float blockShare = mainControl->unitBase->isBlocking ? kBlockingSpeedShare : 1;
     float speed = std::min(std::abs(RampSpeed(input)) * blockShare, UsedSprintSpeed()) * blockShare;
-    if (Sign(input) != mainControl->stats->PlayerFacingToFloat()) speed *= _moveBackwardSpeedMultiplicator;
+    if (Sign(input) != mainControl->stats->PlayerFacingToFloat()) speed *= moveBackwardSpeedMultiplicator;
     return speed * (input != 0 ? input : glm::sign(mainControl->rb->Velocity().x));
 }
 
 void CharacterMovement::PushTowardsTargetSpeed() {
     Body& body = *mainControl->rb;
     if (std::abs(body.Velocity().x) >= std::abs(targetSpeed)) return;
-    _shouldMove = true;
+    shouldMove = true;
 
     const GroundChecker& feet = *mainControl->groundCheck;
     const float push = moveForce * body.Mass() * Sign(targetSpeed);
@@ -168,13 +168,13 @@ void CharacterMovement::PushTowardsTargetSpeed() {
 
 void CharacterMovement::ReportStopAndSprint() {
     Stats& stats = *mainControl->stats;
-    if (std::abs(mainControl->rb->Velocity().x) < minMoveSpeed) _shouldMove = false;
-    if (!_shouldMove && stats.isMove) OnStopping.Raise();
-    stats.isMove = _shouldMove;
+    if (std::abs(mainControl->rb->Velocity().x) < minMoveSpeed) shouldMove = false;
+    if (!shouldMove && stats.isMove) OnStopping.Raise();
+    stats.isMove = shouldMove;
 
-    const bool isSprinting = _shouldMove && std::abs(SpeedPercentage()) >= 1;
-    if (isSprinting && !_shouldSprint) OnSprinting.Raise();
-    _shouldSprint = isSprinting;
+    const bool isSprinting = shouldMove && std::abs(SpeedPercentage()) >= 1;
+    if (isSprinting && !shouldSprint) OnSprinting.Raise();
+    shouldSprint = isSprinting;
 }
 
 void CharacterMovement::OnDeffend(bool index) {

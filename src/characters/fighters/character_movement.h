@@ -129,28 +129,27 @@ private:
     Routine EndFallThrough();
     Routine SnapTo(float towards);
 
-    float _turningSpeedMultiplier = 0.5f;      ///< How much of the run-up survives a change of input.
-    float _moveBackwardDirectionValue = 0.8f;  ///< The input that it takes to turn round.
-    float _moveBackwardSpeedMultiplicator = 1;
-    float _minOnAirDuration = 0.3f;  ///< A shorter fall lands without dust or sound.
-    std::string _jumpedLangdingAudioName = "JumpedLanding";
-    Ref<CharacterFxSelf> _characterVfx;
-    Ref<Character_Audio> _characterAudio;
+    float turningSpeedMultiplier = 0.5f;      ///< How much of the run-up survives a change of input.
+    float moveBackwardDirectionValue = 0.8f;  ///< The input that it takes to turn round.
+    float moveBackwardSpeedMultiplicator = 1;
+    float minOnAirDuration = 0.3f;  ///< A shorter fall lands without dust or sound.
+    std::string jumpedLangdingAudioName = "JumpedLanding";
+    Ref<CharacterFxSelf> characterVfx;
+    Ref<Character_Audio> characterAudio;
 
-    Ref<CharacterGroundCollider> _characterGroundCollider;
-    bool _shouldMove = false;
-    bool _shouldSprint = false;
-    float _prevMoveDirection = 0;
-    float _prevMoveSpeed = 0;  ///< At the last change of input.
-    float _moveTimer = 0;
-    float _initialDrag = 0;
-    bool _isAlreadyLanded = false;
-    float _onAirTimer = 0;
+    Ref<CharacterGroundCollider> characterGroundCollider;
+    bool shouldMove = false;
+    bool shouldSprint = false;
+    float prevMoveDirection = 0;
+    float prevMoveSpeed = 0;  ///< At the last change of input.
+    float moveTimer = 0;
+    float initialDrag = 0;
+    bool isAlreadyLanded = false;
+    float onAirTimer = 0;
 
-    TT_DESCRIBE(CharacterMovement, Component, isCannotJump, maxJumpCount, _turningSpeedMultiplier,
-                _moveBackwardDirectionValue, _moveBackwardSpeedMultiplicator, _minOnAirDuration,
-                _jumpedLangdingAudioName, _characterVfx, _characterAudio, FlyingRobot, FlyingDownFlyingRobot,
-                FacingDirection, ForceFacingEnemy)
+    TT_DESCRIBE(CharacterMovement, Component, isCannotJump, maxJumpCount, turningSpeedMultiplier,
+                moveBackwardDirectionValue, moveBackwardSpeedMultiplicator, minOnAirDuration, jumpedLangdingAudioName,
+                characterVfx, characterAudio, FlyingRobot, FlyingDownFlyingRobot, FacingDirection, ForceFacingEnemy)
 };
 
 }  // namespace tt

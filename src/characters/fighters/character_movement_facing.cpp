@@ -10,7 +10,7 @@ namespace tt {
 void CharacterMovement::SetFaceDirection(float towards) {
     Stats& stats = *mainControl->stats;
     const bool mayTurn = !stats.isTurnedByAnimation || (!stats.isTurning && stats.canTurn);
-    if (towards != 0 && mayTurn && std::abs(towards) >= _moveBackwardDirectionValue) {
+    if (towards != 0 && mayTurn && std::abs(towards) >= moveBackwardDirectionValue) {
         stats.SetIsFacingRight(towards > 0);
     }
 }

@@ -127,7 +127,7 @@ void CharacterMovement::ForceDown() {
         mainControl->rb->AddForce({0, GetDownForce()});
         RBVelocityLimitY();
         flagFallThroughPlatform = true;
-        _characterGroundCollider->StartFallThroughPlatform();
+        characterGroundCollider->StartFallThroughPlatform();
         Start(EndFallThrough());
     }
     if (!Can(SkillType::OnGround) && Can(SkillType::Move)) mainControl->rb->AddForce({0, -kFastFallForce});

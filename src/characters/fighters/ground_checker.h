@@ -46,31 +46,31 @@ private:
     Vec2 GroundBoxCenter() const { return Vec2(Position()) + ScaledGroundDetectorOffset(); }
     void LiftOutOf(Ref<Collider> obstacle);
 
-    Ref<CharacterMainController> _mainControl;
-    Ref<SpecialPlatformDetector> _specialPlatformDetector;  ///< Optional.
-    LayerMask _layerGroundDetect;
-    LayerMask _unitLayers;
-    Vec2 _groundDetectorSize{1, 0.2f};
-    Vec2 _groundDetectorOffset;
-    Vec2 _onWallSizeDetector{1, 1};
-    LayerMask _onWallLayerMask;
+    Ref<CharacterMainController> mainControl;
+    Ref<SpecialPlatformDetector> specialPlatformDetector;  ///< Optional.
+    LayerMask layerGroundDetect;
+    LayerMask unitLayers;
+    Vec2 groundDetectorSize{1, 0.2f};
+    Vec2 groundDetectorOffset;
+    Vec2 onWallSizeDetector{1, 1};
+    LayerMask onWallLayerMask;
 
-    LayerMask _allGroundLayer;
-    float _stuckOnGroundRaycastLength = 1;
-    float _stuckOnGroundDuration = 2;
-    float _stuckOnGroundJumpLength = 3;
-    float _stuckOnGroundTimer = 0;
+    LayerMask allGroundLayer;
+    float stuckOnGroundRaycastLength = 1;
+    float stuckOnGroundDuration = 2;
+    float stuckOnGroundJumpLength = 3;
+    float stuckOnGroundTimer = 0;
 
     struct {
         Layer ground;
         Layer platform;
         Layer item;
         Layer wall;
-    } _layers;
+    } layers;
 
-    TT_DESCRIBE(GroundChecker, Component, shadow, _mainControl, _specialPlatformDetector, _layerGroundDetect,
-                _unitLayers, _groundDetectorSize, _groundDetectorOffset, _onWallSizeDetector, _onWallLayerMask,
-                _allGroundLayer, _stuckOnGroundRaycastLength, _stuckOnGroundDuration, _stuckOnGroundJumpLength)
+    TT_DESCRIBE(GroundChecker, Component, shadow, mainControl, specialPlatformDetector, layerGroundDetect, unitLayers,
+                groundDetectorSize, groundDetectorOffset, onWallSizeDetector, onWallLayerMask, allGroundLayer,
+                stuckOnGroundRaycastLength, stuckOnGroundDuration, stuckOnGroundJumpLength)
 };
 
 }  // namespace tt

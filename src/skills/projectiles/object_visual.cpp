@@ -111,15 +111,15 @@ void ObjectVisual::ResetSpritesColor() {
 // The body
 
 void ObjectVisual::SaveComponentRigidBody2D(float mass, float gravity) {
-    _lastMass = mass;
-    _lastGravity = gravity;
+    lastMass = mass;
+    lastGravity = gravity;
 }
 
 void ObjectVisual::EnableRigidBody2DBehaviour() {
     if (!_rigidbody2D) return;
     _rigidbody2D->SetType(BodyType::Dynamic);
-    _rigidbody2D->SetMass(_lastMass);
-    _rigidbody2D->SetGravityScale(_lastGravity);
+    _rigidbody2D->SetMass(lastMass);
+    _rigidbody2D->SetGravityScale(lastGravity);
 }
 
 void ObjectVisual::DisableRigidBody2DBehaviour() {

@@ -62,8 +62,8 @@ private:
 
     bool _isColorDefault = true;
     std::vector<Color> _spritesDefaultColor;
-    float _lastMass = 1;
-    float _lastGravity = 1;
+    float lastMass = 1;
+    float lastGravity = 1;
 
     TT_DESCRIBE(ObjectVisual, Component, _animator, _objectAnimationEvent, _isDisabledByAnimation,
                 _isDestoyedWhenDisabled, _colorableSprites, _isColorChangeOnMaterial, _enabledParticle,

@@ -13,7 +13,7 @@ TT_REGISTER(ObjectVisual_AnimationLerpHitDisable)
 
 void ObjectVisual_AnimationLerpHitDisable::OnEnable() {
     ObjectVisual::OnEnable();
-    if (_unitBase) _baseDamage = _unitBase->unitData->Damage;
+    if (unitBase) baseDamage = unitBase->unitData->Damage;
     if (!_objectAnimationEvent) return;
     // The base's OnDisable removes these along with its own.
     _objectAnimationEvent->EventTriggered.Add(this, &ObjectVisual_AnimationLerpHitDisable::ClipEventReceived);
@@ -26,21 +26,20 @@ void ObjectVisual_AnimationLerpHitDisable::ClipEventReceived(std::string_view ev
 }
 
 std::vector<Ref<Collider>> ObjectVisual_AnimationLerpHitDisable::FindTargets() const {
-    const TagList tags = _myTag ? _myTag->GetTargetTags(_myFaction, _targetTagOption) : TagList{};
-    return FactionTagFilter(_myFaction)
-        .GetAllTargetedColliders(_detectRange->GetOverlapColliders(_targetLayer), tags, _targetFactionOption,
-                                 _excludedTags);
+    const TagList tags = myTag ? myTag->GetTargetTags(myFaction, targetTagOption) : TagList{};
+    return FactionTagFilter(myFaction).GetAllTargetedColliders(detectRange->GetOverlapColliders(targetLayer), tags,
+                                                               targetFactionOption, excludedTags);
 }
 
 void ObjectVisual_AnimationLerpHitDisable::JumpOntoTarget() {
     const std::vector<Ref<Collider>> targets = FindTargets();
-    if (!targets.empty()) _objMove->SetPosition(targets.front()->AttachedObject()->Position());
+    if (!targets.empty()) objMove->SetPosition(targets.front()->AttachedObject()->Position());
 }
 
 void ObjectVisual_AnimationLerpHitDisable::StrikeTargets() {
     for (const Ref<Collider>& target : FindTargets()) {
-        Hit hit = _hitStat;
-        hit.amount *= _baseDamage;
+        Hit hit = hitStat;
+        hit.amount *= baseDamage;
         if (target) hit.ApplyHit(target->AttachedObject(), target);
     }
 }

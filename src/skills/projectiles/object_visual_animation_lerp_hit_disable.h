@@ -15,10 +15,10 @@ class UnitBase;
 /// A visual that jumps onto a target at its clip's "Lerp", and strikes all in range at its "Hit".
 class ObjectVisual_AnimationLerpHitDisable : public ObjectVisual, public IUseHit {
 public:
-    Hit& HitStat() override { return _hitStat; }
-    void SetHitStat(const Hit& hit) override { _hitStat = hit; }
-    float BaseDamage() const override { return _baseDamage; }
-    void SetBaseDamage(float damage) override { _baseDamage = damage; }
+    Hit& HitStat() override { return hitStat; }
+    void SetHitStat(const Hit& hit) override { hitStat = hit; }
+    float BaseDamage() const override { return baseDamage; }
+    void SetBaseDamage(float damage) override { baseDamage = damage; }
 
 protected:
     void OnEnable() override;
@@ -29,20 +29,20 @@ private:
     void JumpOntoTarget();
     void StrikeTargets();
 
-    Ref<Object> _objMove;  ///< The part that jumps.
-    Hit _hitStat;
-    float _baseDamage = 10;
-    Ref<UnitBase> _unitBase;  ///< If set, its damage replaces `_baseDamage` at each activation.
-    Ref<HitBox> _detectRange;
-    LayerMask _targetLayer;
-    Ref<Tag> _myTag;
-    Faction _myFaction = Faction::Player;
-    TargetTagOption _targetTagOption = TargetTagOption::Hostile;
-    TargetFactionOption _targetFactionOption = TargetFactionOption::DifferentFaction;
-    TagList _excludedTags;
+    Ref<Object> objMove;  ///< The part that jumps.
+    Hit hitStat;
+    float baseDamage = 10;
+    Ref<UnitBase> unitBase;  ///< If set, its damage replaces `baseDamage` at each activation.
+    Ref<HitBox> detectRange;
+    LayerMask targetLayer;
+    Ref<Tag> myTag;
+    Faction myFaction = Faction::Player;
+    TargetTagOption targetTagOption = TargetTagOption::Hostile;
+    TargetFactionOption targetFactionOption = TargetFactionOption::DifferentFaction;
+    TagList excludedTags;
 
-    TT_DESCRIBE(ObjectVisual_AnimationLerpHitDisable, ObjectVisual, _objMove, _hitStat, _baseDamage, _unitBase,
-                _detectRange, _targetLayer, _myTag, _myFaction, _targetTagOption, _targetFactionOption, _excludedTags)
+    TT_DESCRIBE(ObjectVisual_AnimationLerpHitDisable, ObjectVisual, objMove, hitStat, baseDamage, unitBase, detectRange,
+                targetLayer, myTag, myFaction, targetTagOption, targetFactionOption, excludedTags)
 };
 
 }  // namespace tt
