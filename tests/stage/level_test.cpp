@@ -1,0 +1,139 @@
+#include "characters/fighters/character_main_controller.h"
+#include "engine/render/sprite_renderer.h"
+#include "stage/chunk_data.h"
+#include "stage/spawning/unit_spawner.h"
+#include "stage_test.h"
+
+namespace tt {
+namespace {
+
+using LevelTest = StageTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kTwoSections = R"(
+difficultyCampaign: Easy
+backgroundArena: Desert
+enemyTypes: [Human, Carnivore]
+sections:
+  - {chunk: [chunks/clearing, chunks/ravine], info: survive, winObjectives: {objectiveName: Survive, time: 1}}
+  - {chunk: chunks/knoll, info: survive, winObjectives: {objectiveName: Survive, time: 100}}
+)";
+constexpr float kFirstExitX = 136;
+
+bool IsSectionWon() { return Level::Instance()->IsStageComplete(); }
+
+TEST_F(LevelTest, ChunksAreChainedAndDressedForTheStage) {
+    Play(kTwoSections);
+    const StageGenerator& builder = *StageGenerator::Instance();
+    EXPECT_THAT(builder.sectionEndPoint, ElementsAre(Vec3(0), Vec3(144, 0, 0)));
+    EXPECT_THAT(builder.GetLevel()->stagesCamPosXLimit, ElementsAre(Vec2(0, 142), Vec2(144, 214)));
+    EXPECT_FALSE(builder.sections[1]->IsActive());
+
+    std::vector<EnemyType> types;
+    for (const Ref<UnitSpawner>& nest : builder.GetChunkData(1)->unitSpawners) types.push_back(nest->SpawnType());
+    EXPECT_THAT(types, ElementsAre(EnemyType::Human, EnemyType::Carnivore, EnemyType::Human));
+    const Ref<Object> grass = builder.GetChunkData(0)->Owner()->FindChild("Ground/Top");
+    EXPECT_EQ(grass->Get<SpriteRenderer>()->sprite, Sprite::Named("art/arenas/desert#ground-top"));
+}
+
+TEST_F(LevelTest, TheExitOpensOnAWinAndLeadsIntoTheNextSection) {
+    Play(kTwoSections);
+    const Level& level = *Level::Instance();
+    const auto walkRight = [] { return Hero()->mainControll->Move(1), Level::Instance()->movingStage; };
+    MoveHero(kFirstExitX - 3);
+    ASSERT_FALSE(RunUntil(walkRight, 1.5f));
+    ASSERT_TRUE(RunUntil(walkRight, 4));
+    ASSERT_TRUE(RunUntil([&] { return !level.movingStage; }, 5));
+    Run(1);
+    EXPECT_FALSE(level.stages[0]);
+    EXPECT_FALSE(IsSectionWon());
+    EXPECT_TRUE(Director()->IsActive());
+
+    RunUntil([] { return Hero()->mainControll->Move(-1), false; }, 5);
+    EXPECT_GT(Hero()->Position().x, 144);
+    EXPECT_TRUE(Hero()->isAlive);
+}
+
+TEST_F(LevelTest, TheWalkEndsEvenIfALongFrameStepsOverItsEnd) {
+    Play(kTwoSections);
+    ASSERT_TRUE(RunUntil(IsSectionWon, 2));
+    Level::Instance()->NextStageTrigger();
+    MoveHero(170, 5);
+    Frame();
+    EXPECT_FALSE(Level::Instance()->movingStage);
+}
+
+TEST_F(LevelTest, AMotherKeepsToHerLimitAndReleasesNothingOnceTheSectionIsWon) {
+    Play(R"(sections:
+  - {chunk: chunks/clearing, info: survive, winObjectives: {objectiveName: Survive, time: 3}}
+  - {chunk: chunks/clearing, info: survive, winObjectives: {objectiveName: Survive, time: 3}})");
+    const Ref<UnitBase> mother = Spawn<UnitBase>(R"(
+extends: enemies/nipper
+position: [55, 2]
+Stats: {isNotCountAsEnemy: true}
+Spawner_FromUnit: {unitToSpawnPrefabs: enemies/nipper, spawnInterval: .3, maxLimitActiveSpawnnedUnit: 2}
+)");
+    ASSERT_TRUE(RunUntil(IsSectionWon, 4));
+    std::vector<Ref<UnitBase>> brood = Living(Faction::Enemy);
+    std::erase(brood, mother);
+    ASSERT_EQ(brood.size(), 2U);
+
+    Kill(brood[0]);
+    Run(1);
+    EXPECT_FALSE(Level::Instance()->stages[1]->GetInChildren<UnitBase>(Inactive::Include));
+    Kill(mother);
+    EXPECT_FALSE(brood[1]->isAlive);
+}
+
+TEST_F(LevelTest, TheDirectorReleasesRowsOfMobsAndElitesInTurnUpToItsCaps) {
+    AddContent("test/mob", "{type: UnitSpawnData, unitPrefab: enemies/nipper, unitTag: data/tags/carnivore}");
+    AddContent("test/pack", R"(
+type: SpawnerPackData
+spawnerGroupData:
+  - {tier: 1, addToQueue: 9, spawnDatas: [test/mob, test/mob, test/mob, test/mob, test/mob]}
+  - {tier: 1, addToQueue: 9, dinoType: Elite, spawnDatas: test/mob}
+  - {tier: 5, addToQueue: 99, spawnDatas: test/mob}
+)");
+    Play(R"(
+difficultyCampaign: Medium
+enemyTypes: Carnivore
+sections: {chunk: chunks/clearing, useSpawner: true, spawnerSetDatas: test/pack, winObjectives: {time: 99}}
+)");
+    const Ref<UnitSpawner> nest = StageGenerator::Instance()->GetChunkData(0)->unitSpawners[0];
+    std::vector<int> alive;
+    for (int request = 0; request < 6; ++request) {
+        nest->AskToSpawn();
+        alive.push_back(Director()->CurrentEnemyCounter());
+    }
+    ASSERT_THAT(alive, ElementsAre(5, 6, 11, 12, 12, 12));
+
+    std::vector<float> row;
+    for (int i = 0; i < 5; ++i) row.push_back(Director()->EnemyMobs()[i].dino->Position().x - nest->Position().x);
+    EXPECT_THAT(row, ElementsAre(0, -2, 2, -4, 4));
+
+    // This one is a mob that came in an elite group.
+    Kill(Director()->EnemyElites()[0].dino->Get<UnitBase>());
+    EXPECT_EQ(Director()->CurrentEnemyCounter(), 11);
+}
+
+TEST_F(LevelTest, AStageThatWouldStallIsRefused) {
+    AddContent("test/bad", R"(
+type: StageData
+enemyTypes: Carnivore
+sections:
+  - {chunk: chunks/long_run, winObjectives: {condition: GoAcrossLine}}
+  - chunk: chunks/duel_ring
+    useSpawner: true
+    spawnerSetDatas: stage/spawns/nippers
+    winObjectives: [{condition: Time}, {condition: SpecificUnit}]
+    unitToDefeat: [stage/nests/den, stage/nests/den, stage/nests/den]
+)");
+    Problems problems;
+    Content::Load<StageData>("test/bad")->Check(problems);
+    EXPECT_THAT(problems.found, ElementsAre(HasSubstr("last section"), HasSubstr("come first"),
+                                            HasSubstr("3 BuildingToDestroy"), HasSubstr("1 nest")));
+}
+
+}  // namespace
+}  // namespace tt

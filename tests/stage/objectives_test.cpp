@@ -1,0 +1,126 @@
+#include "match/revive_system.h"
+#include "stage/objectives/win_objective.h"
+#include "stage_test.h"
+
+namespace tt {
+namespace {
+
+/// A stage of one section.
+std::string StageOf(const std::string& sectionFields) {
+    return fmt::format("difficultyCampaign: Easy\nenemyTypes: Carnivore\nsections: {{{}}}", sectionFields);
+}
+
+const std::string kHunt = StageOf(R"(chunk: chunks/clearing, info: {type: count, variableAmount: 3}, useSpawner: true,
+    spawnerSetDatas: stage/spawns/nippers, winObjectives: {objectiveName: Hunt, condition: UnitCount, unitCount: 3})");
+const std::string kTakeDown =
+    StageOf(R"(chunk: chunks/clearing, info: target, unitToDefeat: [enemies/nipper, enemies/nipper],
+    winObjectives: {objectiveName: TakeDown, condition: SpecificUnit}, loseObjectives: {condition: Time, time: 6})");
+const std::string kSurvive = StageOf(R"(chunk: chunks/clearing, info: survive,
+    winObjectives: {objectiveName: Survive, condition: Time, time: 6})");
+const std::string kDuel = StageOf(R"(chunk: chunks/duel_ring, info: sDuel, unitToDefeat: fighters/raptor/raptor,
+    winObjectives: {objectiveName: Duel, condition: SpecificUnit})");
+const std::string kDestroyBase = StageOf(R"(chunk: chunks/clearing, info: destroy, unitToDefeat: stage/nests/den,
+    winObjectives: {objectiveName: DestroyBase, condition: SpecificUnit})");
+const std::string kDefendBase = StageOf(R"(chunk: chunks/clearing, info: defend, unitToProtect: stage/nests/eggs,
+    winObjectives: {objectiveName: DefendBase, condition: Time, time: 6},
+    loseObjectives: {objectiveName: DefendBase, condition: SpecificUnit})");
+const std::string kRunToLine = StageOf(R"(chunk: chunks/long_run, info: escape,
+    winObjectives: {objectiveName: Escape, condition: GoAcrossLine})");
+const std::string kRunToPoint = StageOf(R"(chunk: chunks/long_run, info: escape,
+    winObjectives: {objectiveName: Escape, condition: GoToPosition})");
+
+enum class Deed { Wait, KillEnemies, KillWards, ReachWayOut, Die, FallOutOfTheStage };
+
+struct Ending {
+    const char* name;
+    const std::string& stage;
+    Deed deed;
+    bool isWon;
+};
+
+class EndingTest : public StageTest, public testing::WithParamInterface<Ending> {
+protected:
+    /// Called on every frame.
+    static void Do(Deed deed) {
+        switch (deed) {
+            case Deed::Wait: return;
+            case Deed::KillEnemies: return static_cast<void>(std::ranges::for_each(Living(Faction::Enemy), Kill));
+            case Deed::KillWards: return static_cast<void>(std::ranges::for_each(Living(Faction::Player), Kill));
+            case Deed::ReachWayOut: return MoveHero(236);
+            case Deed::Die: return Kill(Hero());
+            case Deed::FallOutOfTheStage: return MoveHero(20, -30);
+        }
+    }
+};
+
+TEST_P(EndingTest, EndsTheMatch) {
+    const Ending& ending = GetParam();
+    Play(ending.stage);
+    Run(1);
+    ASSERT_FALSE(IsOver());
+    ASSERT_TRUE(RunUntil([&] { return Do(ending.deed), IsOver(); }, 40));
+    EXPECT_EQ(IsWon(), ending.isWon);
+    Run(4);  // The ending itself must log no error.
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, EndingTest,
+                         testing::Values(Ending{"HuntWon", kHunt, Deed::KillEnemies, true},
+                                         Ending{"HuntLostInAPit", kHunt, Deed::FallOutOfTheStage, false},
+                                         Ending{"TakeDownWon", kTakeDown, Deed::KillEnemies, true},
+                                         Ending{"TakeDownLostOnTime", kTakeDown, Deed::Wait, false},
+                                         Ending{"SurviveWon", kSurvive, Deed::Wait, true},
+                                         Ending{"SurviveLost", kSurvive, Deed::Die, false},
+                                         Ending{"DuelWon", kDuel, Deed::KillEnemies, true},
+                                         Ending{"DuelLost", kDuel, Deed::Die, false},
+                                         Ending{"DestroyBaseWon", kDestroyBase, Deed::KillEnemies, true},
+                                         Ending{"DestroyBaseLost", kDestroyBase, Deed::Die, false},
+                                         Ending{"DefendBaseWon", kDefendBase, Deed::Wait, true},
+                                         Ending{"DefendBaseLostWithTheEggs", kDefendBase, Deed::KillWards, false},
+                                         Ending{"EscapeWonAtTheLine", kRunToLine, Deed::ReachWayOut, true},
+                                         Ending{"EscapeWonAtThePoint", kRunToPoint, Deed::ReachWayOut, true},
+                                         Ending{"EscapeLostToTheFire", kRunToLine, Deed::Wait, false}),
+                         [](const auto& row) { return row.param.name; });
+
+using ObjectivesTest = StageTest;
+
+TEST_F(ObjectivesTest, TheCountdownWaitsForARevive) {
+    Play(kSurvive);
+    const Ref<WinObjective> win = Level::Instance()->CurrentSection()->Get<WinObjective>();
+    Run(1);
+    Kill(Hero());
+    Run(6);
+    EXPECT_TRUE(ReviveSystem::Instance()->isRevivingTime);
+    EXPECT_NEAR(win->time, 5, 0.1f);
+}
+
+TEST_F(ObjectivesTest, NoReviveIsOfferedInsideTheFire) {
+    Play(kRunToLine);
+    EXPECT_TRUE(ReviveSystem::Instance()->isRevivable);
+    ASSERT_TRUE(RunUntil(IsOver, 40));
+    EXPECT_FALSE(ReviveSystem::Instance()->isRevivingTime);
+}
+
+TEST_F(ObjectivesTest, AWayOutThatWasNeverPlacedIsNotReached) {
+    Play(kSurvive);
+    const Ref<WinObjective> win = Level::Instance()->CurrentSection()->Get<WinObjective>();
+    win->enemyWarHp = nullptr;
+    using enum ObjectiveCondition;
+    for (const ObjectiveCondition condition : {GoToPosition, GoAcrossLine, War, SpecificUnit}) {
+        win->objectives = {MakeShared<Objective>(Objective{.condition = condition})};
+        EXPECT_FALSE(win->CheckObjectivesMet()) << EnumName(condition);
+    }
+}
+
+TEST_F(ObjectivesTest, ABuildingRegistersOnceAndWaitsForADirector) {
+    Build(kSurvive);
+    ASSERT_FALSE(Director());
+    const Ref<Object> den = Spawn("extends: stage/nests/den");
+    Run(0.5f);
+    den->SetActive(false);
+    den->SetActive(true);
+    Run(0.5f);
+    EXPECT_EQ(Director()->EnemyBuildingCount(), 1);
+}
+
+}  // namespace
+}  // namespace tt
