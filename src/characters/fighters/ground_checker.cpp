@@ -51,7 +51,7 @@ bool GroundChecker::GroundDetector() {
 
 std::optional<StepOnSumthing> GroundChecker::Examine(Ref<Collider> collider) {
     const Layer layer = collider->GetLayer();
-    if (layer == layers.ground || layer == _layers.platform) {
+    if (layer == layers.ground || layer == layers.platform) {
         StandOnTerrain(collider);
         return StepOnSumthing::Ground;
     }
