@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.world.seed, "The seed of all random numbers (default 1)");
     app.add_option("--date", date, "The local time at launch, as 2027-01-31T23:59:00");
     app.add_option("--data-dir", options.world.dataDir, "Saves and preferences (default: an empty, temporary folder)");
+    app.add_option("--content-dir", options.world.contentDir, "Another copy of the content");
     app.add_option("--size", size, "The screen, as 1280x720");
     app.add_option("--out", options.outDir, "Where pictures go (default: shots/NAME in the build folder)");
     app.add_option("FILE", script, "The script")->required();

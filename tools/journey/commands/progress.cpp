@@ -1,0 +1,29 @@
+// Progress that would take a script too long to earn.
+
+#include "data/saves/save_handler.h"
+#include "data/state/runtime_data.h"
+#include "journey/command.h"
+
+namespace tt::journey {
+namespace {
+
+const Command kWon("won CAMPAIGN STAGES", [](Run&, const Arguments& arguments) {
+    const std::optional<CampaignType> campaign = ParseEnum<CampaignType>(arguments.Word(0));
+    const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    const int count = RoundToInt(arguments.Number(1));
+    if (!campaign || !runtime || count > std::ssize(runtime->StagesOf(*campaign))) {
+        throw Failure("no such stages have been loaded");
+    }
+    runtime->SetLastestCampaignType(*campaign);
+    runtime->SetIsTutorialDone(true);
+    for (int i = 0; i < count; ++i) {
+        runtime->currentStageInfo = runtime->StagesOf(*campaign)[i];
+        runtime->UnlockedNewCharacter();
+        runtime->UnlockedNextStage();
+        runtime->IndividualCampaignCheck();
+    }
+    SaveHandler::Instance()->Save();
+});
+
+}  // namespace
+}  // namespace tt::journey
