@@ -9,6 +9,7 @@
 
 namespace tt {
 
+TT_REGISTER(RewardIcon)
 TT_REGISTER(RewardProgressAnimationIcon)
 TT_REGISTER(RewardAnimationIcon)
 

@@ -12,6 +12,7 @@
 
 namespace tt {
 
+TT_REGISTER(TokenAnimation)
 TT_REGISTER(GetTokenAnimation)
 TT_REGISTER(NoTokenAnimation)
 
