@@ -1,5 +1,6 @@
 #include "stage/chunk_data.h"
 
+#include "match/camera/mid_follow.h"
 #include "stage/boundaries/damaging_boundary.h"
 #include "stage/spawning/spawn_point_in_arena.h"
 #include "stage/spawning/unit_spawner.h"
@@ -13,7 +14,8 @@ void ChunkData::Check(Problems& problems) const {
     problems.Require(unitSpawners.size() == Owner()->GetAllInChildren<UnitSpawner>().size(),
                      "unitSpawners must list every nest of the chunk");
     problems.Require(damagingBoundary == GetInChildren<DamagingBoundary>(), "damagingBoundary must name the hazard");
-    problems.Require(!useForDuel || objMid, "a duel chunk needs an objMid");
+    problems.Require(!useForDuel || (objMid && objMid->Get<MidFollow>()),
+                     "a duel chunk needs an objMid with a MidFollow");
     problems.Require(!playerMoveSectionFinishPoint || playerMoveSectionFinishPoint->Position().x > Position().x,
                      "the walk into the chunk must end to the right of its start");
 }

@@ -1,3 +1,5 @@
+#include "characters/fighters/character_main_controller.h"
+#include "engine/physics/physics.h"
 #include "match/revive_system.h"
 #include "stage/objectives/win_objective.h"
 #include "stage_test.h"
@@ -98,6 +100,21 @@ TEST_F(ObjectivesTest, NoReviveIsOfferedInsideTheFire) {
     EXPECT_TRUE(ReviveSystem::Instance()->isRevivable);
     ASSERT_TRUE(RunUntil(IsOver, 40));
     EXPECT_FALSE(ReviveSystem::Instance()->isRevivingTime);
+}
+
+TEST_F(ObjectivesTest, AHeroWhoRunsAndJumpsOutpacesTheFire) {
+    Play(kRunToLine);
+    CharacterMainController& hero = *Hero()->mainControll;
+    const auto runOn = [&] {
+        hero.Move(1);
+        const Vec2 ahead = Vec2(hero.Position()) + Vec2(4, 0);
+        const RayHit floor = Physics::Raycast(ahead, {0, -1}, 20, LayerMask::Of({"Ground"}));
+        if (!floor || floor.distance == 0) hero.Jump(1);
+        return IsOver();
+    };
+    ASSERT_TRUE(RunUntil(runOn, 60));
+    EXPECT_TRUE(IsWon());
+    EXPECT_EQ(Hero()->currentHealth, Hero()->maxHealth);
 }
 
 TEST_F(ObjectivesTest, AWayOutThatWasNeverPlacedIsNotReached) {
