@@ -14,8 +14,8 @@ void ChunkData::Check(Problems& problems) const {
     problems.Require(unitSpawners.size() == Owner()->GetAllInChildren<UnitSpawner>().size(),
                      "unitSpawners must list every nest of the chunk");
     problems.Require(damagingBoundary == GetInChildren<DamagingBoundary>(), "damagingBoundary must name the hazard");
-    problems.Require(!useForDuel || (objMid && objMid->Get<MidFollow>()),
-                     "a duel chunk needs an objMid with a MidFollow");
+    problems.Require(!useForDuel || (objMid && objMid->GetInParent<MidFollow>()),
+                     "a duel chunk needs an objMid on or below a MidFollow");
     problems.Require(!playerMoveSectionFinishPoint || playerMoveSectionFinishPoint->Position().x > Position().x,
                      "the walk into the chunk must end to the right of its start");
 }
