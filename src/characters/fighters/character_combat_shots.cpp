@@ -1,6 +1,7 @@
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_combat.h"
 #include "characters/fighters/character_main_controller.h"
+#include "characters/fighters/character_movement.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "core/effect_pooler.h"
@@ -102,7 +103,7 @@ void CharacterCombat::AimingTarget() {
         // A target that is gone leaves the aim where it was.
         if (targetInAim) {
             const Vec2 toTarget = targetInAim->Position() - Position();
-            mainControll->stats->SetIsFacingRight(toTarget.x > 0);
+            mainControll->move->SpawnFaceDirection(toTarget.x > 0 ? 1 : -1);
             angleAiming = DegreesBetween(Owner()->Up(), toTarget);
             OnAim.Raise(angleAiming);
         }
