@@ -1,0 +1,335 @@
+#include "characters/fighters/character_skill.h"
+#include "characters/units/unit_base.h"
+#include "data/definitions/characters.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "journey/sight.h"
+#include "match/camera/camera_behavior.h"
+#include "match/camera/multiple_camera.h"
+#include "match/hud/objectives/hud_objectives.h"
+#include "match/input/player_controller.h"
+#include "match/input/player_controllers.h"
+#include "match/loading/canvas_loader.h"
+#include "match/panels/tutorial_panel.h"
+#include "match/panels/ui_announce_reward_daily_mission.h"
+#include "match/panels/ui_win.h"
+#include "match/pause_manager.h"
+#include "services/ads/ads_manager.h"
+#include "stage/objectives/win_objective.h"
+#include "support/match_test.h"
+
+namespace tt {
+namespace {
+
+constexpr const char* kFirstStage = "campaigns/rampage/stage_1";
+constexpr const char* kDuel = "test/duel";
+
+/// A campaign of three empty stages, each won by waiting a minute.
+class MatchFlow : public MatchTest {
+protected:
+    MatchFlow() {
+        AddContent(kFirstStage, R"(
+            type: StageData
+            sections:
+              - chunk: chunks/duel_ring
+                info: {type: survive, variableAmount: 60}
+                winObjectives: {objectiveName: Survive, condition: Time, time: 60})");
+        AddContent(kDuel, R"(
+            type: StageData
+            gameMode: Versus
+            sections:
+              - chunk: chunks/duel_ring
+                info: {type: sDuel}
+                winObjectives: {objectiveName: Duel, condition: SpecificUnit})");
+        AddContent("scenes/content_database_expansion", R"(
+            children:
+              Database:
+                ContentDatabaseLoader: {contentDatabase: .}
+                ContentDatabase:
+                  missionStageInfo: {}
+                  campaignStageInfos:
+                    - type: Rampage
+                      stageInfos:
+                        - {stage: campaigns/rampage/stage_1, titleStage: First}
+                        - {stage: campaigns/rampage/stage_1}
+                        - {stage: campaigns/rampage/stage_1})");
+    }
+
+    static RuntimeData& Runtime() { return *RuntimeData::Instance(); }
+    static StageInfo& Stage(int index) { return *Runtime().StagesOf(CampaignType::Rampage).at(index); }
+    static WinObjective& Goal() { return *Scenes::FindFirst<WinObjective>(); }
+    static PlayerController& Controller(int player) {
+        return *PlayerControllers::Instance()->GetPlayerController(player);
+    }
+
+    void Win() {
+        Goal().time = 0;
+        ASSERT_TRUE(RunUntil([] { return Shows("YOU WIN"); }, 10));
+    }
+
+    void BeginTutorial() {
+        const QuickMatch backstage = Backstage();
+        Runtime().SetIsPlayingTutorial(true);
+        backstage.Play(kFirstStage, kRex);
+        ASSERT_TRUE(RunUntilShown("MOVE"));
+    }
+
+    void Press(Key key) {
+        InputFeed::KeyDown(key);
+        Frame();
+        InputFeed::KeyUp(key);
+        Frame();
+    }
+};
+
+TEST_F(MatchFlow, ASecondTapOnAWayOutIsIgnored) {
+    Play(kFirstStage);
+    Win();
+    Tap("NEXT");
+    PauseManager::Instance()->NextStage();
+    PauseManager::Instance()->BackToMenu();
+    Run(2.5f);
+
+    EXPECT_EQ(Scenes::ActiveName(), "Building Arena");
+    EXPECT_EQ(Runtime().currentStageInfo->stageIndex, 1);
+    EXPECT_TRUE(Stage(0).status->hasDone);
+    EXPECT_FALSE(Stage(1).status->hasDone);
+}
+
+TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
+    AddContent("scenes/content_database_expansion", R"(
+        children:
+          Database:
+            ContentDatabaseLoader: {contentDatabase: .}
+            ContentDatabase:
+              missionStageInfo: {}
+              campaignStageInfos:
+                - type: Rampage
+                  stageInfos:
+                    - stage: campaigns/rampage/stage_1
+                      useUnlockMode: true
+                      unlockMode: {gameMode: Mission}
+                      useUnlockCampaign: true
+                      unlockCampaign: {type: Gaia})");
+    Play(kFirstStage);
+    Win();
+    EXPECT_TRUE(RunUntilShown("New Mode Unlocked !!!") && Shows("Play Mission"));
+    Tap("OK");
+    EXPECT_TRUE(RunUntilShown("New Part Campaign Collected !!!"));
+    EXPECT_FALSE(Shows("Play Now"));
+    Tap("OK");
+
+    Tap("RESTART");
+    Run(1.5f);
+    RunUntilReady();
+    Win();
+    EXPECT_FALSE(Shows("Reward Pop-up"));
+}
+
+TEST_F(MatchFlow, TheFifthReviveWinsTheStage) {
+    Play(kFirstStage);
+    for (int left = 5; left > 0; --left) {
+        Fell(Game().firstPlayer);
+        ASSERT_TRUE(RunUntilShown(fmt::format("REVIVE LEFT : {}", left)));
+        Tap(left > 1 ? "REVIVE!" : "SKIP LEVEL!");
+        EXPECT_TRUE(Hero().unitBase->isAlive);
+        Run(0.5f);
+    }
+    EXPECT_TRUE(RunUntilShown("YOU WIN"));
+    EXPECT_TRUE(Stage(0).status->hasDone);
+}
+
+TEST_F(MatchFlow, AnOfferThatRunsOutLosesTheStageAndCannotBePaused) {
+    Play(kFirstStage);
+    Fell(Game().firstPlayer);
+    ASSERT_TRUE(RunUntilShown("Revive Offer"));
+    Press(Key::Escape);
+    Run(9.5f);
+    EXPECT_FALSE(Shows("PAUSED") || Shows("Lose Panel"));
+    EXPECT_TRUE(RunUntilShown("-First-", 1.5f));
+    EXPECT_FALSE(Stage(0).status->hasDone);
+}
+
+TEST_F(MatchFlow, TheBackKeyAndSuspensionPauseOnlyARunningMatch) {
+    Backstage().Play(kFirstStage, kRex);
+    Press(Key::Escape);
+    EXPECT_FALSE(Shows("Pause Panel"));
+    RunUntilReady();
+
+    PauseManager& pause = *PauseManager::Instance();
+    pause.SetIsGamePaused(true);  // As an ultimate does.
+    Press(Key::Escape);
+    Run(0.5f);
+    EXPECT_TRUE(pause.IsGamePaused() && !pause.isPaused);
+    pause.SetIsGamePaused(false);
+
+    InputFeed::Suspend();
+    Frame();
+    InputFeed::Resume();
+    const float left = Goal().time;
+    Run(1);
+    EXPECT_TRUE(Shows("PAUSED"));
+    EXPECT_EQ(Goal().time, left);
+    Press(Key::Escape);
+    Run(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MatchFlow, TutorialPagesTurnOneAtATimeAndTheGoalFollowsTheIntro) {
+    BeginTutorial();
+    EXPECT_EQ(Time::Scale(), 0);
+    Scenes::FindFirst<TutorialPanel>()->PreviousTutorial();
+    EXPECT_TRUE(Shows("Moving"));
+
+    Tap("Advance");
+    InputFeed::FingerDown(2, {10, 400});
+    InputFeed::FingerUp(2, {10, 400});
+    Frame();
+    EXPECT_TRUE(Shows("Fighting"));
+
+    for (int page = 0; page < 3; ++page) Tap("Advance");
+    ASSERT_TRUE(RunUntilShown("GO HUNTING"));
+    Tap("Advance");
+    EXPECT_EQ(Time::Scale(), 1);
+    Win();
+    EXPECT_TRUE(Runtime().IsTutorialDone());
+}
+
+TEST_F(MatchFlow, ASkippedTutorialLeavesTheArrowsOn) {
+    BeginTutorial();
+    Tap("SKIP");
+    RunUntilReady();
+    EXPECT_FALSE(Shows("Tutorial"));
+    EXPECT_FALSE(HUD_Objectives::Instance()->isDoingTutorial);
+}
+
+TEST_F(MatchFlow, AnUnfinishedTutorialDoesNotFollowThePlayerIntoADuel) {
+    BeginTutorial();
+    Tap("SKIP");
+    PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
+    EXPECT_FALSE(Runtime().IsPlayingTutorial());
+    EXPECT_FALSE(Shows("Tutorial"));
+}
+
+TEST_F(MatchFlow, TheSecondControllerNeverTakesTheFirstFighter) {
+    Backstage().PlayDuel(kDuel, {kRex, kRex}, {true, true}, ScreenType::LandscapeSplit);
+    while (!Game().secondPlayer && Time::Now() < 2) {
+        EXPECT_FALSE(Controller(1).mainControl);
+        Frame();
+    }
+    EXPECT_EQ(Controller(1).mainControl->Owner(), Game().secondPlayer);
+}
+
+TEST_F(MatchFlow, TwoPeopleEachDriveTheirOwnFighterAndTheSurvivorScores) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeSplit);
+    const Ref<Object> second = Game().secondPlayer;
+    const float firstStart = Hero().Position().x;
+    const float secondStart = second->Position().x;
+
+    const Vec2 stick = journey::PlaceOf("Duo 2/Stick");
+    InputFeed::FingerDown(1, stick);
+    InputFeed::FingerMove(1, stick + Vec2(80, 0));
+    InputFeed::FingerDown(2, journey::PlaceOf("Duo 1/Block"));
+    Run(1);
+    EXPECT_GT(second->Position().x, secondStart + 2);
+    EXPECT_NEAR(Hero().Position().x, firstStart, 0.1f);
+    EXPECT_TRUE(Hero().unitBase->isBlocking);
+    EXPECT_FALSE(second->Get<UnitBase>()->isBlocking);
+    EXPECT_TRUE(
+        MultipleCamera::Instance()->GetCameraByPlayer(1)->CamUsed()->WorldBounds().Contains(second->Position()));
+
+    Fell(Game().firstPlayer);
+    ASSERT_TRUE(RunUntilShown("REMATCH"));
+    EXPECT_EQ(Runtime().players[1]->winCount, 1);
+    EXPECT_EQ(Runtime().players[0]->loseCount, 1);
+}
+
+TEST_F(MatchFlow, OnlyAPersonHasAPad) {
+    PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
+    EXPECT_TRUE(Shows("Solo 1") && !Shows("Solo 2"));
+    PlayDuel(kDuel, {false, true}, ScreenType::LandscapeZoom);
+    EXPECT_TRUE(Shows("Duo 2") && !Shows("Duo 1") && !Shows("Solo 2"));
+}
+
+TEST_F(MatchFlow, TheSharedCameraZoomsOutToKeepBothInView) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeZoom);
+    const Vec2 middle = Vec2(Hero().Position() + Game().secondPlayer->Position()) / 2.0f;
+    Game().firstPlayer->SetPosition(middle - Vec2(19, 0));
+    Game().secondPlayer->SetPosition(middle + Vec2(19, 0));
+    Run(3);
+    EXPECT_GT(Camera::Main()->size, 11);
+    EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(Hero().Position()));
+    EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(Game().secondPlayer->Position()));
+}
+
+TEST_F(MatchFlow, TheOnScreenBlockHoldsWhileTheArrowKeysAreInUse) {
+    Play(kFirstStage);
+    Press(Key::Space);
+    InputFeed::FingerDown(kMouseFinger, journey::PlaceOf("Solo 1/Block"));
+    Frame();
+    for (int frame = 0; frame < 10; ++frame) {
+        Frame();
+        EXPECT_TRUE(Hero().unitBase->isBlocking);
+    }
+}
+
+TEST_F(MatchFlow, TheTimerAndTheCooldownsShowSoundFigures) {
+    Play(kFirstStage);
+    Run(1);
+    PauseManager::Instance()->Pause();
+    for (const auto& [seconds, shown] : {std::pair{65.4f, "01:05"}, {3725, "02:05"}, {-1, "00:00"}}) {
+        Goal().SetEnabled(false);
+        Goal().time = seconds;
+        Frame();
+        EXPECT_TRUE(Shows(fmt::format("Survive:*{}", shown))) << seconds;
+    }
+
+    Hero().skill->baseCdSkillA = Hero().skill->cdSkillA = 0;
+    Frame();
+    EXPECT_EQ(journey::FindAll("Solo 1/Skill A/Refill").at(0).object->Get<Image>()->fillAmount, 1);
+}
+
+TEST_F(MatchFlow, ASkippedVideoIsNotPaidByALaterOne) {
+    Play(kFirstStage);
+    Win();
+    const AdsEvent& rewarded = AdsManager::Instance()->OnRewardedAdRewarded;
+    Scenes::FindFirst<UI_Win>()->OpenAds();
+    EXPECT_TRUE(rewarded.HasListeners());
+    Tap("Skip Ad");
+    Run(0.5f);
+    EXPECT_FALSE(rewarded.HasListeners());
+}
+
+TEST_F(MatchFlow, AMissionWithoutADailyEntryOrACostumeBreaksNothing) {
+    AddContent("test/missions", "{type: MissionStageInfo, missions: [{unlockedCharacter: fighters/raptor/character}]}");
+    Play(kFirstStage);
+    const auto missions = Game().tempCurrentMissionStageInfo = Content::Load<MissionStageInfo>("test/missions");
+    missions->SetCurrentDailyMissionIndex(99);
+    Runtime().SetMissionStage(missions);
+    Runtime().CurrentStageData()->gameMode = GameMode::Mission;
+
+    const auto announcement = Scenes::FindFirst<UI_AnnounceRewardDailyMission>(Inactive::Include);
+    announcement->UpdateAnnounceReward(*missions->Missions().at(0));
+    EXPECT_TRUE(announcement->ObjAdsUpdater()->IsActiveSelf());
+
+    PauseManager::Instance()->SetUseNewCharacterUnlocked();
+    EXPECT_EQ(Runtime().PlayerCharacter(), Content::Load<Object>(kRex));
+}
+
+TEST_F(MatchFlow, AnAdditiveLoadDoesNotLiftTheCurtainOfASceneChange) {
+    AddContent("scenes/extra", "children: {Thing: {}}");
+    Play(kFirstStage);
+    CanvasLoader::Instance()->MoveScene("Building Arena");
+    Run(0.3f);
+    Scenes::Load("extra", LoadMode::Additive);
+    Run(1.3f);
+    EXPECT_TRUE(Shows("Curtain"));
+    Run(0.7f);
+    EXPECT_FALSE(Shows("Curtain"));
+}
+
+}  // namespace
+}  // namespace tt
