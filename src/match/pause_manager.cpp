@@ -99,7 +99,7 @@ void PauseManager::PauseIfPlaying() {
 }
 
 void PauseManager::Resume() {
-    if (!_closing.IsRunning()) _closing = Start(ClosePanel());
+    if (isPaused && !_closing.IsRunning()) _closing = Start(ClosePanel());
 }
 
 Routine PauseManager::ClosePanel() {

@@ -49,7 +49,6 @@ protected:
               Database:
                 ContentDatabaseLoader: {contentDatabase: .}
                 ContentDatabase:
-                  missionStageInfo: {}
                   campaignStageInfos:
                     - type: Rampage
                       stageInfos:
@@ -105,7 +104,6 @@ TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
           Database:
             ContentDatabaseLoader: {contentDatabase: .}
             ContentDatabase:
-              missionStageInfo: {}
               campaignStageInfos:
                 - type: Rampage
                   stageInfos:

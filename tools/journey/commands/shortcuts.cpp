@@ -12,8 +12,10 @@ namespace tt::journey {
 namespace {
 
 QuickMatch GoBackstage(Run& run) {
-    if (!RuntimeData::Instance()) run.LaunchInto(QuickMatch::kBackstage);
-    return QuickMatch([&run] { run.Frame(); });
+    run.LaunchInto(QuickMatch::kBackstage);
+    const QuickMatch backstage([&run] { run.Frame(); });
+    RuntimeData::Instance()->SetIsPlayingTutorial(false);
+    return backstage;
 }
 
 Ref<CharacterMainController> Player(const Arguments& arguments) {
