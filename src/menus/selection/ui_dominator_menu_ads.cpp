@@ -1,5 +1,6 @@
 #include "menus/selection/ui_dominator_menu_ads.h"
 
+#include "data/state/character_selection.h"
 #include "data/state/progress_utils.h"
 #include "data/state/runtime_data.h"
 #include "engine/ui/button.h"
@@ -63,6 +64,7 @@ void UI_DominatorMenuAds::OpenDominatorAds() {
 void UI_DominatorMenuAds::GetReward() {
     RuntimeData::Instance()->DailyMission().playerHasToken = true;
     RuntimeData::Instance()->SaveDailyData();
+    CharacterSelection::Instance()->ValidateDominatorCostumeWithTokenPossession(true);
     onReward.Raise();
     CloseDominatorMenuAds();
 }

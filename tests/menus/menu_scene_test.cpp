@@ -1,0 +1,332 @@
+
+#include "characters/units/unit_base.h"
+#include "data/state/character_selection.h"
+#include "data/state/runtime_data.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "journey/sight.h"
+#include "menus/campaign/ui_campaign_panel_flow.h"
+#include "menus/campaign/ui_campaign_stage_select_controller.h"
+#include "menus/menu_handler.h"
+#include "menus/selection/choice_displays.h"
+#include "menus/selection/ui_character_selection.h"
+#include "menus/selection/ui_character_visual.h"
+#include "menus/selection/ui_deus_menu_ads.h"
+#include "menus/selection/ui_dominator_menu_ads.h"
+#include "services/ads/ads_manager.h"
+#include "support/world_test.h"
+
+namespace tt {
+
+namespace {
+
+enum Fighter { kHero, kPrize, kHunter, kDominator, kRidaz, kBred };
+
+constexpr const char* kRoster = R"(
+CharacterSelection:
+  characterDatabase:
+    - {extends: test/fighter, characterIndexing: 0}
+    - {extends: test/fighter, characterIndexing: 1}
+    - {extends: test/fighter, characterIndexing: 2}
+    - {extends: test/fighter, characterIndexing: 3, isDominator: true}
+    - {extends: test/fighter, characterIndexing: 4, isDominator: true, isRidaz: true,
+       prefabRidazVisual: [menus/selection/portal, menus/selection/portal, menus/selection/portal]}
+    - {extends: test/fighter, characterIndexing: 5, isUnlockByDna: true, characterUnlockStages: [false, false, false]}
+  dominatorCharactersIndex: [3, 4]
+  campaignCharacterIndexs:
+    - {type: Rampage, characters: [0, 1, 3, 4, 5]}
+    - {type: Hunter, characters: 2}
+    - {type: Gaia, characters: 1}
+    - {type: Titan, characters: 1}
+    - {type: Dominator, characters: [3, 4]}
+  initialleUnlockedCharacters: [{characterIndex: 0, areCostumesUnlocked: [true, false, false]}]
+)";
+
+constexpr const char* kFighter = R"(
+extends: fighters/rex/character
+characterUnlockStages:
+  - {isUnlockedFromStage: true, campaignToUnlock: Rampage, stageToUnlock: 1}
+  - {isUnlockedFromStage: true, campaignToUnlock: Hunter, stageToUnlock: 4}
+  - {isUnlockedFromStage: true, campaignToUnlock: Titan, stageToUnlock: 0}
+)";
+
+constexpr const char* kStage = R"(
+type: StageData
+backgroundArena: Mountain
+sections:
+  - winObjectives: [{objectiveName: Survive, condition: Time, time: 12.5}]
+  - winObjectives: [{objectiveName: Escape, condition: GoAcrossLine}]
+)";
+
+std::string Database() {
+    std::string yaml =
+        "children:\n  Database:\n    ContentDatabaseLoader: {contentDatabase: .}\n    ContentDatabase:\n"
+        "      campaignStageInfos:\n";
+    for (const auto& [campaign, length] :
+         {std::pair{"Rampage", 8}, {"Hunter", 8}, {"Gaia", 10}, {"Titan", 8}, {"Dominator", 6}}) {
+        yaml += fmt::format("        - type: {}\n          stageInfos:\n", campaign);
+        for (int i = 1; i <= length; ++i) {
+            yaml += fmt::format("            - {{{}, stageBoxData: {{stageTitle: Title {}, stageShortName: S{}}}}}\n",
+                                i == 1 ? "stage: test/stage" : "stageDataAddress: test/stage", i, i);
+        }
+    }
+    return yaml;
+}
+
+/// The shipped menu scene, with a roster and campaigns of its own and nothing behind the play button.
+class MenuSceneTest : public WorldTest {
+protected:
+    MenuSceneTest() {
+        AddContent("app/roster", kRoster);
+        AddContent("test/fighter", kFighter);
+        AddContent("test/stage", kStage);
+        AddContent("scenes/test/stage", "children: {Data: {StageDataAddressable: {stageData: test/stage}}}");
+        AddContent("scenes/content_database_expansion", Database());
+        AddContent("scenes/building_arena", "children: {Nothing: {}}");
+        Launch();
+    }
+
+    void Launch() {
+        Scenes::Load("Menu");
+        Run(1.5f);
+        runtime = RuntimeData::Instance();
+        roster = CharacterSelection::Instance();
+    }
+
+    void Tap(const std::string& name, float andWait = 0.6f) {
+        InputFeed::FingerDown(0, journey::PlaceOf(name));
+        Frame();
+        InputFeed::FingerUp(0, journey::PlaceOf(name));
+        Frame();
+        Run(andWait);
+    }
+
+    static bool Shows(const std::string& name) { return !journey::FindAll(name).empty(); }
+    void Pick(Fighter fighter) { Tap(fmt::format("Fighter {}", static_cast<int>(fighter)), 0.1f); }
+    static Ref<UI_CharacterSelection> Panel() { return Scenes::FindFirst<UI_CharacterSelection>(); }
+    bool HasToken() { return runtime->DailyMission().playerHasToken; }
+
+    void OpenRampage() {
+        runtime->SetIsTutorialDone(true);
+        Tap("CAMPAIGN", 1.2f);
+        Tap("Rampage Card");
+    }
+
+    void PlayFirstStage() {
+        Tap("STAGES");
+        Tap("S1");
+        Tap("PLAY", 2);
+        ASSERT_EQ(Scenes::ActiveName(), "Building Arena");
+    }
+
+    Ref<RuntimeData> runtime;
+    Ref<CharacterSelection> roster;
+};
+
+TEST_F(MenuSceneTest, ABranchChangesOnlyBehindTheCurtainAndTakesTheDuelWithIt) {
+    EXPECT_EQ(Scenes::FindAll<UnitBase>().size(), 2U);
+    MenuHandler::Instance()->OpenMenu(MenuBranch::Campaign);
+    Run(0.1f);
+    EXPECT_TRUE(Shows("Main Menu"));
+    Run(1);
+    EXPECT_FALSE(Shows("Main Menu"));
+    EXPECT_EQ(runtime->LatestBranchSelect(), MenuBranch::Campaign);
+    EXPECT_TRUE(Scenes::FindAll<UnitBase>().empty());
+
+    for (int i = 0; i < 2; ++i) {
+        MenuHandler::Instance()->OpenMenu(MenuBranch::Main);
+        Run(1);
+    }
+    EXPECT_EQ(Scenes::FindAll<UnitBase>().size(), 2U);
+}
+
+TEST_F(MenuSceneTest, TheFirstCardThatIsTappedStartsItsTutorialWithItsOwnFighter) {
+    runtime->SetIsUseDominatorAura(true);
+    Tap("CAMPAIGN", 1.2f);
+    Tap("Hunter Card", 2);
+    EXPECT_EQ(Scenes::ActiveName(), "Building Arena");
+    EXPECT_TRUE(runtime->IsPlayingTutorial());
+    EXPECT_EQ(runtime->currentStageInfo, runtime->StagesOf(CampaignType::Hunter).at(0));
+    EXPECT_EQ(roster->ArenaSelected(), BGArena::Mountain);
+    EXPECT_FALSE(runtime->IsUseDominatorAura());
+}
+
+TEST_F(MenuSceneTest, EachKindOfLockedPickShowsItsOwnLockAndBarsTheWayOn) {
+    OpenRampage();
+    const std::vector<std::string> locks{"Costume Lock", "Dna Count", "Token Lock", "Portal Button"};
+    const std::pair<Fighter, std::vector<std::string>> cases[] = {{kPrize, {"Costume Lock"}},
+                                                                  {kBred, {"Costume Lock", "Dna Count"}},
+                                                                  {kDominator, {"Token Lock"}},
+                                                                  {kRidaz, {"Portal Button"}},
+                                                                  {kHero, {}}};
+    for (const auto& [fighter, wanted] : cases) {
+        Pick(fighter);
+        std::vector<std::string> shown;
+        std::ranges::copy_if(locks, std::back_inserter(shown), Shows);
+        EXPECT_EQ(shown, wanted) << fighter;
+        EXPECT_EQ(journey::FindTappable("STAGES").has_value(), wanted.empty()) << fighter;
+        EXPECT_EQ(Panel()->LastCharacterSelectedIndex(), kHero);
+    }
+}
+
+TEST_F(MenuSceneTest, ACostumesLockLeadsToItsStageMapOrToTheCardsWhileThatIsLocked) {
+    OpenRampage();
+    EXPECT_FALSE(Shows("Previous Costume"));
+    Tap("Next Costume");
+    Tap("COMPLETE Hunter - S5", 1.5f);
+    EXPECT_EQ(runtime->LastestCampaignPanelType(), CampaignPanelType::HunterStage);
+    EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), kHunter);
+    EXPECT_EQ(roster->CurrentCostumePlayerEquip(), 0);
+
+    Tap("Back");
+    Tap("Next Costume");
+    Tap("Next Costume");
+    EXPECT_FALSE(Shows("Next Costume"));
+    Tap("COMPLETE Titan - S1", 1.5f);
+    EXPECT_TRUE(Shows("Titan Card"));
+}
+
+TEST_F(MenuSceneTest, RidazsOfferLeadsToTheCharacterPanelOfALateCampaign) {
+    runtime->GetUnlockCampaignData(CampaignType::Titan)->unlock = {true};
+    roster->GetInfo(kPrize)->UnlockCostume(0);
+    OpenRampage();
+    Panel()->GetInChildren<UI_DeusMenuAds>()->Open(roster->GetInfo(kRidaz)->characterUnlockStages.at(2));
+    Run(0.5f);
+    Tap("TO THE CAMPAIGN", 1.5f);
+    EXPECT_EQ(runtime->LastestCampaignPanelType(), CampaignPanelType::TitanPanel);
+    EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), kPrize) << "a fighter of that campaign";
+}
+
+TEST_F(MenuSceneTest, LookingAtADominatorIsNotPlayingOne) {
+    OpenRampage();
+    Pick(kDominator);
+    EXPECT_FALSE(runtime->IsUseDominatorAura());
+    runtime->SetIsUseDominatorAura(true);  // As an earlier match might have left it.
+    Pick(kHero);
+    PlayFirstStage();
+    EXPECT_FALSE(runtime->IsUseDominatorAura());
+}
+
+TEST_F(MenuSceneTest, AWatchedVideoGivesTheTokenAndTheDominatorPlays) {
+    OpenRampage();
+    Pick(kDominator);
+    Tap("Token Lock");
+    Tap("WATCH", 6);
+    EXPECT_TRUE(HasToken());
+    EXPECT_FALSE(Shows("Offer") || Shows("Token Lock"));
+    PlayFirstStage();
+    EXPECT_TRUE(runtime->IsUseDominatorAura());
+}
+
+TEST_F(MenuSceneTest, ASkippedVideoIsNotPaidForByALaterOne) {
+    OpenRampage();
+    Pick(kDominator);
+    Tap("Token Lock");
+    Tap("WATCH");
+    Tap("Skip Ad");
+    EXPECT_TRUE(Shows("Offer"));
+    AdsManager::Instance()->ShowVideo();
+    Run(1);
+    ASSERT_TRUE(Shows("Skip Ad"));
+    Run(5);
+    EXPECT_FALSE(HasToken());
+}
+
+TEST_F(MenuSceneTest, AHiddenPanelDoesNotWriteItsPickBackOnAReward) {
+    OpenRampage();
+    const Ref<UI_DominatorMenuAds> rampagesOffer = Panel()->GetInChildren<UI_DominatorMenuAds>();
+    Tap("Back");
+    Tap("Hunter Card");
+    rampagesOffer->GetReward();
+    EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), kHunter);
+}
+
+TEST_F(MenuSceneTest, APanelRepairsOnlyItsOwnSide) {
+    runtime->SetLatestBranchSelect(MenuBranch::Versus);
+    roster->UpdateCharacterIndex(kHero, 2, false);
+    roster->UpdateCharacterIndex(kHunter, 2, true);
+    const auto playerPanel = Spawn<UI_CharacterSelection>("extends: menus/selection/panel");
+    playerPanel->isCPU = true;
+    playerPanel->CheckAvailableCharacter();
+    EXPECT_EQ(roster->CurrentCostumePlayerEquip(), 0);
+    EXPECT_EQ(roster->CurrentCostumeEnemyEquip(), 2);
+}
+
+TEST_F(MenuSceneTest, ATapOnAStageWhileAnotherLoadsIsIgnored) {
+    const StageList& stages = runtime->StagesOf(CampaignType::Rampage);
+    stages[1]->status->isUnlocked = stages[2]->status->isUnlocked = true;
+    OpenRampage();
+    Tap("STAGES");
+    const auto map = Scenes::FindFirst<UI_CampaignStageSelectController>();
+    map->SelectStage(stages[1]);
+    map->SelectStage(stages[2]);
+    Run(1);
+    EXPECT_EQ(runtime->currentStageInfo, stages[1]);
+    EXPECT_THAT(journey::VisibleTexts(), testing::IsSupersetOf({"Title 2", "SURVIVE: Stay alive for 12.5 seconds",
+                                                                "ESCAPE: Outrun the AVALANCHE"}));
+    EXPECT_FALSE(Shows("REWARD"));
+}
+
+TEST_F(MenuSceneTest, ThePortalBlocksInputOnlyWhileItPlays) {
+    OpenRampage();
+    Pick(kRidaz);
+    Panel()->uiCharacterVisual->DisableAll();
+    Tap("Portal Button");
+    ASSERT_TRUE(journey::FindTappable("Back")) << "a hidden portal never reports, and so must not block";
+
+    Pick(kRidaz);
+    Tap("Portal Button", 1.5f);
+    EXPECT_TRUE(runtime->IsRidazOpened() && HasToken());
+    EXPECT_FALSE(journey::FindTappable("Back"));
+    Run(1.5f);
+    EXPECT_TRUE(journey::FindTappable("STAGES")) << "the token that it gives counts at once";
+    EXPECT_FALSE(Shows("portal"));
+}
+
+TEST_F(MenuSceneTest, HuntersIconComesFromTheHeroesForTheFirstHalfOfTheRoster) {
+    runtime->SetLastestCampaignType(CampaignType::Hunter);
+    roster->UpdateCharacterIndex(kHunter, 1, false);
+    const Ref<Object> icon =
+        Spawn("{extends: menus/campaign/fighter_icon, UI_CharacterSelectedIcon: {isSpecificFaction: false}}");
+    const auto wanted = Spawn<Image>("Image: {sprite: art/creatures/raptor.headhunter#portrait}");
+    EXPECT_EQ(icon->FindDescendant("Portrait")->Get<Image>()->sprite, wanted->sprite);
+}
+
+TEST_F(MenuSceneTest, ALockedButtonsNoticeGoesWithTimeATapOrItsScreen) {
+    const std::string reason = "Win stage 2 *";
+    Tap("MISSIONS", 9);
+    EXPECT_TRUE(Shows(reason));
+    Run(1.5f);
+    EXPECT_FALSE(Shows("Notice"));
+
+    Tap("MISSIONS");
+    Tap("Logo");
+    EXPECT_FALSE(Shows("Notice"));
+
+    Tap("MISSIONS");
+    const Ref<Object> screen = Scenes::Find("Main Menu");
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_FALSE(Shows("Notice"));
+}
+
+TEST_F(MenuSceneTest, SettingsOutliveARelaunch) {
+    Tap("Settings Button");
+    Tap("CAMERA SHAKE", 0);
+    Tap("JUMP BUTTON", 0);
+    Tap("Music/Level");
+    Relaunch();
+    Launch();
+    Tap("Settings Button");
+    EXPECT_FALSE(runtime->isCamShakeOn);
+    EXPECT_TRUE(runtime->isJumpButton);
+    EXPECT_TRUE(Shows("Jump Button/On"));
+    EXPECT_FALSE(Shows("Camera Shake/On"));
+    EXPECT_NEAR(runtime->BgmCurrentVolume(), 0.5f, 0.02f);
+}
+
+}  // namespace
+
+}  // namespace tt
