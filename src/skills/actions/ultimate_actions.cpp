@@ -34,7 +34,9 @@ void FlagUltimate(CharacterMainController& fighter, bool isOn) {
 
 }  // namespace
 
-void Action_UltimateGap::Execute() { FlagUltimate(*_mainController, _isOnUltimate); }
+void Action_UltimateGap::Execute() {
+    if (_isOnUltimate || _mainController->stats->isUltimateGap) FlagUltimate(*_mainController, _isOnUltimate);
+}
 
 void Action_UltimateGap::OnCreate() { Defaults::Near(*this, _mainController); }
 
@@ -67,8 +69,10 @@ void UltimateMoment::Highlight(bool isOn) {
 }
 
 void Action_UltimateEnabler::Execute() {
-    FlagUltimate(*_mainController, _isEnablingUltimate);
-    _mainController->unitBase->isFullInvulnerable = _isEnablingUltimate;
+    if (_isEnablingUltimate || _mainController->stats->isUltimateGap) {
+        FlagUltimate(*_mainController, _isEnablingUltimate);
+        _mainController->unitBase->isFullInvulnerable = _isEnablingUltimate;
+    }
     Highlight(_isEnablingUltimate);
 }
 

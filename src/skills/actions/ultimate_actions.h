@@ -7,6 +7,9 @@ namespace tt {
 class Animator;
 class CharacterMainController;
 
+// Ending an ultimate that is not under way does nothing. The reset series relies on that: it also runs on every
+// flinch, and must not cut the flinch short or lift another fighter's pause.
+
 /// Sets or clears the flags that say that the fighter is in its ultimate.
 class Action_UltimateGap : public Action {
 public:
@@ -26,7 +29,6 @@ private:
 class UltimateMoment : public Action {
 protected:
     void OnCreate() override;
-    /// Ending does nothing unless this fighter began the moment, so a reset never lifts someone else's pause.
     void Highlight(bool isOn);
 
     Ref<CharacterMainController> _mainController;
