@@ -12,6 +12,7 @@
 #include "stage/pickups/pick_up_item.h"
 #include "stage/props/shadow_item.h"
 #include "stage/scenery/arena_looks.h"
+#include "stage/scenery/random_looks.h"
 #include "stage/scenery/sprite_auto_change_all_based_on_bg.h"
 
 namespace tt {
@@ -26,6 +27,8 @@ namespace {
 constexpr float kSelectedScale = 1.2f;
 
 bool IsPartOfTheLook(Component& component) {
+    // In the menu the arena's sprites are applied at once, and a random choice after that would undo it.
+    if (ComponentAs<SpriteRandomizer>(component)) return false;
     return ComponentAs<Renderer>(component) || ComponentAs<ArenaLook>(component) ||
            component.Get<SpriteAutoChangeAllBasedOnBG>();
 }
