@@ -22,6 +22,8 @@ class UI_CharacterVisual;
 class UI_ControlSelect;
 class UI_DeusMenuAds;
 class UI_DominatorMenuAds;
+struct DailyStage;
+struct Mission;
 
 /// A roster button and whom it stands for.
 struct CharacterButtonPair {
@@ -134,6 +136,9 @@ private:
     void OpenLock();
     bool ShowsLock(const LockedGameObject& group) const;
     void AdditionalUpdate();
+    // Empty unless a daily mission's DNA earns the shown character.
+    Shared<Mission> GetCurrentMissionByDino() const;
+    Shared<DailyStage> GetCurrentDailyStageByDino() const;
     void UpdateDnaProgress();
     void CheckingPlayerSelection();
     void UpdateButtonVisual();

@@ -45,13 +45,6 @@ std::optional<ActiveMissionType> DnaSlotOf(Ref<Characters> character) {
     return slot;
 }
 
-Shared<DailyStage> DailyStageOf(ActiveMissionType slot) {
-    for (const Shared<DailyStage>& daily : RuntimeData::Instance()->DailyMission().activedDailyMissions) {
-        if (daily->missionIndex == slot) return daily;
-    }
-    return {};
-}
-
 }  // namespace
 
 // Locked costumes
@@ -96,14 +89,26 @@ void UI_CharacterSelection::AdditionalUpdate() {
     SetAllActive(objAffectedByRidaz, !selectedCharacter->isRidaz || RuntimeData::Instance()->IsRidazUnlock());
 }
 
-void UI_CharacterSelection::UpdateDnaProgress() {
+Shared<Mission> UI_CharacterSelection::GetCurrentMissionByDino() const {
     const std::optional<ActiveMissionType> slot = DnaSlotOf(selectedCharacter);
-    const Shared<DailyStage> daily = slot ? DailyStageOf(*slot) : Shared<DailyStage>();
+    return slot ? RuntimeData::Instance()->MissionGenerator()->MissionOf(*slot) : Shared<Mission>();
+}
+
+Shared<DailyStage> UI_CharacterSelection::GetCurrentDailyStageByDino() const {
+    const std::optional<ActiveMissionType> slot = DnaSlotOf(selectedCharacter);
+    for (const Shared<DailyStage>& daily : RuntimeData::Instance()->DailyMission().activedDailyMissions) {
+        if (daily->missionIndex == slot) return daily;
+    }
+    return {};
+}
+
+void UI_CharacterSelection::UpdateDnaProgress() {
+    const Shared<DailyStage> daily = GetCurrentDailyStageByDino();
     if (!daily || daily->unlockedCostumeIndex != costumeSelectedIndex) return;
-    const Mission& mission = *RuntimeData::Instance()->MissionGenerator()->MissionOf(*slot);
-    btnDnaProgress->UpdateTextColor(*slot);
-    btnDnaProgress->UpdateButton(mission.isCollectedToday, mission.icon, mission.currentCollectedProgress,
-                                 mission.maxCollectedProgress, mission.dailyRewardType);
+    const Shared<Mission> mission = GetCurrentMissionByDino();
+    btnDnaProgress->UpdateTextColor(daily->missionIndex);
+    btnDnaProgress->UpdateButton(mission->isCollectedToday, mission->icon, mission->currentCollectedProgress,
+                                 mission->maxCollectedProgress, mission->dailyRewardType);
 }
 
 // Dominators
