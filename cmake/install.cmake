@@ -1,0 +1,16 @@
+# The game finds its files in ../share/tooth-and-tremor, seen from its own folder, so any prefix works.
+
+install(TARGETS tooth-and-tremor DESTINATION bin)
+install(DIRECTORY content DESTINATION share/tooth-and-tremor FILES_MATCHING PATTERN "*.yaml"
+        REGEX "/content/(art|music|sound|scenes/dev)$" EXCLUDE)
+install(DIRECTORY ${BAKED_DIR} DESTINATION share/tooth-and-tremor)
+install(FILES packaging/tooth-and-tremor.desktop DESTINATION share/applications)
+
+# The icon is the logo's sheet, seen through the box of its group "app-icon".
+set(logo_sheet ${PROJECT_SOURCE_DIR}/content/art/ui/logo.svg)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${logo_sheet})
+file(READ ${logo_sheet} icon)
+string(REGEX MATCH "id=\"app-icon\"[^>]* data-box=\"([^\"]*)\"" icon_group "${icon}")
+string(REGEX REPLACE "(<svg [^>]*)viewBox=[^>]*" "\\1viewBox=\"${CMAKE_MATCH_1}\"" icon "${icon}")
+file(WRITE ${CMAKE_BINARY_DIR}/tooth-and-tremor.svg "${icon}")
+install(FILES ${CMAKE_BINARY_DIR}/tooth-and-tremor.svg DESTINATION share/icons/hicolor/scalable/apps)
