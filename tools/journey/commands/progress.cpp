@@ -1,6 +1,5 @@
 // Progress that would take a script too long to earn.
 
-#include "data/saves/save_handler.h"
 #include "data/state/runtime_data.h"
 #include "journey/command.h"
 
@@ -22,7 +21,7 @@ const Command kWon("won CAMPAIGN STAGES", [](Run&, const Arguments& arguments) {
         runtime->UnlockedNextStage();
         runtime->IndividualCampaignCheck();
     }
-    SaveHandler::Instance()->Save();
+    runtime->SaveData();  // Reading it back hands out the default fighters of the campaigns that have opened.
 });
 
 }  // namespace
