@@ -1,0 +1,193 @@
+#include "characters/fighters/character_base.h"
+#include "characters/fighters/character_movement.h"
+#include "characters/units/stats.h"
+#include "core/effect_pooler.h"
+#include "engine/physics/body.h"
+#include "match/pause_manager.h"
+#include "skills/kit_test.h"
+#include "skills/passives/stacks/passive_stack.h"
+#include "skills/projectiles/baby_ptera.h"
+#include "skills/remote_activation.h"
+
+namespace tt {
+
+namespace {
+
+class ActionsTest : public KitTest {
+protected:
+    /// The pool's instances of a template, in use or not.
+    static std::vector<Ref<Object>> InstancesOf(const std::string& name) {
+        std::vector<Ref<Object>> found;
+        for (const Ref<Object>& each : EffectPooler::Instance()->Owner()->Children()) {
+            if (each->Name() == name) found.push_back(each);
+        }
+        return found;
+    }
+};
+
+TEST_F(ActionsTest, TimedActionsRunOnTheirFramesAndThenSwitchOff) {
+    const std::pair<std::string, std::vector<int>> kCases[] = {
+        {"Action_Delay: {delay: .25, actions: $Count}", {3}},
+        {"Action_DelayedActionSets: {delayedActionSets: [$Count, {actionSet: $Count, duration: .2}, $Count]}", {1, 4, 5}},
+        {"Action_MultiActionSets: {ActionSets: [{actions: $Count, times: 4}, {actions: $Count, times: 0}]}", {2, 4, 6, 8}},
+        {"Action_LateExecuteActions: {delayedActions: [{action: $Count, duration: .45}, {action: $Count, duration: .2}]}", {2, 4}},
+    };
+    for (const auto& [timer, expected] : kCases) {
+        SCOPED_TRACE(timer);
+        const Fighter fighter = PlaceWith("Count: {Passive_Stack: {}, Action_Passive_Stack_AddStack: {}}\nTimer: {" + timer + "}", 0);
+        std::vector<int> frames;
+        int frame = 0;
+        fighter->GetInChildren<Passive_Stack>()->StackUpdated.Add(&*fighter, [&] { frames.push_back(frame); });
+        for (int use = 0; use < 2; ++use) {
+            frames.clear();
+            Do(fighter, "Timer");
+            for (frame = 1; frame <= 12; ++frame) Frame(0.125f);
+            EXPECT_EQ(frames, expected);
+            EXPECT_FALSE(Part(fighter, "Timer")->Get<Action>()->IsEnabled());
+        }
+        DestroyNow(fighter->Owner());
+    }
+}
+
+TEST_F(ActionsTest, AReusedShotPointsTheWayThatItFlies) {
+    AddContent("dart", "{extends: effects/shot, Bullet_AngleLaunch: {speed: 10}}");
+    const Fighter fighter = PlaceWith(
+        "Shoot: {position: [0, 8], Action_GenerateEffect_Bullet: {effectPrefab: dart, effectSpawnedForce: [[3, 4]], parentType: FxPooler}}", 0);
+    for (const float facing : {-1.0f, -1.0f, 1.0f, -1.0f}) {
+        fighter->move->SpawnFaceDirection(facing);
+        Do(fighter, "Shoot");
+        ASSERT_EQ(InstancesOf("dart").size(), 1U);
+        const Ref<Object> dart = InstancesOf("dart").front();
+        EXPECT_EQ(dart->LocalScale().x, facing);
+        EXPECT_LT(distance(Vec2(dart->ToWorld().x), Vec2(0.6f * facing, 0.8f)), 0.01f);
+        EXPECT_LT(distance(dart->Get<Body>()->Velocity(), Vec2(6 * facing, 8)), 0.01f);
+        dart->SetActive(false);
+    }
+}
+
+TEST_F(ActionsTest, GeneratorsSkipWhatTheirListsLack) {
+    AddContent("lob", "{extends: effects/shot, Bullet_Arc: {speed: 5}, Slash: {}}");
+    const Fighter fighter = PlaceWith(R"(
+        Off: {active: false}
+        Shoot: {Action_GenerateEffect_Bullet: {effectPrefab: lob, effectPositions: [., $Off, .], parentType: FxPooler,
+                effectSpawnedForce: [[1, 0]], isMovedByGenerator: true, effectOffset: [[0, 9]]}}
+        Lob: {Action_GenerateEffect_BulletArc: {effectPrefab: lob, parentType: FxPooler}}
+        Cut: {Action_GenerateEffect_Slash: {effectPrefab: lob, useManualDirection: true, parentType: FxPooler}})", 5);
+    for (const char* action : {"Shoot", "Lob", "Cut"}) Do(fighter, action);
+
+    std::vector<bool> moving;
+    for (const Ref<Object>& shot : InstancesOf("lob")) moving.push_back(shot->Get<Body>()->Velocity() != Vec2());
+    EXPECT_THAT(moving, testing::ElementsAre(true, false, false));
+    EXPECT_NEAR(InstancesOf("lob")[0]->Position().y - InstancesOf("lob")[1]->Position().y, 9, 0.01f);
+}
+
+TEST_F(ActionsTest, APlantedObjectAnswersItsLatestPlanterOnceForEachSignal) {
+    AddContent("puff", "SelfDisable: {timeToDisable: 99}");
+    AddContent("trap", R"(
+RemoteActivationListener: {spawnDespawnEffectAction: .}
+Action_GenerateEffect: {effectPrefab: puff, parentType: FxPooler})");
+    const std::string kit = R"(
+        Plant: {RemoteActivationBroadcaster: {}, Action_GenerateRemoteEnabler: {prefab: trap, isDespawnAfterDelay: true, despawnDelay: 1}}
+        Wake: {Action_TriggerGeneratedRemoteEnabler: {}})";
+    const Fighter first = PlaceWith(kit, -8), second = PlaceWith(kit, 8, Faction::Enemy);
+    for (const Fighter& planter : {first, second, second}) {
+        Do(planter, "Plant");
+        Run(1.1f);
+    }
+    ASSERT_EQ(InstancesOf("trap").size(), 1U);
+    EXPECT_EQ(InstancesOf("puff").size(), 3U);
+
+    Do(first, "Wake");
+    EXPECT_FALSE(InstancesOf("trap").front()->IsActive());
+    Do(second, "Wake");
+    EXPECT_TRUE(InstancesOf("trap").front()->IsActive());
+    EXPECT_EQ(InstancesOf("puff").size(), 4U);
+}
+
+TEST_F(ActionsTest, APushFadesWithTheSquareOfTheDistanceAndSparesAllies) {
+    const Fighter fighter = PlaceWith(R"(
+        Blast: {position: [0, 2], HitBox: {type: Square, size: [50, 4]}, Action_MoveOther: {forceOriginPoint: ., force: 30,
+                isForceRelativeOnDistanceToPoint: true, maxAffectedtDistance: 12, minForceOnMaxDistance: 10}})", 0);
+    const Fighter near = Place(kRex, -6, Faction::Enemy), far = Place(kRex, 15, Faction::Enemy), ally = Place(kRex, 6);
+    Do(fighter, "Blast");
+    EXPECT_NEAR(near->rb->Velocity().x, -25, 0.1f);
+    EXPECT_NEAR(far->rb->Velocity().x, 0, 0.1f);
+    EXPECT_NEAR(ally->rb->Velocity().x, 0, 0.1f);
+}
+
+TEST_F(ActionsTest, ASlideEndsOnTheFoeUnlessAWallIsInTheWay) {
+    const std::string kit = R"(
+        Ghost: {Action_Invulnerable: {isNoUnitCollider: true}}
+        Slide: {Action_MoveSelf: {moveType: Lerp, lerpPointType: ObjectPoint, moveForce: 0, isUsingTag: false}})";
+    const Fighter fighter = PlaceWith(kit, -10, Faction::Enemy);
+    Place(kRex, -1);
+    Do(fighter, "Ghost");
+    const Ref<Object> wall = Spawn("{layer: Solid, position: [-6, 2], BoxCollider: {size: [1, 4]}}");
+    Do(fighter, "Slide");
+    Run(0.3f);
+    EXPECT_NEAR(fighter->Position().x, -10, 0.1f);
+
+    DestroyNow(wall);
+    Do(fighter, "Slide");
+    Run(0.3f);
+    EXPECT_NEAR(fighter->Position().x, -1, 0.1f);
+}
+
+TEST_F(ActionsTest, MoversFindFoesAndTheGround) {
+    const Fighter fighter = PlaceWith(R"(
+        Mark: {}
+        Area: {HitBox: {type: Square, size: [60, 10]}}
+        Hop: {Action_OverlapHitbox_MoveBetweenUnit: {overlapHitbox: $Area, movedObject: $Mark, positionOffset: [1, 0], defaultPosition: [2, 0]}}
+        Nearest: {Action_OverlapHitbox_MoveToUnit: {overlapHitbox: $Area, overlapOption: SingleOverlap, movedObjects: $Mark}}
+        Chase: {Action_Hitbox_FollowTarget: {overlapHitbox: $Area, trfObj: $Mark, followDuration: .5}}
+        Drop: {Action_Raycast_MoveToGround: {raycastSource: $Mark, movedObject: $Mark, layerMaskOption: Both}})",
+                                      5, Faction::Enemy);
+    Place(kRex, -12);
+    Place(kRex, 14);
+    Place(kRex, -1, Faction::Enemy);
+    fighter->move->SpawnFaceDirection(-1);
+    const Ref<Object> mark = Part(fighter, "Mark");
+    for (const auto& [action, x] : {std::pair{"Hop", -13}, {"Hop", 13}, {"Hop", 3}, {"Nearest", 14}, {"Drop", 14}}) {
+        Do(fighter, action);
+        EXPECT_NEAR(mark->Position().x, x, 0.1f) << action;
+    }
+    EXPECT_NEAR(mark->Position().y, 0, 0.01f);
+
+    Do(fighter, "Chase");
+    Run(1);
+    EXPECT_NEAR(mark->Position().x, -12, 0.5f);
+    EXPECT_FALSE(Part(fighter, "Chase")->Get<Action>()->IsEnabled());
+}
+
+TEST_F(ActionsTest, MinionsFillFreeSlotsAndLeaveWithSkillA) {
+    AddContent("chick", "{extends: effects/shot, ObjectVisual: {}, BabyPtera: {objectVisual: .}}");
+    const Fighter fighter = PlaceWith(R"(
+        Call: {position: [0, 9], Action_CallBabyPtera: {babyPrefab: chick, trailingParents: [., ., ., .], actionTime: 4, parentType: FxPooler}}
+        Call Nothing: {Action_CallBabyPtera: {trailingParents: [.], initSpawnCount: 1, actionTime: 0}})", 0);
+    const auto flock = [] { return std::ranges::count_if(InstancesOf("chick"), [](auto each) { return each->IsActive(); }); };
+    Do(fighter, "Call Nothing");
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("NOT EXIST")));
+
+    Do(fighter, "Call");
+    EXPECT_EQ(flock(), 2);
+    Run(4.5f);
+    EXPECT_EQ(flock(), 4);
+    fighter->OnCharacterUsedSkill.Raise(WhichSkill::SkillA);
+    Run(1);
+    EXPECT_EQ(flock(), 1);
+}
+
+TEST_F(ActionsTest, AFlinchNeitherEndsItselfNorLiftsAnotherFightersUltimate) {
+    Spawn("PauseManager: {isMenuScene: true}");
+    const Fighter star = PlaceWith("Begin: {Action_UltimateEnabler: {}}", -4), other = Place(kRex, 4, Faction::Enemy);
+    Do(star, "Begin");
+    Hit blow;
+    blow.staggerGive = 80;
+    Strike(star, other, blow);
+    EXPECT_TRUE(other->unitBase->isHitted);
+    EXPECT_TRUE(PauseManager::Instance()->IsGamePaused());
+}
+
+}  // namespace
+
+}  // namespace tt
