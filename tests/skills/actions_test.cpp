@@ -3,11 +3,14 @@
 #include "characters/units/stats.h"
 #include "core/effect_pooler.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "match/pause_manager.h"
+#include "skills/actions/action_controller.h"
+#include "skills/actions/spawning/action_spawn.h"
 #include "skills/kit_test.h"
 #include "skills/passives/stacks/passive_stack.h"
 #include "skills/projectiles/baby_ptera.h"
-#include "skills/remote_activation.h"
+#include "support/match_test.h"
 
 namespace tt {
 
@@ -28,13 +31,18 @@ protected:
 TEST_F(ActionsTest, TimedActionsRunOnTheirFramesAndThenSwitchOff) {
     const std::pair<std::string, std::vector<int>> kCases[] = {
         {"Action_Delay: {delay: .25, actions: $Count}", {3}},
-        {"Action_DelayedActionSets: {delayedActionSets: [$Count, {actionSet: $Count, duration: .2}, $Count]}", {1, 4, 5}},
-        {"Action_MultiActionSets: {ActionSets: [{actions: $Count, times: 4}, {actions: $Count, times: 0}]}", {2, 4, 6, 8}},
-        {"Action_LateExecuteActions: {delayedActions: [{action: $Count, duration: .45}, {action: $Count, duration: .2}]}", {2, 4}},
+        {"Action_DelayedActionSets: {delayedActionSets: [$Count, {actionSet: $Count, duration: .2}, $Count]}",
+         {1, 4, 5}},
+        {"Action_MultiActionSets: {ActionSets: [{actions: $Count, times: 4}, {actions: $Count, times: 0}]}",
+         {2, 4, 6, 8}},
+        {"Action_LateExecuteActions: {delayedActions: [{action: $Count, duration: .45}, {action: $Count, duration: "
+         ".2}]}",
+         {2, 4}},
     };
     for (const auto& [timer, expected] : kCases) {
         SCOPED_TRACE(timer);
-        const Fighter fighter = PlaceWith("Count: {Passive_Stack: {}, Action_Passive_Stack_AddStack: {}}\nTimer: {" + timer + "}", 0);
+        const Fighter fighter =
+            PlaceWith("Count: {Passive_Stack: {}, Action_Passive_Stack_AddStack: {}}\nTimer: {" + timer + "}", 0);
         std::vector<int> frames;
         int frame = 0;
         fighter->GetInChildren<Passive_Stack>()->StackUpdated.Add(&*fighter, [&] { frames.push_back(frame); });
@@ -52,7 +60,9 @@ TEST_F(ActionsTest, TimedActionsRunOnTheirFramesAndThenSwitchOff) {
 TEST_F(ActionsTest, AReusedShotPointsTheWayThatItFlies) {
     AddContent("dart", "{extends: effects/shot, Bullet_AngleLaunch: {speed: 10}}");
     const Fighter fighter = PlaceWith(
-        "Shoot: {position: [0, 8], Action_GenerateEffect_Bullet: {effectPrefab: dart, effectSpawnedForce: [[3, 4]], parentType: FxPooler}}", 0);
+        "Shoot: {position: [0, 8], Action_GenerateEffect_Bullet: {effectPrefab: dart, effectSpawnedForce: [[3, 4]], "
+        "parentType: FxPooler}}",
+        0);
     for (const float facing : {-1.0f, -1.0f, 1.0f, -1.0f}) {
         fighter->move->SpawnFaceDirection(facing);
         Do(fighter, "Shoot");
@@ -72,7 +82,8 @@ TEST_F(ActionsTest, GeneratorsSkipWhatTheirListsLack) {
         Shoot: {Action_GenerateEffect_Bullet: {effectPrefab: lob, effectPositions: [., $Off, .], parentType: FxPooler,
                 effectSpawnedForce: [[1, 0]], isMovedByGenerator: true, effectOffset: [[0, 9]]}}
         Lob: {Action_GenerateEffect_BulletArc: {effectPrefab: lob, parentType: FxPooler}}
-        Cut: {Action_GenerateEffect_Slash: {effectPrefab: lob, useManualDirection: true, parentType: FxPooler}})", 5);
+        Cut: {Action_GenerateEffect_Slash: {effectPrefab: lob, useManualDirection: true, parentType: FxPooler}})",
+                                      5);
     for (const char* action : {"Shoot", "Lob", "Cut"}) Do(fighter, action);
 
     std::vector<bool> moving;
@@ -84,8 +95,8 @@ TEST_F(ActionsTest, GeneratorsSkipWhatTheirListsLack) {
 TEST_F(ActionsTest, APlantedObjectAnswersItsLatestPlanterOnceForEachSignal) {
     AddContent("puff", "SelfDisable: {timeToDisable: 99}");
     AddContent("trap", R"(
-RemoteActivationListener: {spawnDespawnEffectAction: .}
-Action_GenerateEffect: {effectPrefab: puff, parentType: FxPooler})");
+RemoteActivationListener: {spawnDespawnEffectAction: $Puff}
+children: {Puff: {Action_GenerateEffect: {effectPrefab: puff, parentType: FxPooler}}})");
     const std::string kit = R"(
         Plant: {RemoteActivationBroadcaster: {}, Action_GenerateRemoteEnabler: {prefab: trap, isDespawnAfterDelay: true, despawnDelay: 1}}
         Wake: {Action_TriggerGeneratedRemoteEnabler: {}})";
@@ -107,7 +118,8 @@ Action_GenerateEffect: {effectPrefab: puff, parentType: FxPooler})");
 TEST_F(ActionsTest, APushFadesWithTheSquareOfTheDistanceAndSparesAllies) {
     const Fighter fighter = PlaceWith(R"(
         Blast: {position: [0, 2], HitBox: {type: Square, size: [50, 4]}, Action_MoveOther: {forceOriginPoint: ., force: 30,
-                isForceRelativeOnDistanceToPoint: true, maxAffectedtDistance: 12, minForceOnMaxDistance: 10}})", 0);
+                isForceRelativeOnDistanceToPoint: true, maxAffectedtDistance: 12, minForceOnMaxDistance: 10}})",
+                                      0);
     const Fighter near = Place(kRex, -6, Faction::Enemy), far = Place(kRex, 15, Faction::Enemy), ally = Place(kRex, 6);
     Do(fighter, "Blast");
     EXPECT_NEAR(near->rb->Velocity().x, -25, 0.1f);
@@ -159,12 +171,42 @@ TEST_F(ActionsTest, MoversFindFoesAndTheGround) {
     EXPECT_FALSE(Part(fighter, "Chase")->Get<Action>()->IsEnabled());
 }
 
+TEST_F(ActionsTest, AreaQueriesArmEffectsOnThoseFoundAndLeadTheirOwnKind) {
+    AddContent(
+        "spike",
+        "{HitBox: {}, DamagingAOEInFaction: {hitBox: ., damageInterval: .1}, SelfDisable: {timeToDisable: .15}}");
+    const Fighter leader = PlaceWith(R"(
+        Area: {position: [14, 2], HitBox: {type: Square, size: [20, 4]}}
+        One: {Action_Hitbox_GenerateEffectPos_WithHit: {overlapHitbox: $Area, effectPrefab: spike, hitStat: {amount: 1}}}
+        Tagged: {Action_Hitbox_GenerateEffect_WithHit: {overlapHitbox: $Area, spawnEffect: spike, useTags: Marked, hitStat: {amount: 2}}}
+        Lead: {Action_Hitbox_SynchronizeSkill: {overlapHitbox: $Area, code: pack, skillType: SkillD}})",
+                                     -10);
+    const Fighter first = Place(kRex, -2, Faction::Enemy), last = Place(kRex, 9, Faction::Enemy);
+    first->mainColliders.front()->Owner()->SetTag("Marked");
+    Do(leader, "One");
+    Do(leader, "Tagged");
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(HealthLost(first), 2 * leader->charBase->BaseDamage());
+    EXPECT_FLOAT_EQ(HealthLost(last), leader->charBase->BaseDamage());
+
+    for (const std::string code : {"herd", "pack"}) {
+        AddContent(code, fmt::format("{{extends: {}, SynchronizeSkill: {{code: {}}}}}", kRex, code));
+        const Fighter follower = Place(code, 3.5f, Faction::Enemy);
+        Do(leader, "Lead");
+        EXPECT_EQ(follower->actionQueue, code == "pack" ? "Skill D" : "");
+        DestroyNow(follower->Owner());
+    }
+}
+
 TEST_F(ActionsTest, MinionsFillFreeSlotsAndLeaveWithSkillA) {
     AddContent("chick", "{extends: effects/shot, ObjectVisual: {}, BabyPtera: {objectVisual: .}}");
     const Fighter fighter = PlaceWith(R"(
         Call: {position: [0, 9], Action_CallBabyPtera: {babyPrefab: chick, trailingParents: [., ., ., .], actionTime: 4, parentType: FxPooler}}
-        Call Nothing: {Action_CallBabyPtera: {trailingParents: [.], initSpawnCount: 1, actionTime: 0}})", 0);
-    const auto flock = [] { return std::ranges::count_if(InstancesOf("chick"), [](auto each) { return each->IsActive(); }); };
+        Call Nothing: {Action_CallBabyPtera: {trailingParents: [.], initSpawnCount: 1, actionTime: 0}})",
+                                      0);
+    const auto flock = [] {
+        return std::ranges::count_if(InstancesOf("chick"), [](auto each) { return each->IsActive(); });
+    };
     Do(fighter, "Call Nothing");
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("NOT EXIST")));
 
@@ -177,15 +219,37 @@ TEST_F(ActionsTest, MinionsFillFreeSlotsAndLeaveWithSkillA) {
     EXPECT_EQ(flock(), 1);
 }
 
-TEST_F(ActionsTest, AFlinchNeitherEndsItselfNorLiftsAnotherFightersUltimate) {
+TEST_F(ActionsTest, AResetOutsideAnUltimateLeavesProtectionAndAnotherFightersPauseAlone) {
     Spawn("PauseManager: {isMenuScene: true}");
     const Fighter star = PlaceWith("Begin: {Action_UltimateEnabler: {}}", -4), other = Place(kRex, 4, Faction::Enemy);
     Do(star, "Begin");
-    Hit blow;
-    blow.staggerGive = 80;
-    Strike(star, other, blow);
-    EXPECT_TRUE(other->unitBase->isHitted);
+    other->unitBase->isFullInvulnerable = true;
+    other->Get<ActionController>()->ExecuteActionSeries("Reset");
+    EXPECT_TRUE(other->unitBase->isFullInvulnerable);
     EXPECT_TRUE(PauseManager::Instance()->IsGamePaused());
+}
+
+using SummoningTest = MatchTest;
+
+TEST_F(SummoningTest, APackFightsForWhoeverCalledIt) {
+    constexpr const char* kRaptor = "fighters/raptor/raptor";
+    AddContent("test/duel", R"(
+        type: StageData
+        gameMode: Versus
+        sections: {chunk: chunks/duel_ring, info: {type: sDuel}, winObjectives: {objectiveName: Duel, condition: SpecificUnit}})");
+    Backstage().PlayDuel("test/duel", {kRaptor, kRaptor}, {true, true}, ScreenType::LandscapeZoom);
+    RunUntilReady();
+    for (const Ref<Object>& caller : {Game().firstPlayer, Game().secondPlayer})
+        caller->GetInChildren<Action_Spawn>()->Execute();
+    Frame();
+
+    for (const Ref<Object>& caller : {Game().firstPlayer, Game().secondPlayer}) {
+        const auto isOnItsSide = [&](Ref<Collider> hurtBox) {
+            return hurtBox->AttachedObject()->Get<UnitBase>()->unitFaction == caller->Get<UnitBase>()->unitFaction;
+        };
+        EXPECT_THAT(Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer())),
+                    testing::AllOf(testing::SizeIs(4), testing::Each(testing::Truly(isOnItsSide))));
+    }
 }
 
 }  // namespace

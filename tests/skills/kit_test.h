@@ -14,8 +14,10 @@ protected:
     /// `kit` is a list of objects, one to a line.
     Fighter PlaceWith(const std::string& kit, float x, Faction faction = Faction::Player) {
         const std::string path = fmt::format("kit_{}", ++_kits);
-        AddContent(path, fmt::format("extends: {}\n$Skills:\n children:\n  Tyrant's Presence: remove\n  Kit:\n   children: {{{}}}",
-                                     kRex, Joined(kit)));
+        AddContent(
+            path,
+            fmt::format("extends: {}\n$Skills:\n children:\n  Tyrant's Presence: remove\n  Kit:\n   children: {{{}}}",
+                        kRex, Joined(kit)));
         return Place(path, x, faction);
     }
 

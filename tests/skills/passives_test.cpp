@@ -49,7 +49,8 @@ TEST_F(PassivesTest, StacksSetTheLevelDecayWhenIdleAndCanBeHeld) {
         Pain: {PassiveStackModifier_OnTakeHit: {stackIncrease: 3, stackStartDecayDelay: 1},
                Passive_Stack: {statusEffectType: DamageHitTaken, maxStack: 7, stackPerLevel: 3, statusEffectValuePerLevel: -.25}}
         Hold: {Action_Passive_StackPassive_MaxStack: {maxStackDuration: 1}}
-        Lower: {Action_Passive_Stack_SetMaxStack: {maxStackAmount: 2}})", -5);
+        Lower: {Action_Passive_Stack_SetMaxStack: {maxStackAmount: 2}})",
+                                      -5);
     const Fighter foe = Place(kRex, 5, Faction::Enemy);
     Passive_Stack& stacks = *fighter->GetInChildren<Passive_Stack>();
     for (int i = 0; i < 4; ++i) Strike(foe, fighter, Blow(40));
@@ -71,7 +72,8 @@ TEST_F(PassivesTest, StacksSetTheLevelDecayWhenIdleAndCanBeHeld) {
 }
 
 TEST_F(PassivesTest, EndingAStackEffectTakesBackWhatItGaveAndNotWhatItHasBecome) {
-    const Fighter fighter = PlaceWith("Rage: {Passive_Stack: {statusEffectValue: .5, statusEffectValuePerLevel: 1}}", 0);
+    const Fighter fighter =
+        PlaceWith("Rage: {Passive_Stack: {statusEffectValue: .5, statusEffectValuePerLevel: 1}}", 0);
     EXPECT_FLOAT_EQ(fighter->charBase->CurrentDamage(), fighter->charBase->BaseDamage() * 1.5f);
     const Ref<Passive_Stack> stacks = fighter->GetInChildren<Passive_Stack>();
     stacks->AddStack(3);
@@ -80,11 +82,26 @@ TEST_F(PassivesTest, EndingAStackEffectTakesBackWhatItGaveAndNotWhatItHasBecome)
     EXPECT_FLOAT_EQ(fighter->charBase->CurrentDamage(), fighter->charBase->BaseDamage());
 }
 
+TEST_F(PassivesTest, ARevivedFighterHasItsPassiveAgainAtTheLevelThatItHad) {
+    const Fighter fighter =
+        PlaceWith("Hide: {Passive_Stack: {statusEffectType: DamageHitTaken, statusEffectValuePerLevel: -.25}}", -5);
+    const Fighter foe = Place(kRex, 5, Faction::Enemy);
+    fighter->GetInChildren<Passive_Stack>()->AddStack(2);
+    fighter->unitBase->ReceiveInstantDamage(fighter->unitBase->maxHealth);
+    Run(0.2f);
+    fighter->unitBase->isAlive = true;
+    fighter->unitBase->Revive();
+    Run(6);
+    Strike(foe, fighter, Blow(40));
+    EXPECT_FLOAT_EQ(HealthLost(fighter), 20);
+}
+
 TEST_F(PassivesTest, TwoCountersAnswerEachOtherOnlyWhileTheyHaveChargesAndAreReady) {
     for (const auto& [useCooldown, answers] : {std::pair{true, 1}, {false, 3}}) {
         const std::string kit = fmt::format(R"(
             Answer: {{HitBox: {{radius: 10}}, Action_Hit: {{hit: {{amount: 1}}}}}}
-            Counter: {{PassiveAction_Stack: {{actions: $Answer, maxStack: 3}}, PassiveOnHitted: {{useCooldown: {}}}}})", useCooldown);
+            Counter: {{PassiveAction_Stack: {{actions: $Answer, maxStack: 3}}, PassiveOnHitted: {{useCooldown: {}}}}})",
+                                            useCooldown);
         const Fighter left = PlaceWith(kit, -4), right = PlaceWith(kit, 4, Faction::Enemy);
         Strike(left, right, Blow(0));
         for (const Fighter& each : {left, right}) {
@@ -100,7 +117,8 @@ TEST_F(PassivesTest, TwoCountersAnswerEachOtherOnlyWhileTheyHaveChargesAndAreRea
 TEST_F(PassivesTest, ARepeatedChangeOfTickRestartsAndDoesNotAddUp) {
     const Fighter fighter = PlaceWith(R"(
         Tick: {PassiveAction_OnTick: {tickInterval: 4}}
-        Hurry: {Action_PassiveAction_OnTick_ChangeTickTemporary: {tickChangeValue: -.25, tickChangeDuration: 1}})", 0);
+        Hurry: {Action_PassiveAction_OnTick_ChangeTickTemporary: {tickChangeValue: -.25, tickChangeDuration: 1}})",
+                                      0);
     const Ref<PassiveAction_OnTick> tick = fighter->GetInChildren<PassiveAction_OnTick>();
     for (int use = 0; use < 2; ++use) {
         Do(fighter, "Hurry");
@@ -117,7 +135,8 @@ TEST_F(PassivesTest, ATimedFormEndsForGoodHoweverItEnds) {
                CharacterTramsformer_DurationBased_Passive_StackListener: {}}
         Change: {Action_TransformCharacter: {}}
         Drain: {Action_Passive_Stack_AddStack: {addedStackAmount: -1}}
-        Wait: {Action_Delay: {}})", 0);
+        Wait: {Action_Delay: {}})",
+                                      0);
     const Ref<CharacterTransformer> form = fighter->GetInChildren<CharacterTransformer>();
     for (const std::string_view ending : {"Wait", "Change", "Drain"}) {
         SCOPED_TRACE(ending);

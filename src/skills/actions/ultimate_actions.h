@@ -8,7 +8,7 @@ class Animator;
 class CharacterMainController;
 
 // Ending an ultimate that is not under way does nothing. The reset series relies on that: it also runs on every
-// flinch, and must not cut the flinch short or lift another fighter's pause.
+// flinch and combo, and must not end a wake-up's protection or lift another fighter's pause.
 
 /// Sets or clears the flags that say that the fighter is in its ultimate.
 class Action_UltimateGap : public Action {

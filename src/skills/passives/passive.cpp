@@ -32,4 +32,10 @@ void Passive::SetStatusData() {
                                    _statusEffectValueType);
 }
 
+void Passive_OnSelf::OnStart() {
+    const auto apply = [this] { ApplyStatusEffect(_selfCharacterStatusEffect); };
+    apply();
+    _selfCharacterStatusEffect->Get<UnitBase>()->OnRevive.Add(this, apply);
+}
+
 }  // namespace tt

@@ -26,7 +26,7 @@ protected:
     virtual void DeactivatePassive() {}
     virtual StatusEffectType EffectType() const { return _statusEffectType; }
     void InitiateStatusEffect() { _statusEffect = StatusEffectTypeToClass::Convert(EffectType()); }
-    void SetStatusData();
+    virtual void SetStatusData();
 
     Ref<CharacterStatusEffect> _selfCharacterStatusEffect;
     Shared<StatusEffect> _statusEffect;  ///< The one built last.
@@ -42,10 +42,11 @@ private:
                 _statusEffectDuration, _statusEffectValue, _statusEffectValueType)
 };
 
-/// A passive whose own fighter gets the effect, once.
+/// A passive whose own fighter gets the effect: at its start, and again when it is revived, since death ends all
+/// effects.
 class Passive_OnSelf : public Passive {
 protected:
-    void OnStart() override { ApplyStatusEffect(_selfCharacterStatusEffect); }
+    void OnStart() override;
 
     TT_DESCRIBE(Passive_OnSelf, Passive)
 };

@@ -13,7 +13,7 @@ void Passive_Stack::AddStack(int stackValue) {
     StackUpdated.Raise(_currentStack);
     if (difference == 0) return;
 
-    if (_statusEffect) _statusEffect->SetStatusValue(_statusEffectValuePerLevel * static_cast<float>(_currentLevel));
+    if (_statusEffect) _statusEffect->SetStatusValue(LevelValue());
     LevelUpdatedWithDifference.Raise(difference);
 }
 
@@ -31,6 +31,11 @@ void Passive_Stack::StopStackDecay() {
 void Passive_Stack::TemporaryMaxStax(float duration) {
     _hold.Stop();
     _hold = Start(PermanentMaxStack(duration));
+}
+
+void Passive_Stack::SetStatusData() {
+    Passive::SetStatusData();
+    if (_currentLevel > 0) _statusEffect->SetStatusValue(LevelValue());
 }
 
 void Passive_Stack::StackDecayHandler() {

@@ -30,10 +30,13 @@ public:
 
 protected:
     void OnFrame() override { StackDecayHandler(); }
+    void SetStatusData() override;
     virtual void StackDecayHandler();
     virtual Routine PermanentMaxStack(float duration);
 
 private:
+    float LevelValue() const { return _statusEffectValuePerLevel * static_cast<float>(_currentLevel); }
+
     int _currentStack = 0;
     int _maxStack = 10;
     int _stackPerLevel = 1;
