@@ -49,7 +49,7 @@ private:
     Ref<Stats> _unitStats;
 
     TT_DESCRIBE(CharacterCameraBroadcaster, Component, _shakeDataSet, _customShakeDataSet, _playerValueMultiplier,
-                _nonPlayerValueMultiplier, _nonPlayerShakeRadius, _unitPresenceLayer)
+                _nonPlayerValueMultiplier, _nonPlayerShakeRadius, _unitPresenceLayer, CodedShake)
 };
 
 }  // namespace tt
