@@ -290,6 +290,38 @@ TEST_F(MatchFlow, TheTimerAndTheCooldownsShowSoundFigures) {
     EXPECT_EQ(journey::FindAll("Solo 1/Skill A/Refill").at(0).object->Get<Image>()->fillAmount, 1);
 }
 
+TEST_F(MatchFlow, TheBossPanelCopesWithAnEmptyListAndWithTheLastSectionBeingWon) {
+    Play(kFirstStage);
+    const Ref<Object> boss = Instantiate(Content::Load<Object>(kRex), Hero().Position() + Vec3(15, 0, 0));
+    const Ref<UnitBase> body = boss->Get<UnitBase>();
+    body->type = UnitType::Boss;
+    body->unitFaction = Faction::Enemy;
+    Run(0.5f);
+    body->ReceiveInstantDamage(100);
+    EXPECT_TRUE(Shows("Enemy Panel"));
+
+    Runtime().OnEnemyBossesUnRegistered.Raise(boss);
+    body->ReceiveInstantHP(10);
+    Frame();
+    EXPECT_FALSE(Shows("Enemy Panel"));
+
+    Runtime().OnEnemyBossesRegistered.Raise(boss);
+    Win();
+}
+
+TEST_F(MatchFlow, AHeavyHitOnTheHeroStopsTimeForABlink) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeZoom);
+    Hit hit;
+    hit.hitSource = Game().secondPlayer;
+    hit.staggerGive = 100;
+    hit.hitLaghMultiplier = 1;
+    Hero().unitBase->TakeHit(hit);
+    Run(0.1f);
+    EXPECT_EQ(Time::Scale(), 0);
+    Run(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MatchFlow, ASkippedVideoIsNotPaidByALaterOne) {
     Play(kFirstStage);
     Win();
