@@ -10,6 +10,7 @@ namespace {
 
 /// Long enough for physics steps to see a touch or a key.
 constexpr float kTapSeconds = 0.05f;
+constexpr float kSecondsBetweenTaps = 0.15f;
 constexpr float kDragSeconds = 0.25f;
 
 struct HeldFinger {
@@ -68,6 +69,16 @@ const Command kTap("tap NAME", [](Run& run, const Arguments& arguments) { Tap(ru
 
 const Command kTapAt("tap-at X Y", [](Run& run, const Arguments& arguments) {
     Tap(run, Vec2(arguments.Number(0), arguments.Number(1)) * Screen::Size());
+});
+
+const Command kTapUntil("tap-until NAME GOAL SECONDS", [](Run& run, const Arguments& arguments) {
+    const float deadline = Time::UnscaledNow() + arguments.Number(2);
+    while (FindAll(arguments.Word(1)).empty()) {
+        if (Time::UnscaledNow() > deadline)
+            throw Failure(fmt::format("\"{}\" did not show in time", arguments.Word(1)));
+        if (const std::optional<Sighting> target = FindTappable(arguments.Word(0))) Tap(run, target->point);
+        run.Wait(kSecondsBetweenTaps);
+    }
 });
 
 const Command kDrag("drag NAME RIGHT UP [SECONDS]", [](Run& run, const Arguments& arguments) {

@@ -60,6 +60,12 @@ const Command kFall("fall [PLAYER]", [](Run&, const Arguments& arguments) {
     unit->ReceiveInstantDamage(unit->currentHealth);
 });
 
+const Command kWin("win", [](Run& run, const Arguments&) {
+    const auto isReady = [] { return GameManager::Instance() && GameManager::Instance()->isGameReady; };
+    if (!run.WaitUntil(isReady, 10)) throw Failure("no match has begun");
+    GameManager::Instance()->GameOver(true);
+});
+
 const Command kCharge("charge [PLAYER]", [](Run&, const Arguments& arguments) {
     Player(arguments)->skill->SetEnergySkillU(CharacterSkill::kFullEnergy);
 });

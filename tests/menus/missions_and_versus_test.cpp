@@ -1,0 +1,252 @@
+#include "data/definitions/versus_arena_info.h"
+#include "data/missions/mission_stage_info.h"
+#include "data/state/character_selection.h"
+#include "data/state/runtime_data.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "menus/menu_handler.h"
+#include "menus/rewards/costume_reward.h"
+#include "menus/rewards/reward_icons.h"
+#include "menus/versus/btn_versus_arena_selection.h"
+#include "menus/versus/ui_versus_arena_select.h"
+#include "menus/versus/ui_versus_arena_select_controller.h"
+#include "support/match_test.h"
+
+namespace tt {
+namespace {
+
+constexpr int kApex = 7;
+
+RuntimeData& Runtime() { return *RuntimeData::Instance(); }
+
+/// Saves that standing with the first DNA mission, and makes it the one being played.
+void SetDna(int progress, int costume) {
+    DailyStage& entry = *Runtime().GetCurrentDailyStage(0);
+    entry.currentCollectedProgress = progress;
+    entry.unlockedCostumeIndex = costume;
+    Runtime().SaveDailyData();
+    Runtime().MissionGenerator()->SetCurrentActiveMissionType(ActiveMissionType::DeepFang);
+}
+
+class BranchTest : public MatchTest {
+protected:
+    BranchTest() {
+        AddContent("scenes/building_arena", "children: {Nothing: {}}");
+        Scenes::Load("Menu");
+        Run(1.5f);
+    }
+
+    void Open(MenuBranch branch) {
+        MenuHandler::Instance()->OpenMenu(branch);
+        Run(1.5f);
+    }
+
+    void GoToArenas(const std::string& kind) {
+        for (const std::string& step : {kind, std::string("First Side/Next"), std::string("Second Side/Next")})
+            Tap(step);
+        Run(0.5f);
+    }
+
+    void Launch(const std::string& button) {
+        Tap(button);
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Building Arena"; }, 3));
+    }
+};
+
+TEST_F(BranchTest, AFreeMissionIsMadeAtTheChosenDifficultyAndEarnsNoTokenForAnOrdinaryFighter) {
+    Runtime().SetIsUseDominatorAura(true);
+    Runtime().SetScreenType(ScreenType::LandscapeSplit);
+    Open(MenuBranch::Mission);
+    Tap("Escape Mission");
+    Tap("Harder");
+    Launch("PLAY");
+
+    EXPECT_FALSE(Runtime().IsUseDominatorAura());
+    EXPECT_EQ(Runtime().GetScreenType(), ScreenType::LandscapeNormal);
+    EXPECT_EQ(Runtime().CurrentDifficulty, Difficulty::Hard);
+    EXPECT_EQ(Runtime().CurrentStageData()->sections.size(), 3U);
+    EXPECT_EQ(CharacterSelection::Instance()->ArenaSelected(), Runtime().CurrentStageData()->backgroundArena);
+}
+
+TEST_F(BranchTest, AMissionCountsDnaOverAllCostumesAndAFullBarOnlyOnce) {
+    Open(MenuBranch::Mission);
+    for (const auto& [progress, costume, shown] : {std::tuple{3, 1, "8 / 10"}, {5, 1, "5 / 10"}, {0, 0, "0 / 5"}}) {
+        SetDna(progress, costume);
+        Tap("DeepFang");
+        Frame();
+        EXPECT_TRUE(Shows(shown)) << shown;
+        Tap("Mission Info/Close");
+    }
+}
+
+TEST_F(BranchTest, TheBoardLeavesOutAnInactiveMissionAndWarnsOfATokenThatIsHeld) {
+    Runtime().GetCurrentDailyStage(1)->isActive = false;
+    Runtime().DailyMission().playerHasToken = true;
+    Runtime().SaveDailyData();
+    Open(MenuBranch::Mission);
+    EXPECT_FALSE(Shows("SharpClaw"));
+    EXPECT_TRUE(Shows("Upper Row/SkyBreak"));
+    Tap("Lower Row/WorldDominion");
+    EXPECT_TRUE(Shows("Warning"));
+    EXPECT_TRUE(Shows("Mission Info/Play"));
+}
+
+TEST_F(BranchTest, ADuelGetsTheChosenStageOpponentAndDifficulty) {
+    Open(MenuBranch::Versus);
+    Tap("Harder");
+    Tap("Harder");
+    GoToArenas("VS COMPUTER");
+    Tap("Last Ember Box");
+    CharacterSelection::Instance()->SetCurrentCharacterEnemyEquip(0);
+    Launch("FIGHT!");
+
+    const Ref<StageData> stage = Content::Load<StageData>("versus/stages/last_ember");
+    EXPECT_EQ(Runtime().CurrentStageData(), stage);
+    EXPECT_EQ(stage->sections.at(0)->unitToDefeat.at(0), Content::Load<Object>(kRex));
+    EXPECT_EQ(Runtime().CurrentDifficulty, Difficulty::Hard);
+    EXPECT_TRUE(Runtime().isMultiplayerVersus);
+}
+
+TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
+    const Ref<StageInfo> other = Runtime().versusStageInfo = Content::Make<StageInfo>();
+    Open(MenuBranch::Versus);
+    GoToArenas("WATCH");
+    std::vector<Ref<StageData>> stages;
+    for (const Ref<VersusArenaInfo>& choice : Scenes::FindFirst<UI_VersusArenaSelect>()->GetArenaInfo()) {
+        Tap(choice->stageName + " Box");
+        const Ref<StageData> stage = Runtime().currentStageInfo->stage;
+        EXPECT_EQ(stage, Runtime().CurrentStageData());
+        EXPECT_EQ(stage->backgroundArena, CharacterSelection::Instance()->ArenaSelected()) << choice->stageName;
+        EXPECT_TRUE(Shows("Ring Previews/" + choice->stageName));
+        EXPECT_THAT(stages, testing::Not(testing::Contains(stage)));
+        stages.push_back(stage);
+    }
+    EXPECT_EQ(stages.size(), 10U);
+    EXPECT_FALSE(other->stage);
+}
+
+class DuelAuraTest : public BranchTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DuelAuraTest, OnlyAPersonOnADominatorUsesTheAura) {
+    const bool isPerson = GetParam();
+    Runtime().DailyMission().playerHasToken = true;
+    Runtime().SaveDailyData();
+    Open(MenuBranch::Versus);
+    GoToArenas(isPerson ? "TWO PLAYERS" : "VS COMPUTER");
+    CharacterSelection::Instance()->SetCurrentCharacterEnemyEquip(kApex);
+    Runtime().SetIsUseDominatorAura(!isPerson);
+    Launch("FIGHT!");
+    EXPECT_EQ(Runtime().IsUseDominatorAura(), isPerson);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondSlot, DuelAuraTest, testing::Bool());
+
+TEST_F(BranchTest, TheLayoutFollowsWhoPlaysAndSoundsFollowTheLayout) {
+    using enum ScreenType;
+    const Ref<AudioSource> sound = Spawn<AudioSource>("{AudioSource: {spatialBlend: .5}, MultiPlayerAudioSetting: {}}");
+    for (const auto& [first, second, saved, expected] : {std::tuple{true, true, LandscapeNormal, LandscapeSplit},
+                                                         {true, true, LandscapeZoom, LandscapeZoom},
+                                                         {true, false, LandscapeSplit, LandscapeNormal},
+                                                         {false, false, LandscapeSplit, LandscapeZoom},
+                                                         {false, true, LandscapeSplit, LandscapeSplit}}) {
+        Runtime().players.at(0)->isPlayer = first;
+        Runtime().players.at(1)->isPlayer = second;
+        Runtime().SetScreenType(saved);
+        UI_VersusArenaSelectController::DetectScreenType();
+        EXPECT_EQ(Runtime().GetScreenType(), expected) << first << second;
+        EXPECT_EQ(sound->spatialBlend, expected == LandscapeNormal ? 1 : 0);
+    }
+}
+
+TEST_F(BranchTest, ArenaButtonsBeginWithTheFirstAndARandomChoiceMarksOnlyItself) {
+    AddContent("test/button", R"(
+Rect: {size: 10}
+Button: {}
+Btn_VersusArenaSelection: {rctTrf: ., selectionButton: ., scaleSizeData: [[10, 10], [20, 20]]})");
+    const auto buttons = Spawn(R"(
+Image: {}
+UI_VersusPanelFlow: {}
+UI_VersusArenaSelectController:
+  uiVersusPanelFlow: .
+  stagePreviewImage: .
+  randomArenaButton: ./Random
+  arenaAndButtonList:
+    - {arenaInfo: {stage: versus/stages/caldera}, buttonVersusSelection: ./First}
+    - {arenaInfo: {stage: versus/stages/bone_flats}, buttonVersusSelection: ./Second}
+children: {First: {extends: test/button}, Second: {extends: test/button}, Random: {extends: test/button}})")
+                             ->GetAllInChildren<Btn_VersusArenaSelection>();
+    const auto widths = [&] {
+        std::vector<float> found;
+        for (const auto& button : buttons) found.push_back(button->Get<Rect>()->SizeDelta().x);
+        return found;
+    };
+    EXPECT_THAT(widths(), testing::ElementsAre(20, 10, 10));
+    EXPECT_EQ(CharacterSelection::Instance()->ArenaSelected(), BGArena::Ashes);
+    buttons[1]->SelectedButton()->Click();
+    EXPECT_EQ(Runtime().CurrentStageData()->backgroundArena, BGArena::Desert);
+    buttons[2]->SelectedButton()->Click();
+    EXPECT_THAT(widths(), testing::ElementsAre(10, 10, 20));
+}
+
+class DnaBarTest : public MatchTest {
+protected:
+    DnaBarTest() { Backstage(); }
+
+    void Show(int progress, int costume) {
+        if (bar) DestroyNow(bar->Owner());
+        SetDna(progress, costume);
+        bar = Spawn<RewardProgressAnimationIcon>(
+            "{Canvas: {}, children: {Bar: {extends: match/panels/rewards/dna_bar}}}");
+        Run(0.1f);
+    }
+
+    /// In canvas units: a step is 34 wide and a costume 170.
+    float Filled() const { return 1020 * bar->Owner()->FindChild("Fill")->Get<Image>()->fillAmount; }
+
+    std::vector<std::string> Counts() const {
+        std::vector<std::string> counts;
+        for (const Ref<CostumeReward>& marker : bar->Owner()->GetAllInChildren<CostumeReward>()) {
+            counts.push_back(marker->Owner()->FindDescendant("Have")->Get<Text>()->text);
+        }
+        return counts;
+    }
+
+    Ref<RewardProgressAnimationIcon> bar;
+};
+
+TEST_F(DnaBarTest, ItGrowsByTheLatestStepAndStopsAtTheLastCostume) {
+    struct Case {
+        int progress, costume;
+        float from, to;
+        std::vector<std::string> before, after;
+    };
+    for (const Case& test : {Case{3, 1, 7 * 34 + 170, 8 * 34 + 170, {"5", "7", "8"}, {"5", "8", "8"}},
+                             Case{5, 2, 9 * 34 + 170, 10 * 34 + 340, {"5", "9", "10"}, {"5", "10", "10"}},
+                             Case{1, 3, 1020, 1020, {"5", "10", "15"}, {"5", "10", "15"}}}) {
+        Show(test.progress, test.costume);
+        EXPECT_NEAR(Filled(), test.from, 0.1f);
+        EXPECT_EQ(Counts(), test.before);
+        Run(3);
+        EXPECT_NEAR(Filled(), test.to, 0.1f);
+        EXPECT_EQ(Counts(), test.after);
+    }
+}
+
+TEST_F(DnaBarTest, AFullBarIsAnnouncedOnceAndSavedEmptyEvenIfItIsPlayedAgainMeanwhile) {
+    int announcements = 0;
+    Show(5, 3);
+    Runtime().canGetDailyMissionReward = true;
+    bar->OnGetDailyReward = [&] { ++announcements; };
+    bar->PlayAnimationAgain(0.4f);
+    Run(5);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(Counts().size(), 3U);
+    EXPECT_EQ(Runtime().GetCurrentDailyStage(0)->currentCollectedProgress, 0);
+    EXPECT_EQ(Runtime().GetCurrentDailyStage(0)->unlockedCostumeIndex, 3);
+}
+
+}  // namespace
+}  // namespace tt
