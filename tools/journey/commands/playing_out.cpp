@@ -1,0 +1,120 @@
+// Commands that sit through a whole match, and answer its panels with a finger while the pilot has the keys.
+
+#include "characters/units/unit_base.h"
+#include "data/definitions/character_data.h"
+#include "data/definitions/stage_info.h"
+#include "journey/command.h"
+#include "journey/sight.h"
+#include "match/game_manager.h"
+#include "match/hud/objectives/hud_objectives.h"
+#include "match/revive_system.h"
+
+namespace tt::journey {
+namespace {
+
+/// The last offer of a match is no revive but a free win, and is never taken.
+constexpr float kFairRevives = ReviveSystem::kRevivesPerMatch - 1;
+constexpr float kDefaultTries = 5;
+constexpr float kSecondsToBegin = 15;
+/// Well beyond any stage: a match that lasts this long is stuck.
+constexpr float kSecondsToEnd = 600;
+constexpr float kSecondsBetweenGlances = 0.25f;
+
+bool Shows(const std::string& name) { return !FindAll(name).empty(); }
+
+void Press(Run& run, const std::string& name) {
+    for (const char* command : {"until-tappable", "tap"}) {
+        const Step step{.command = command, .arguments = {name}};
+        Command::For(step).perform(run, Arguments(step.arguments));
+    }
+}
+
+/// One match, from its first frame to its result panel.
+class Sitting {
+public:
+    explicit Sitting(Run& run) : _run(run) {
+        const auto hasBegun = [] {
+            const Ref<GameManager> match = GameManager::Instance();
+            return match && match->firstPlayer && !match->isGameOver;
+        };
+        if (!run.WaitUntil(hasBegun, kSecondsToBegin)) throw Failure("no match has begun");
+        _match = GameManager::Instance();
+        _hero = UnitBase::On(_match->firstPlayer);
+        _health = _hero->currentHealth;
+        _heroName = _hero->unitData->unitName;
+        _fullHealth = _hero->unitData->HP;
+    }
+
+    /// True for a win.
+    bool PlayOut(int revivesAllowed) {
+        while (_seconds < kSecondsToEnd) {
+            Watch();
+            if (HUD_Objectives::Instance()->isDoingTutorial) {
+                if (FindTappable("Tutorial/Advance")) Press(_run, "Tutorial/Advance");
+            } else if (_match->isGameOver) {
+                if (Shows("YOU WIN")) return Report(true);
+                if (Shows("YOU LOSE")) return Report(false);
+                if (Shows("GIVE UP")) AnswerOffer(revivesAllowed);
+            }
+            if (++_glances * kSecondsBetweenGlances > 2 * kSecondsToEnd) break;
+        }
+        const Vec3 place = _hero ? _hero->Position() : Vec3();
+        throw Failure(fmt::format("the match does not end; the hero is at ({:.0f}, {:.0f})", place.x, place.y));
+    }
+
+private:
+    void Watch() {
+        for (float watched = 0; watched < kSecondsBetweenGlances; watched += Run::kFrame) {
+            _run.Frame();
+            if (!_match) throw Failure("the match was left before its end");
+            if (!_match->isGameOver && !HUD_Objectives::Instance()->isDoingTutorial) _seconds += Run::kFrame;
+            const float health = _hero ? std::max(0.0f, _hero->currentHealth) : 0;
+            _damage += std::max(0.0f, std::exchange(_health, health) - health);
+        }
+    }
+
+    void AnswerOffer(int revivesAllowed) {
+        constexpr float kSecondsOfVideo = 30;
+        const bool accepts = _revives < revivesAllowed && Shows("REVIVE!");
+        Press(_run, accepts ? "REVIVE!" : "GIVE UP");
+        if (accepts) ++_revives;
+        if (!_run.WaitUntil([] { return !Shows("Revive Offer"); }, kSecondsOfVideo)) {
+            throw Failure("the offer of a revive stays open");
+        }
+    }
+
+    bool Report(bool isWin) const {
+        const Ref<StageInfo> stage = _match->tempCurrentStageInfo;
+        const int seconds = RoundToInt(_seconds);
+        fmt::print("| {} | {} | {} | {}:{:02} | {:.0f} | {:.0f}% | {} |\n", stage ? stage->titleStage : "Mission",
+                   _heroName, isWin ? "won" : "lost", seconds / 60, seconds % 60, _damage, 100 * _damage / _fullHealth,
+                   _revives);
+        return isWin;
+    }
+
+    Run& _run;
+    Ref<GameManager> _match;
+    Ref<UnitBase> _hero;
+    std::string _heroName;
+    float _fullHealth = 0;
+    float _health = 0;
+    float _damage = 0;
+    float _seconds = 0;  ///< Of play: without the tutorial's pages, the endings and the videos.
+    float _glances = 0;
+    int _revives = 0;
+};
+
+const Command kPlayOut("play-out [REVIVES]", [](Run& run, const Arguments& arguments) {
+    Sitting(run).PlayOut(RoundToInt(arguments.NumberOr(0, kFairRevives)));
+});
+
+const Command kPlayToWin("play-to-win [TRIES]", [](Run& run, const Arguments& arguments) {
+    int triesLeft = RoundToInt(arguments.NumberOr(0, kDefaultTries));
+    while (!Sitting(run).PlayOut(RoundToInt(kFairRevives))) {
+        if (--triesLeft <= 0) throw Failure("every try was lost");
+        Press(run, "TRY AGAIN");
+    }
+});
+
+}  // namespace
+}  // namespace tt::journey
