@@ -90,7 +90,11 @@ void CharacterMainController::OnFrame() {
 void CharacterMainController::RefreshSensors() {
     if (!groundCheck) return;
     stats->onGround = groundCheck->GroundDetector();
-    if (stats->canFly) stats->isFastTurning = !stats->onGround;
+    if (stats->canFly) {
+        stats->isFastTurning = !stats->onGround;
+        // Or a thumb on the stick would keep a helpless flyer in the air.
+        if (stats->isFlying && (!unitBase->isAlive || unitBase->isKnockdown || unitBase->isStatusStun)) DeactiveFly();
+    }
     groundCheck->isOnWall = groundCheck->OnWallDetector();
 }
 

@@ -1,6 +1,8 @@
 #include "skills/projectiles/bullet_variants.h"
 
+#include "characters/units/unit_base.h"
 #include "core/targeting/hit_box.h"
+#include "core/utils/physics_utils.h"
 #include "engine/physics/physics.h"
 #include "skills/actions/action.h"
 #include "skills/projectiles/object_animation_event.h"
@@ -59,6 +61,13 @@ Targeting Bullet_AngleLaunch_OnTick::CurrentTargeting() const {
     targeting.targetFactionOption = targetFactionOption;
     targeting.targetTagOption = targetTagOption;
     return targeting;
+}
+
+void Bullet_AngleLaunch_OnTick::HitTarget(Ref<UnitBase> targetUnit) {
+    if (area.hit.hitSource) return area.Strike(targetUnit, area.hit.amount, Owner(), hitEffect);
+    GeneratePooled(hitEffect, targetUnit->Position());
+    Hit copy = hit;
+    copy.ApplyHitUnitBase(targetUnit->Owner(), Collider2DUtils::GetNearestCollider(targetUnit->Owner(), Owner()));
 }
 
 void Bullet_AngleLaunch_OnTick::DamageTargetsInside() {

@@ -23,7 +23,7 @@ private:
     TT_DESCRIBE(Bullet_AngleLaunch, Bullet, disableHit)
 };
 
-/// An angled bullet that carries a damage area along, with a hit of its own.
+/// An angled bullet that carries a damage area along. The area deals the bullet's hit unless it is handed another.
 class Bullet_AngleLaunch_OnTick : public Bullet_AngleLaunch,
                                   public IUseHit,
                                   public IHaveTag,
@@ -34,7 +34,7 @@ public:
     virtual void InitiateTickAction() { CurrentTargeting().HandTo(onTickActions); }
     virtual void DamageTargetsInside();
     virtual void RunTickAction() { ExecuteAll(onTickActions); }
-    virtual void HitTarget(Ref<UnitBase> targetUnit) { area.Strike(targetUnit, area.hit.amount, Owner(), hitEffect); }
+    virtual void HitTarget(Ref<UnitBase> targetUnit);
 
     Hit& HitStat() override { return area.hit; }
     void SetHitStat(const Hit& stat) override { area.hit = stat; }
