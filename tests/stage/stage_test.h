@@ -11,18 +11,20 @@
 
 namespace tt {
 
-/// Plays a stage in the real match scene, with the tyrannosaur as its hero.
+/// Plays a stage in the real match scene.
 class StageTest : public WorldTest {
 protected:
+    static constexpr const char* kHero = "fighters/rex/rex";
+
     /// Loads the stage, given as the fields of a StageData.
-    void Build(const std::string& stageFields) {
+    void Build(const std::string& stageFields, const char* hero = kHero) {
         AddContent("test/stage", "type: StageData\n" + stageFields);
-        QuickMatch([this] { Frame(); }).Play("test/stage", "fighters/rex/rex");
+        QuickMatch([this] { Frame(); }).Play("test/stage", hero);
     }
 
     /// The same, and runs until the first section's intro is over.
-    void Play(const std::string& stageFields) {
-        Build(stageFields);
+    void Play(const std::string& stageFields, const char* hero = kHero) {
+        Build(stageFields, hero);
         ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->isGameReady; }, 5));
     }
 
