@@ -26,6 +26,23 @@ std::vector<std::string> ChunkNames() {
     return names;
 }
 
+/// A fighter is placed 3 above the ground, and all else on it.
+void ExpectMarkersOnOpenGround() {
+    const auto expectClearDrop = [](const Component& place, float height) {
+        const Vec2 above = Vec2(place.Position()) + Vec2(0, 0.5f);
+        const RayHit floor = Physics::Raycast(above, {0, -1}, 9, LayerMask::Of({"Ground", "DestroyableWall"}));
+        EXPECT_TRUE(floor && std::abs(floor.distance - 0.5f - height) <= (height > 0 ? 1.1f : 0.2f))
+            << place.Owner()->Name() << " is " << floor.distance - 0.5f << " above the ground";
+    };
+    for (const Ref<SpawnPointInArena>& marker : Scenes::FindAll<SpawnPointInArena>()) {
+        using enum SpawnPointType;
+        const SpawnPointType kind = marker->spawnType;
+        const bool isOnTheGround = kind == BuildingToDestroy || kind == BuildingToProtect || kind == EscapePoint;
+        expectClearDrop(*marker, isOnTheGround ? 0 : 3);
+    }
+    for (const Ref<UnitSpawner>& nest : Scenes::FindAll<UnitSpawner>()) expectClearDrop(*nest, 0);
+}
+
 class ChunkTest : public StageTest, public testing::WithParamInterface<std::string> {
 protected:
     static std::string Path() { return "chunks/" + GetParam(); }
@@ -43,7 +60,8 @@ protected:
     void ExpectToCross(const char* fighter) {
         const std::string escape =
             "{chunk: " + Path() + ", info: escape, winObjectives: {objectiveName: Escape, condition: GoAcrossLine}}";
-        const std::string sections = IsEscape() ? escape : Waiting(Path(), 0.1f) + ", " + Waiting("chunks/clearing", 99);
+        const std::string sections =
+            IsEscape() ? escape : Waiting(Path(), 0.1f) + ", " + Waiting("chunks/clearing", 99);
         Play("sections: [" + sections + "]", fighter);
 
         constexpr float kLeastPace = 3;  // units a second, where a walk is 7
@@ -73,31 +91,15 @@ protected:
 TEST_P(ChunkTest, TheSlowestFighterCrossesIt) { ExpectToCross(kSlowest); }
 TEST_P(ChunkTest, TheLargestFighterCrossesIt) { ExpectToCross(kLargest); }
 
-TEST_P(ChunkTest, TheComputerCrossesItBothWays) {
-    if (IsEscape()) GTEST_SKIP() << "only the hero has to get through an escape";
+TEST_P(ChunkTest, EnemiesStartOnOpenGroundAndCrossItBothWays) {
     Play("difficultyCampaign: Easy\nsections: [" + Waiting(Path(), 999) + "]");
+    ExpectMarkersOnOpenGround();
+    if (IsEscape()) return;  // Only the hero has to get through one.
     Hero()->isInvicible = true;
     for (const char* enemy : {"enemies/nipper", "enemies/bulwark"}) {
         ExpectToArrive(enemy, Length() - 6, 8);
         ExpectToArrive(enemy, 8, Length() - 6);
     }
-}
-
-TEST_P(ChunkTest, ItsMarkersAndNestsStandOnOpenGround) {
-    Play("sections: [" + Waiting(Path(), 999) + "]");
-    const auto expectClearDrop = [](const Component& place, float height) {
-        const Vec2 above = Vec2(place.Position()) + Vec2(0, 0.5f);
-        const RayHit floor = Physics::Raycast(above, {0, -1}, 9, LayerMask::Of({"Ground", "DestroyableWall"}));
-        EXPECT_TRUE(floor && std::abs(floor.distance - 0.5f - height) <= (height > 0 ? 1.1f : 0.2f))
-            << place.Owner()->Name() << " is " << floor.distance - 0.5f << " above the ground";
-    };
-    for (const Ref<SpawnPointInArena>& marker : Scenes::FindAll<SpawnPointInArena>()) {
-        using enum SpawnPointType;
-        const SpawnPointType kind = marker->spawnType;
-        const bool isOnTheGround = kind == BuildingToDestroy || kind == BuildingToProtect || kind == EscapePoint;
-        expectClearDrop(*marker, isOnTheGround ? 0 : 3);
-    }
-    for (const Ref<UnitSpawner>& nest : Scenes::FindAll<UnitSpawner>()) expectClearDrop(*nest, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ChunkTest, testing::ValuesIn(ChunkNames()),

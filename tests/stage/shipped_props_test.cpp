@@ -27,7 +27,8 @@ TEST_F(FuelDepotTest, OneBiteLightsTheChainThatBringsDownTheRadarAndWins) {
         return std::ranges::count_if(explosives, [](auto each) { return !each->template Get<UnitBase>()->isAlive; });
     };
     MoveHero(23.5f);
-    ASSERT_TRUE(RunUntil([&] { return Hero()->mainControll->actionQueue = QueuedAction::kNormalAttack, spent() > 0; }, 3));
+    ASSERT_TRUE(
+        RunUntil([&] { return Hero()->mainControll->actionQueue = QueuedAction::kNormalAttack, spent() > 0; }, 3));
     Hero()->mainControll->actionQueue.clear();
     ASSERT_EQ(radar->currentHealth, radar->maxHealth);
 
@@ -54,13 +55,13 @@ protected:
 TEST_F(ShippedPropsTest, ADinerFallsToBitesShakesTheViewAndLeavesMeat) {
     const Fighter hero = Place(kRex, -7);
     const Ref<UnitBase> diner = Put("buildings/shop", 0)->Get<UnitBase>();
-    ASSERT_TRUE(BiteUntil(hero, [&] { return !diner->isAlive; }));
-
     float longestShake = 0;
     hero->cameraBroadcaster->SetUseShake(true);
     hero->cameraBroadcaster->Shaken.Add(
         hero.TryGet(), [&](const ShakeData& shake) { longestShake = std::max(longestShake, shake.ShakeDuration()); });
     hero->unitBase->currentHealth = 100;
+
+    ASSERT_TRUE(BiteUntil(hero, [&] { return !diner->isAlive; }));
     Run(1.5f);
     Walk(hero, 1, 1);
     EXPECT_GT(longestShake, 1);
@@ -82,7 +83,8 @@ TEST_F(ShippedPropsTest, AStackFallsWithItsFootAndDropsWhoeverStandsOnIt) {
     Run(2);
     EXPECT_NEAR(FeetY(hero), 0, 0.1f);
     EXPECT_FALSE(tower->GetInChildren<UnitBase>());
-    EXPECT_EQ(std::ranges::count_if(crates->GetAllInChildren<UnitBase>(), [](auto crate) { return crate->isAlive; }), 1);
+    EXPECT_EQ(std::ranges::count_if(crates->GetAllInChildren<UnitBase>(), [](auto crate) { return crate->isAlive; }),
+              1);
 }
 
 TEST_F(ShippedPropsTest, WhatIsSolidBlocksTheWayUntilItIsBitten) {
@@ -123,7 +125,8 @@ TEST_F(ShippedPropsTest, ASoldierShootsPastABuilding) {
 
 TEST_F(ShippedPropsTest, TrapsWarnFirstAndHurtOnlyWhoeverIsAtThem) {
     const Fighter bystander = Place(kRex, -9, Faction::Enemy);
-    for (const auto& [trap, height] : {std::pair("spikes", 0), {"flame", 0}, {"shock", 0}, {"leak", 8}, {"rockfall", 0}}) {
+    for (const auto& [trap, height] :
+         {std::pair("spikes", 0), {"flame", 0}, {"shock", 0}, {"leak", 8}, {"rockfall", 0}}) {
         SCOPED_TRACE(trap);
         const Fighter hero = Place(kRex, 0);
         const Ref<Object> placed = Put(std::string("traps/") + trap, 0, height);
@@ -154,9 +157,10 @@ TEST_F(ShippedPropsTest, PickupsGiveWhatTheyShowAndWearOff) {
     };
     const float damage = hero->charBase->CurrentDamage();
     const float harm = harmOfABlow();
+    const float energy = hero->skill->energySkillU;
     for (const char* item : {"energy", "attack", "defence", "speed"}) Put(std::string("pickups/") + item, 0, 1.5f);
     Run(1.5f);
-    EXPECT_NEAR(hero->skill->energySkillU, CharacterSkill::kFullEnergy / 2, 1);
+    EXPECT_NEAR(hero->skill->energySkillU - energy, CharacterSkill::kFullEnergy / 2, 2);  // It also trickles in.
     EXPECT_GT(hero->charBase->CurrentDamage(), damage * 1.3f);
     EXPECT_FLOAT_EQ(harmOfABlow(), harm / 2);
     EXPECT_FLOAT_EQ(hero->move->SpeedBoostPercentage(), 0.3f);
