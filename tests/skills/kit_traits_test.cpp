@@ -1,0 +1,88 @@
+// What some kits promise beyond hurting a foe who stands still.
+#include "characters/fighters/character_base.h"
+#include "characters/fighters/character_skill.h"
+#include "characters/units/unit_base.h"
+#include "support/arena_test.h"
+
+namespace tt {
+namespace {
+
+class KitTraitsTest : public ArenaTest {
+protected:
+    void FaceOff(const std::string& name, float distance) {
+        hero = Place("fighters/" + name + "/" + name, -distance);
+        foe = Place(kRex, 0.1f, Faction::Enemy);
+    }
+
+    void StrikeHero(float amount, float stagger = 0) {
+        Hit hit;
+        hit.amount = amount;
+        hit.staggerGive = stagger;
+        Strike(foe, hero, hit);
+    }
+
+    /// In multiples of the hero's damage.
+    float Dealt() const { return HealthLost(foe) / hero->charBase->BaseDamage(); }
+
+    Fighter hero, foe;
+};
+
+TEST_F(KitTraitsTest, TheAnkylosaurRepaysWhatItsShellStopped) {
+    FaceOff("ankylosaur", 6);
+    hero->skill->cdSkillD = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillD;
+    Run(0.3f);
+    StrikeHero(200);
+    Run(2);
+    EXPECT_EQ(HealthLost(hero), 0);
+    EXPECT_GT(Dealt(), 3);
+}
+
+TEST_F(KitTraitsTest, TheAnkylosaursArmourThrowsShardsOnlyWhenItBreaks) {
+    FaceOff("ankylosaur", 7);
+    StrikeHero(1, 60);
+    Run(0.5f);
+    EXPECT_EQ(Dealt(), 0);
+    StrikeHero(1, 200);
+    Run(0.5f);
+    EXPECT_GT(Dealt(), 0);
+}
+
+TEST_F(KitTraitsTest, TheGiantHealsOnlyByBitesThatLand) {
+    FaceOff("giant", 24);
+    StrikeHero(300);
+    const float wound = HealthLost(hero);
+    PlaySkill(hero, WhichSkill::SkillD);
+    Run(3);
+    EXPECT_EQ(HealthLost(hero), wound);
+
+    hero->Owner()->Translate({14, 0, 0});
+    PlaySkill(hero, WhichSkill::SkillD);
+    Run(3);
+    EXPECT_LT(HealthLost(hero), wound - 10);
+}
+
+TEST_F(KitTraitsTest, TheStormBeastAnswersADistantAttacker) {
+    FaceOff("storm_beast", 12);
+    StrikeHero(1);
+    Run(0.5f);
+    EXPECT_GT(Dealt(), 0);
+}
+
+TEST_F(KitTraitsTest, ThePterosaursBroodJoinsItsSkills) {
+    FaceOff("pterosaur", 8);
+    PlaySkill(hero, WhichSkill::SkillA);
+    Run(2);
+    const float alone = Dealt();
+
+    PlaySkill(hero, WhichSkill::SkillU);
+    Run(2);
+    const float before = Dealt();
+    PlaySkill(hero, WhichSkill::SkillA);
+    Run(2);
+    EXPECT_GT(Dealt() - before, alone + 1);
+}
+
+}  // namespace
+}  // namespace tt
