@@ -31,6 +31,7 @@ constexpr float kSkillGap = 5;
 constexpr float kThreatGap = 2.5f;
 constexpr float kSameLevel = 2.5f;
 constexpr float kPickupRange = 14;
+constexpr float kHurdleLookAhead = 3;
 constexpr float kPitLookAhead = 2;
 constexpr float kPitDepth = 14;
 constexpr float kFarRight = 1000;
@@ -54,6 +55,17 @@ bool IsObjectiveUnit(const UnitBase& unit) {
     if (!CurrentSection()) return false;
     const Ref<SpecifiedUnit> targets = CurrentSection()->Get<SectionBase>()->specifiedUnitDefeat->Get<SpecifiedUnit>();
     return std::ranges::count(targets->specifiedUnits, unit.Owner()) > 0;
+}
+
+/// How far a foe is from the nearest of those that the section has the hero protect; 0 where there are none.
+float DistanceToWards(const UnitBase& foe) {
+    if (!CurrentSection()) return 0;
+    float nearest = kInfinity;
+    for (const Ref<Object>& ward :
+         CurrentSection()->Get<SectionBase>()->specifiedUnitProtect->Get<SpecifiedUnit>()->specifiedUnits) {
+        if (ward) nearest = std::min(nearest, std::abs(ward->Position().x - foe.Position().x));
+    }
+    return nearest == kInfinity ? 0 : nearest;
 }
 
 Bounds BodyOf(const UnitBase& unit) {
@@ -110,6 +122,7 @@ void Pilot::Decide() {
     const Ref<UnitBase> foe = ChooseFoe();
     if (const std::optional<Vec2> place = Destination()) {
         Travel(*place);
+        if (IsHurdleAhead(Sign(place->x - _hero->Position().x))) Tap(Key::Up);
     } else if (const std::optional<Vec2> pickup = NearbyPickup()) {
         Travel(*pickup);
     } else if (foe) {
@@ -130,7 +143,7 @@ std::optional<Vec2> Pilot::Destination() const {
     return std::nullopt;
 }
 
-// Whoever is within biting distance first, then what the section is about, then the nearest.
+// Whoever is within biting distance first, then what the section is about, then the nearest to the hero and its wards.
 Ref<UnitBase> Pilot::ChooseFoe() const {
     constexpr float kDistraction = 60;
     constexpr float kClimbCost = 2;
@@ -142,6 +155,7 @@ Ref<UnitBase> Pilot::ChooseFoe() const {
         const Vec2 gap = glm::abs(Between(own, BodyOf(*unit)));
         float cost = gap.x + gap.y * kClimbCost;
         if (cost > kBiteGap && !IsObjectiveUnit(*unit)) cost += kDistraction;
+        if (cost > kBiteGap) cost += DistanceToWards(*unit);
         if (unit->isKnockdown) cost += kSkillGap;
         if (cost < lowestCost) {
             lowestCost = cost;
@@ -225,6 +239,14 @@ void Pilot::Walk(float direction) {
 bool Pilot::IsPitAhead(float direction) const {
     const Vec2 ahead = Vec2(_hero->Position()) + Vec2(direction * kPitLookAhead, 0);
     return !Physics::Raycast(ahead, {0, -1}, kPitDepth, LayerMask::Of({"Ground", "Solid", "Platform", "WallLimit"}));
+}
+
+bool Pilot::IsHurdleAhead(float direction) const {
+    const Bounds own = BodyOf(*_hero->unitBase);
+    const Vec2 shin(own.Center().x, own.min.y + 1);
+    const LayerMask hurdles =
+        LayerMask::Of({"Ground", "Solid", "DestroyableWall", "EnemyCollider", "EnemyMobCollider"});
+    return _hero->stats->onGround && Physics::Raycast(shin, {direction, 0}, kHurdleLookAhead, hurdles);
 }
 
 bool Pilot::HasStalled() {

@@ -38,6 +38,7 @@ private:
     void Travel(Vec2 place);
     void Walk(float direction);
     bool IsPitAhead(float direction) const;
+    bool IsHurdleAhead(float direction) const;
     bool HasStalled();
     void Tap(Key key);
     void ApplyKeys();
