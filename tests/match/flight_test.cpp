@@ -104,5 +104,12 @@ TEST_F(ComputerFlightTest, ItFliesUpToAFoeOnALedge) {
     EXPECT_TRUE(RunUntil([&] { return HealthLost(foe) > 0; }, 10));
 }
 
+TEST_F(ComputerFlightTest, ItClearsAStepOnTheWay) {
+    Spawn("{layer: Ground, BoxCollider: {size: [8, 4], offset: [0, 2]}, GroundType: {}}");
+    const Fighter foe = Place(kRex, 22);
+    PlaceComputer(kPterosaur, -12, Faction::Enemy, Difficulty::Hard);
+    EXPECT_TRUE(RunUntil([&] { return HealthLost(foe) > 0; }, 12));
+}
+
 }  // namespace
 }  // namespace tt

@@ -227,7 +227,7 @@ void Pilot::Travel(Vec2 place) {
 void Pilot::Walk(float direction) {
     _wanted.erase(direction > 0 ? Key::Left : Key::Right);
     _wanted.insert(direction > 0 ? Key::Right : Key::Left);
-    if (_hero->stats->onGround && IsPitAhead(direction)) {
+    if ((_hero->stats->onGround || _hero->stats->canFly) && IsPitAhead(direction)) {
         _leapDirection = direction;
         _wanted.insert(Key::Up);
     } else if (HasStalled()) {  // Jumping and biting take turns, since either gets in the way of the other.
@@ -262,7 +262,8 @@ bool Pilot::HasStalled() {
 
 void Pilot::Tap(Key key) {
     constexpr int kFramesDown = 2;
-    if (_frame % kFramesBetweenTaps < kFramesDown) _wanted.insert(key);
+    const bool isClimbing = key == Key::Up && _hero->stats->canFly;  // A flyer rises only while the key is down.
+    if (isClimbing || _frame % kFramesBetweenTaps < kFramesDown) _wanted.insert(key);
 }
 
 void Pilot::ApplyKeys() {
