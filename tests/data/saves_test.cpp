@@ -1,6 +1,10 @@
 #include "data/data_test.h"
 #include "engine/storage/files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -199,6 +203,53 @@ TEST_F(SavesTest, FailingWritesLeaveTheOldFileAndKeepProgressInMemory) {
                         testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Cannot write"))));
         }
     }
+}
+
+TEST_F(SavesTest, BeingKilledWhileSavingLeavesTheOldRecordOrTheNew) {
+    constexpr std::array kFiles{SAVE_FILE, SAVE_CAMPAIGN, SAVE_NEW_DAILY};
+    const auto readAll = [&] {
+        std::map<std::string_view, std::string> texts;
+        for (const std::string_view name : kFiles) texts[name] = SaveSystem::LoadByPath(name).value();
+        return texts;
+    };
+    Launch();
+    const auto early = readAll();
+    PlayAWhile();
+    const auto late = readAll();
+
+    Rng dice;
+    int draftsLeft = 0;
+    for (int round = 0; round < 200; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            alarm(10);  // In case the test itself is killed.
+            close(ready[1]);
+            for (bool isLate = round % 2;; isLate = !isLate) {
+                for (const auto& [name, text] : isLate ? late : early) SaveSystem::SaveByPath(text, name);
+            }
+        }
+        close(ready[1]);
+        char none;
+        ASSERT_EQ(read(ready[0], &none, 1), 0);
+        close(ready[0]);
+        usleep(dice.Range(0, 8000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        for (const auto& [name, text] : readAll()) {
+            ASSERT_THAT(text, testing::AnyOf(early.at(name), late.at(name))) << name;
+            draftsLeft += Files::Exists(PathOf(name) + ".tmp");
+        }
+        const bool hasWon = SaveSystem::LoadCampaign() == late.at(SAVE_CAMPAIGN);
+        Launch();
+        ASSERT_EQ(Progress(Rampage), hasWon ? "Do--" : "o---");
+        for (const auto& [name, text] : early) SaveSystem::SaveByPath(text, name);
+    }
+    EXPECT_GT(draftsLeft, 0) << "no kill fell into a write";
+    RecordProperty("killedInMidWrite", draftsLeft);
 }
 
 TEST_F(SavesTest, MidnightBringsNewStagesAndKeepsProgressAndToken) {

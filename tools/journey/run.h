@@ -53,7 +53,12 @@ public:
     FingerId NewFinger();
     /// Chance for commands, apart from the game's own.
     Rng& Dice() { return _dice; }
+    template <class List>
+    typename List::value_type Pick(const List& list) {
+        return list.at(_dice.Range(0, static_cast<int>(list.size())));
+    }
     const std::string& DataDir() const { return _options.world.dataDir; }
+    const std::filesystem::path& OutDir() const { return _options.outDir; }
 
     /// Writes NAME.png to the output folder and returns its path.
     std::filesystem::path Shot(const std::string& name);

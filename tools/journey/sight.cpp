@@ -31,11 +31,6 @@ std::string OnOneLine(const std::string& text) {
     return line;
 }
 
-bool Matches(const std::string& pattern, const std::string& name) {
-    return pattern == name ||
-           (pattern.find('*') != std::string::npos && fnmatch(pattern.c_str(), name.c_str(), 0) == 0);
-}
-
 bool CanBeSeen(const Text& text, const Surroundings& surroundings) {
     const Affine& toWorld = text.Owner()->ToWorld();
     const Vec2 center = text.DrawnArea().Center();
@@ -68,6 +63,11 @@ void CollectByPath(Object& object, const std::string& path, std::vector<Sighting
 }
 
 }  // namespace
+
+bool Matches(const std::string& pattern, const std::string& name) {
+    return pattern == name ||
+           (pattern.find('*') != std::string::npos && fnmatch(pattern.c_str(), name.c_str(), 0) == 0);
+}
 
 bool Sighting::IsTappable() const {
     const Ref<Object> control = IsOnScreen(point) ? Ui::ControlAt(point) : nullptr;
@@ -109,13 +109,13 @@ Vec2 PlaceOf(const std::string& name) {
     throw Failure(fmt::format("\"{}\" is not on the screen", name));
 }
 
-std::vector<Vec2> TappablePoints() {
-    std::vector<Vec2> points;
+std::vector<Sighting> TappableControls() {
+    std::vector<Sighting> controls;
     for (const Ref<PointerHandler>& handler : Scenes::FindAll<PointerHandler>()) {
         const Sighting control = CenterOf(handler.As<Component>()->Owner());
-        if (control.IsTappable()) points.push_back(control.point);
+        if (control.IsTappable()) controls.push_back(control);
     }
-    return points;
+    return controls;
 }
 
 }  // namespace tt::journey

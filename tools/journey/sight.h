@@ -17,6 +17,9 @@ struct Sighting {
     bool IsTappable() const;
 };
 
+/// `*` in the pattern stands for any characters.
+bool Matches(const std::string& pattern, const std::string& name);
+
 /// The texts that are on the screen and neither faded out nor masked away, without tags and with line breaks as spaces.
 std::vector<std::string> VisibleTexts();
 
@@ -28,7 +31,7 @@ std::optional<Sighting> FindTappable(const std::string& name);
 /// Where a finger aims for `name`. Throws a Failure when there is no such thing on the screen.
 Vec2 PlaceOf(const std::string& name);
 
-/// The centres of all controls that a finger can reach now.
-std::vector<Vec2> TappablePoints();
+/// All controls that a finger can reach now, at their centres.
+std::vector<Sighting> TappableControls();
 
 }  // namespace tt::journey

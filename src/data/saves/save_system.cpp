@@ -42,6 +42,8 @@ bool SaveByPath(std::string_view text, std::string_view name) {
     return false;
 }
 
+bool HasUnwritten() { return !World::Local<Unwritten>().textByPath.empty(); }
+
 std::optional<std::string> LoadByPath(std::string_view name) {
     const auto& unwritten = World::Local<Unwritten>().textByPath;
     if (const auto kept = unwritten.find(PathOf(name)); kept != unwritten.end()) return kept->second;

@@ -19,6 +19,8 @@ std::string SAVE_FOLDER();
 void Initialize();
 
 bool SaveByPath(std::string_view text, std::string_view name);
+/// Whether some progress exists in memory only, because its last write failed.
+bool HasUnwritten();
 /// Nothing when the file is absent, or damaged and therefore set aside.
 std::optional<std::string> LoadByPath(std::string_view name);
 bool CheckByPath(std::string_view name);

@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "journey/command.h"
 #include "journey/sight.h"
+#include "match/game_manager.h"
 
 namespace tt::journey {
 namespace {
@@ -15,11 +16,13 @@ constexpr float kSuspendRate = 0.02f;
 constexpr float kResumeRate = 2;
 constexpr float kResizeRate = 0.02f;
 constexpr float kInspectionRate = 2;
+constexpr float kMoodChangeRate = 0.1f;
 
 constexpr size_t kMostFingers = 4;
 /// The share of touches that aim at a control, and of key presses that are among those of play.
 constexpr float kAimedShare = 0.75f;
 
+constexpr std::string_view kPauseButton = "Pause Button";
 constexpr std::array kKeysOfPlay{Key::Left, Key::Right, Key::Up, Key::Down, Key::A,     Key::S,
                                  Key::D,    Key::Q,     Key::W,  Key::F,    Key::Space, Key::Escape};
 const std::array<glm::ivec2, 6> kScreens{
@@ -31,6 +34,18 @@ void RequireFinitePoses(const Object& object) {
     for (const Object* child : object.ChildView()) RequireFinitePoses(*child);
 }
 
+/// Blind mashing alone would pause and leave every match within seconds, and seldom get deep into a menu.
+enum class Mood {
+    Wild,
+    Fighting,  ///< Leaves the pause button and its key alone.
+    Curious,   ///< Goes for the control that it has touched least.
+};
+constexpr std::array kMoods{Mood::Wild, Mood::Fighting, Mood::Fighting, Mood::Curious, Mood::Curious};
+
+struct Memory {
+    std::map<std::string, int> touchesByControl;
+};
+
 /// Mashes the screen and the keys, and now and then switches away or resizes the window.
 class Monkey {
 public:
@@ -41,10 +56,11 @@ public:
             if (Happens(kResumeRate)) InputFeed::Resume();
             return;
         }
+        if (Happens(kMoodChangeRate)) _mood = _run.Pick(kMoods);
         UseFingers();
         UseKeys();
         if (Happens(kSuspendRate)) InputFeed::Suspend();
-        if (Happens(kResizeRate)) _run.Resize(Pick(kScreens));
+        if (Happens(kResizeRate)) _run.Resize(_run.Pick(kScreens));
         if (Happens(kInspectionRate)) {
             for (const Ref<Object>& root : Scenes::Roots()) RequireFinitePoses(*root);
         }
@@ -60,11 +76,6 @@ public:
 private:
     bool Happens(float rate) { return _dice.Value() < rate * Run::kFrame; }
 
-    template <class List>
-    typename List::value_type Pick(const List& list) {
-        return list.at(_dice.Range(0, static_cast<int>(list.size())));
-    }
-
     Vec2 AnyPoint() { return Vec2{_dice.Value(), _dice.Value()} * Screen::Size(); }
 
     void UseFingers() {
@@ -76,9 +87,22 @@ private:
             }
         }
         if (Input::Fingers().size() >= kMostFingers || !Happens(kTouchRate)) return;
-        const std::vector<Vec2> controls = TappablePoints();
-        const bool aims = !controls.empty() && _dice.Value() < kAimedShare;
-        InputFeed::FingerDown(_run.NewFinger(), aims ? Pick(controls) : AnyPoint());
+        InputFeed::FingerDown(_run.NewFinger(), _dice.Value() < kAimedShare ? AnyControl() : AnyPoint());
+    }
+
+    Vec2 AnyControl() {
+        std::vector<Sighting> controls = TappableControls();
+        if (_mood == Mood::Fighting) {
+            std::erase_if(controls, [](const Sighting& control) { return control.object->Name() == kPauseButton; });
+        }
+        if (controls.empty()) return AnyPoint();
+
+        const auto touches = [](const Sighting& control) -> int& {
+            return World::Local<Memory>().touchesByControl[control.object->DebugPath()];
+        };
+        const Sighting control = _mood == Mood::Curious ? std::ranges::min(controls, {}, touches) : _run.Pick(controls);
+        if (touches(control)++ == 0) Log::Debug("The monkey found {}", control.object->DebugPath());
+        return control.point;
     }
 
     void UseKeys() {
@@ -88,22 +112,32 @@ private:
         }
         if (!Happens(kKeyRate)) return;
         const bool aims = _dice.Value() < kAimedShare;
-        InputFeed::KeyDown(aims ? Pick(kKeysOfPlay) : static_cast<Key>(_dice.Range(0, kKeyCount)));
+        const Key key = aims ? _run.Pick(kKeysOfPlay) : static_cast<Key>(_dice.Range(0, kKeyCount));
+        if (key != Key::Escape || _mood == Mood::Wild) InputFeed::KeyDown(key);
     }
 
     Run& _run;
     Rng& _dice;
     glm::ivec2 _screenAtStart;
+    Mood _mood = Mood::Fighting;
 };
+
+bool IsFighting() {
+    const Ref<GameManager> match = GameManager::Instance();
+    return match && match->isGameReady && !match->isGameOver && Time::Scale() > 0;
+}
 
 const Command kMonkey("monkey SECONDS", [](Run& run, const Arguments& arguments) {
     Monkey monkey(run);
+    int framesFought = 0;
     for (int frames = RoundToInt(arguments.Number(0) / Run::kFrame); frames > 0; --frames) {
         monkey.Act();
         run.Frame();
+        framesFought += IsFighting();
     }
     monkey.TidyUp();
     run.Frame();
+    fmt::print("monkey: {:.0f} s, {:.0f} s of them in a fight\n", arguments.Number(0), framesFought * Run::kFrame);
 });
 
 }  // namespace

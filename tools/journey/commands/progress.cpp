@@ -1,5 +1,6 @@
 // Progress that would take a script too long to earn.
 
+#include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "journey/command.h"
 
@@ -22,6 +23,16 @@ const Command kWon("won CAMPAIGN STAGES", [](Run&, const Arguments& arguments) {
         runtime->IndividualCampaignCheck();
     }
     runtime->SaveData();  // Reading it back hands out the default fighters of the campaigns that have opened.
+});
+
+const Command kOwnAll("own-all-costumes", [](Run&, const Arguments&) {
+    const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    if (!runtime || !runtime->contentDatabase) throw Failure("the menu has not been loaded");
+    runtime->GetTokenReward(false);
+    for (const Ref<Characters>& character : CharacterSelection::Instance()->characterDatabase) {
+        for (int costume = 0; costume < character->CostumeAmount(); ++costume) character->UnlockCostume(costume);
+    }
+    runtime->SaveData();
 });
 
 }  // namespace

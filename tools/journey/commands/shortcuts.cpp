@@ -3,9 +3,12 @@
 #include "characters/fighters/character_main_controller.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/units/unit_base.h"
+#include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
+#include "engine/content/library.h"
 #include "journey/command.h"
 #include "journey/quick_match.h"
+#include "journey/sight.h"
 #include "match/game_manager.h"
 
 namespace tt::journey {
@@ -16,6 +19,24 @@ QuickMatch GoBackstage(Run& run) {
     const QuickMatch backstage([&run] { run.Frame(); });
     RuntimeData::Instance()->SetIsPlayingTutorial(false);
     return backstage;
+}
+
+/// The word itself, unless it is a pattern such as "campaigns/*/stage_*": then any of the files that it matches.
+std::string Stage(Run& run, const std::string& word) {
+    if (word.find('*') == std::string::npos) return word;
+    std::vector<std::string> paths = Content::List("");
+    std::erase_if(paths, [&](const std::string& path) { return !Matches(word, path); });
+    if (paths.empty()) throw Failure("no stage matches " + word);
+    return run.Pick(paths);
+}
+
+/// The word itself, unless it is "any": then any costume of the roster.
+std::string Fighter(Run& run, const std::string& word) {
+    if (word != "any") return word;
+    const Ref<Characters> character = run.Pick(CharacterSelection::Instance()->characterDatabase);
+    // Each costume names its data in its own file.
+    const Ref<UnitBase> unit = run.Pick(character->prefabCharacter)->Get<UnitBase>();
+    return std::filesystem::path(World::Local<Library>().OriginOf(*unit)->file).replace_extension();
 }
 
 Ref<CharacterMainController> Player(const Arguments& arguments) {
@@ -29,7 +50,11 @@ Ref<CharacterMainController> Player(const Arguments& arguments) {
 
 const Command kMatch(
     "match STAGE FIGHTER",
-    [](Run& run, const Arguments& arguments) { GoBackstage(run).Play(arguments.Word(0), arguments.Word(1)); },
+    [](Run& run, const Arguments& arguments) {
+        const QuickMatch backstage = GoBackstage(run);
+        const std::string stage = Stage(run, arguments.Word(0));
+        backstage.Play(stage, Fighter(run, arguments.Word(1)));
+    },
     Command::Kind::SetUp);
 
 const Command kTutorial(
@@ -50,8 +75,10 @@ const Command kDuel(
         const ScreenType layout = seating == "computer" ? ScreenType::LandscapeNormal
                                   : seating == "split"  ? ScreenType::LandscapeSplit
                                                         : ScreenType::LandscapeZoom;
-        GoBackstage(run).PlayDuel(arguments.Word(0), {arguments.Word(1), arguments.Word(2)},
-                                  {seating != "watch", isForTwo}, layout);
+        const QuickMatch backstage = GoBackstage(run);
+        const std::string stage = Stage(run, arguments.Word(0));
+        backstage.PlayDuel(stage, {Fighter(run, arguments.Word(1)), Fighter(run, arguments.Word(2))},
+                           {seating != "watch", isForTwo}, layout);
     },
     Command::Kind::SetUp);
 
