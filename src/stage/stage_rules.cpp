@@ -1,5 +1,6 @@
 #include "stage/stage_rules.h"
 
+#include "characters/fighters/character_main_controller.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/stage_data.h"
 #include "stage/chunk_data.h"
@@ -39,6 +40,47 @@ void CheckRecords(const SectionData& section, Problems& problems) {
                      "unitToDefeat and a SpecificUnit win objective need each other");
 }
 
+/// The number that a section's caption should name, if it names one.
+std::optional<int> AmountAsked(const SectionData& section) {
+    if (section.winObjectives.empty()) return std::nullopt;
+    const Objective& goal = *section.winObjectives.front();
+    switch (section.info.type) {
+        case ObjectiveContentType::count: return goal.unitCount;
+        case ObjectiveContentType::target: return static_cast<int>(section.unitToDefeat.size());
+        case ObjectiveContentType::survive:
+        case ObjectiveContentType::defend: return RoundToInt(goal.time);
+        default: return std::nullopt;
+    }
+}
+
+void CheckCaption(const SectionData& section, Problems& problems) {
+    using enum ObjectiveContentType;
+    constexpr std::array kWithoutCaption{sEscTarget, sEscCount, sProtectCount, war, duoDuel};
+    const ObjectivesInfo& info = section.info;
+    problems.Require(std::ranges::count(kWithoutCaption, info.type) == 0, "info.type {} has no caption",
+                     EnumName(info.type));
+    problems.Require((info.type != target && info.type != sDuel) || !info.bosName.empty(),
+                     "its caption needs a bosName");
+    const int asked = AmountAsked(section).value_or(info.variableAmount);
+    problems.Require(asked == info.variableAmount, "its caption says {} but its goal is {}", info.variableAmount,
+                     asked);
+}
+
+void CheckUnits(const SectionData& section, Problems& problems) {
+    for (const PresetUnit& preset : section.presetUnits) {
+        problems.Require(preset.unit && preset.unit->Get<CharacterMainController>(), "a preset unit must be a fighter");
+    }
+    for (const auto* units : {&section.unitToDefeat, &section.unitToProtect}) {
+        problems.Require(std::ranges::all_of(*units, [](Ref<Object> unit) { return bool(UnitBase::On(unit)); }),
+                         "a unit to defeat or protect needs a UnitBase");
+    }
+    for (const Shared<Objective>& goal : section.winObjectives) {
+        problems.Require(section.UseSpawner() || goal->condition != ObjectiveCondition::UnitCount ||
+                             goal->unitCount <= std::ssize(section.presetUnits),
+                         "without spawners it needs {} preset units", goal->unitCount);
+    }
+}
+
 void CheckMarkers(const SectionData& section, const ChunkData& firstChunk, Problems& problems) {
     const auto markers = firstChunk.Owner()->GetAllInChildren<SpawnPointInArena>();
     const auto require = [&](SpawnPointType type, std::ptrdiff_t needed) {
@@ -59,6 +101,8 @@ void CheckMarkers(const SectionData& section, const ChunkData& firstChunk, Probl
 
 void CheckSection(const StageData& stage, const SectionData& section, Problems& problems) {
     CheckRecords(section, problems);
+    CheckUnits(section, problems);
+    if (stage.gameMode != GameMode::Versus) CheckCaption(section, problems);
     problems.Require(!IsEscape(section) || stage.sections.back() == &section, "an escape must be the last section");
     for (std::size_t i = 0; i < section.chunk.size(); ++i) {
         const Ref<ChunkData> chunk = section.chunk[i] ? section.chunk[i]->Get<ChunkData>() : nullptr;

@@ -84,7 +84,7 @@ ContentDatabase:
   campaignStageInfos:
     - type: Rampage
       stageInfos:
-        - {stage: {difficultyCampaign: Easy}, useUnlockCharacter: true, unlockCharacter: {character: test/hero, costumeIndex: 1}}
+        - {stage: {difficultyCampaign: Easy, playTutorial: true}, useUnlockCharacter: true, unlockCharacter: {character: test/hero, costumeIndex: 1}}
         - {stageDataAddress: test/second, useUnlockMode: true, unlockMode: {gameMode: Mission}}
         - {stageDataAddress: test/third, useUnlockCampaign: true, unlockCampaign: {type: Gaia}}
         - {stageDataAddress: test/nowhere}

@@ -93,7 +93,8 @@ void CheckCampaign(const CampaignStageInfo& campaign, const ContentStatus& built
         const Place place{campaign.type, index};
         const StageInfo& stage = *campaign.stageInfos[index];
         if (index == 0) {
-            problems.Require(stage.stage.WasSet(), "{} serves as the tutorial and holds its stage", NameOf(place));
+            problems.Require(stage.stage && stage.stage->playTutorial,
+                             "{} serves as the tutorial: it holds its stage, which has playTutorial", NameOf(place));
         } else {
             problems.Require(!stage.stageDataAddress.empty(), "{} needs a stageDataAddress", NameOf(place));
         }

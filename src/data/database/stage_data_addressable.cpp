@@ -6,6 +6,14 @@ namespace tt {
 
 TT_REGISTER(StageDataAddressable)
 
+Ref<StageData> StageDataAddressable::DataOf(const std::string& scene) {
+    const std::string path = "scenes/" + scene;
+    if (!Content::Exists(path)) return nullptr;
+    const Ref<Object> root = Content::Load<Object>(path);
+    const Ref<StageDataAddressable> holder = root ? root->GetInChildren<StageDataAddressable>() : nullptr;
+    return holder ? holder->stageData : nullptr;
+}
+
 void StageDataAddressable::OnStart() {
     RuntimeData::Instance()->StageDataLoaded(stageData);
     Destroy(Owner());

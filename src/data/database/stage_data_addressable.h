@@ -9,6 +9,9 @@ class StageDataAddressable : public Component {
 public:
     Ref<StageData> stageData;
 
+    /// What the scene of that name would hand over, without loading it into the world. Empty if there is none.
+    static Ref<StageData> DataOf(const std::string& scene);
+
     void Check(Problems& problems) const override;
 
 protected:

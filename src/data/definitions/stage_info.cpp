@@ -1,5 +1,7 @@
 #include "data/definitions/stage_info.h"
 
+#include "data/database/stage_data_addressable.h"
+
 namespace tt {
 
 TT_REGISTER(StageInfo)
@@ -9,7 +11,14 @@ void StageInfo::Check(Problems& problems) const {
         problems.Require(stage.WasSet(), "needs a stage or a stageDataAddress");
     } else {
         problems.Require(Scenes::Exists(stageDataAddress), "there is no scene '{}'", stageDataAddress);
+        const Ref<StageData> data = StageDataAddressable::DataOf(stageDataAddress);
+        problems.Require(data && data->gameMode == GameMode::Campaign, "'{}' must hand over a campaign stage",
+                         stageDataAddress);
     }
+    // The stage's panel has room for a portal part only where it shows no other prize.
+    problems.Require(
+        !useUnlockRidaz || (ridazPart.sprite && !ridazPart.name.empty() && !useUnlockCharacter && !useUnlockCampaign),
+        "a portal part needs a sprite and a name, and a stage without a costume or a campaign to give");
 
     const Ref<Characters> prize = unlockCharacter.character;
     problems.Require(useUnlockCharacter == prize.WasSet(), "useUnlockCharacter and unlockCharacter go together");

@@ -18,6 +18,8 @@ constexpr float kDefaultTries = 5;
 constexpr float kSecondsToBegin = 15;
 /// Well beyond any stage: a match that lasts this long is stuck.
 constexpr float kSecondsToEnd = 600;
+/// A panel bounces as it lands.
+constexpr float kSecondsToSettle = 1;
 constexpr float kSecondsBetweenGlances = 0.25f;
 
 bool Shows(const std::string& name) { return !FindAll(name).empty(); }
@@ -47,16 +49,15 @@ public:
 
     /// True for a win.
     bool PlayOut(int revivesAllowed) {
-        while (_seconds < kSecondsToEnd) {
+        for (float sat = 0; sat < kSecondsToEnd; sat += kSecondsBetweenGlances) {
             Watch();
             if (HUD_Objectives::Instance()->isDoingTutorial) {
                 if (FindTappable("Tutorial/Advance")) Press(_run, "Tutorial/Advance");
             } else if (_match->isGameOver) {
-                if (Shows("YOU WIN")) return Report(true);
-                if (Shows("YOU LOSE")) return Report(false);
+                if (Shows("YOU WIN")) return Finish(true);
+                if (Shows("YOU LOSE")) return Finish(false);
                 if (Shows("GIVE UP")) AnswerOffer(revivesAllowed);
             }
-            if (++_glances * kSecondsBetweenGlances > 2 * kSecondsToEnd) break;
         }
         const Vec3 place = _hero ? _hero->Position() : Vec3();
         throw Failure(fmt::format("the match does not end; the hero is at ({:.0f}, {:.0f})", place.x, place.y));
@@ -64,7 +65,7 @@ public:
 
 private:
     void Watch() {
-        for (float watched = 0; watched < kSecondsBetweenGlances; watched += Run::kFrame) {
+        for (int frame = 0; frame < RoundToInt(kSecondsBetweenGlances / Run::kFrame); ++frame) {
             _run.Frame();
             if (!_match) throw Failure("the match was left before its end");
             if (!_match->isGameOver && !HUD_Objectives::Instance()->isDoingTutorial) _seconds += Run::kFrame;
@@ -76,6 +77,7 @@ private:
     void AnswerOffer(int revivesAllowed) {
         constexpr float kSecondsOfVideo = 30;
         const bool accepts = _revives < revivesAllowed && Shows("REVIVE!");
+        _run.Wait(kSecondsToSettle);
         Press(_run, accepts ? "REVIVE!" : "GIVE UP");
         if (accepts) ++_revives;
         if (!_run.WaitUntil([] { return !Shows("Revive Offer"); }, kSecondsOfVideo)) {
@@ -83,12 +85,13 @@ private:
         }
     }
 
-    bool Report(bool isWin) const {
+    bool Finish(bool isWin) {
         const Ref<StageInfo> stage = _match->tempCurrentStageInfo;
         const int seconds = RoundToInt(_seconds);
         fmt::print("| {} | {} | {} | {}:{:02} | {:.0f} | {:.0f}% | {} |\n", stage ? stage->titleStage : "Mission",
                    _heroName, isWin ? "won" : "lost", seconds / 60, seconds % 60, _damage, 100 * _damage / _fullHealth,
                    _revives);
+        _run.Wait(kSecondsToSettle);
         return isWin;
     }
 
@@ -100,7 +103,6 @@ private:
     float _health = 0;
     float _damage = 0;
     float _seconds = 0;  ///< Of play: without the tutorial's pages, the endings and the videos.
-    float _glances = 0;
     int _revives = 0;
 };
 

@@ -1,0 +1,109 @@
+// The shipped campaigns as a whole. Journeys play them; content-check looks at them one by one.
+
+#include <set>
+
+#include "data/database/content_database.h"
+#include "data/database/stage_data_addressable.h"
+#include "stage/objectives/objective.h"
+#include "stage/spawning/spawn_data.h"
+#include "support/world_test.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CampaignsTest : public WorldTest {
+protected:
+    static const StageList& StagesOf(CampaignType campaign) {
+        return Content::Load<Object>("scenes/content_database_expansion")
+            ->GetInChildren<ContentDatabase>()
+            ->GetListCampaignStageInfo(campaign);
+    }
+
+    static std::vector<Ref<StageData>> AllStages() {
+        std::vector<Ref<StageData>> stages;
+        for (const auto& [campaign, name] : kEnumerators<CampaignType>) {
+            for (const Ref<StageInfo>& entry : StagesOf(campaign)) {
+                stages.push_back(entry->stage ? entry->stage : StageDataAddressable::DataOf(entry->stageDataAddress));
+            }
+        }
+        return stages;
+    }
+};
+
+TEST_F(CampaignsTest, EachHasAMidBossAFinalBossAndAPartOfThePortal) {
+    for (const auto& [campaign, name] : kEnumerators<CampaignType>) {
+        SCOPED_TRACE(name);
+        std::vector<UIStageType> bosses;
+        std::vector<CampaignType> portalParts;
+        for (const Ref<StageInfo>& entry : StagesOf(campaign)) {
+            if (entry->stageBoxData.stageType != UIStageType::Normal) bosses.push_back(entry->stageBoxData.stageType);
+            if (entry->UseUnlockRidaz()) portalParts.push_back(entry->ridazPart.type);
+        }
+        ASSERT_THAT(bosses, ElementsAre(UIStageType::MiniBoss, UIStageType::FinalBoss));
+        EXPECT_EQ(StagesOf(campaign).back()->stageBoxData.stageType, UIStageType::FinalBoss);
+        EXPECT_THAT(portalParts, ElementsAre(campaign));
+    }
+}
+
+TEST_F(CampaignsTest, TogetherTheyUseEveryModeArenaChunkAndEnemy) {
+    std::set<ObjectiveModeType> modes;
+    std::set<BGArena> arenas;
+    std::vector<Ref<Object>> used;
+    for (const Ref<StageData>& stage : AllStages()) {
+        arenas.insert(stage->backgroundArena);
+        for (const Ref<SectionData>& section : stage->sections) {
+            modes.insert(section->winObjectives.front()->objectiveName);
+            for (const auto* list : {&section->chunk, &section->unitToDefeat, &section->unitToProtect}) {
+                used.insert(used.end(), list->begin(), list->end());
+            }
+            for (const PresetUnit& preset : section->presetUnits) used.push_back(preset.unit);
+        }
+    }
+    EXPECT_EQ(modes.size(), kEnumerators<ObjectiveModeType>.size());
+    EXPECT_EQ(arenas.size(), kEnumerators<BGArena>.size());
+    for (const std::string& path : Content::List("chunks")) {
+        EXPECT_THAT(used, Contains(Content::Load<Object>(path))) << path;
+    }
+    // Placed by hand somewhere, and so not left to the luck of the nests.
+    for (const std::string& path : Content::List("stage/spawns/units")) {
+        EXPECT_THAT(used, Contains(Content::Load<UnitSpawnData>(path)->unitPrefab)) << path;
+    }
+}
+
+TEST_F(CampaignsTest, NoTwoStagesAskTheSameOnTheSameGround) {
+    std::set<std::string> plans;
+    for (const Ref<StageData>& stage : AllStages()) {
+        std::string plan;
+        for (const Ref<SectionData>& section : stage->sections) {
+            plan += fmt::format("{} in {}; ", EnumName(section->info.type), section->chunk.front()->Name());
+        }
+        EXPECT_TRUE(plans.insert(plan).second) << plan;
+    }
+    EXPECT_EQ(plans.size(), 40);
+}
+
+TEST_F(CampaignsTest, ACaptionThatMisleadsOrAGoalOutOfReachIsAMistake) {
+    AddContent("test/bad", R"(
+type: StageData
+sections:
+  - {extends: campaigns/goals/duel, chunk: chunks/duel_ring, unitToDefeat: enemies/tank, info: {type: duoDuel}}
+  - {extends: campaigns/goals/duel, chunk: chunks/duel_ring, unitToDefeat: enemies/tank}
+  - extends: campaigns/goals/hunt
+    chunk: chunks/clearing
+    info: {variableAmount: 5}
+    winObjectives: {unitCount: 6}
+    useSpawner: false
+    presetUnits: {unit: stage/nests/den}
+)");
+    Problems problems;
+    Content::Load<StageData>("test/bad")->Check(problems);
+    EXPECT_THAT(problems.found, ElementsAre(HasSubstr("no caption"), HasSubstr("bosName"), HasSubstr("be a fighter"),
+                                            HasSubstr("6 preset units"), HasSubstr("says 5 but its goal is 6")));
+}
+
+}  // namespace
+}  // namespace tt
