@@ -74,11 +74,7 @@ TEST_F(ServicesTest, TheHouseCardPaysOnlyWhenWatchedToItsEnd) {
 TEST_F(ServicesTest, VolumeLevelsMapOntoTheMixerAndAMuteOutlastsARelaunch) {
     AddContent("settings/audio", "{type: AudioSettings, groups: {BGM: 0, SFX: 0, Character: 0}}");
     Launch();
-    const Ref<Object> control = Spawn(R"(
-        SettingAudio: {volume: $Slider, btnMute: $Mute}
-        children:
-          Slider: {Slider: {}}
-          Mute: {Button: {}, children: {Icon: {Image: {}}}})");
+    const Ref<Object> control = Spawn("extends: ui/settings/volume");
     Frame();
     control->GetInChildren<Slider>()->SetValue(0.5f);
     EXPECT_EQ(Mixer::Decibels("SFXVolume"), -17.5f);
@@ -87,7 +83,6 @@ TEST_F(ServicesTest, VolumeLevelsMapOntoTheMixerAndAMuteOutlastsARelaunch) {
 
     control->GetInChildren<Button>()->Click();
     EXPECT_EQ(control->GetInChildren<Slider>()->Value(), 0);
-    UISfxManager::Instance()->SaveVolume("SFX");
     Relaunch();
     Launch();
     EXPECT_LT(Mixer::Decibels("CharacterVolume"), -80);

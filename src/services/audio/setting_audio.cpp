@@ -27,7 +27,7 @@ void SettingAudio::OnEnable() {
 }
 
 void SettingAudio::OnStart() {
-    btnMute->onClick.Add(this, &SettingAudio::ToggleMute);
+    btnMute->onClick.Add(this, &SettingAudio::BtnMute_OnClick);
     volume->onValueChanged.Add(this, &SettingAudio::Volume_OnValueChanged);
 }
 
@@ -39,6 +39,12 @@ void SettingAudio::OnVolumeChange() {
 void SettingAudio::Volume_OnValueChanged(float level) {
     UISfxManager::Instance()->SetVolume(Group(), level);
     if (level <= 0 || isMuted) ToggleMute();
+}
+
+// Saved here, because a call wired in content would come first and save the level from before the press.
+void SettingAudio::BtnMute_OnClick() {
+    ToggleMute();
+    UISfxManager::Instance()->SaveVolume(Group());
 }
 
 void SettingAudio::ToggleMute() {

@@ -12,7 +12,7 @@ class Slider;
 /// The slider and mute button of one volume level.
 class SettingAudio : public Component {
 public:
-    /// Saves the level. Content wires it to the slider's release and to the mute button.
+    /// Saves the level. Content wires it to the slider's release.
     void OnVolumeChange();
 
 protected:
@@ -23,6 +23,7 @@ protected:
 private:
     std::string_view Group() const { return isBGM ? "BGM" : "SFX"; }
     void Volume_OnValueChanged(float level);
+    void BtnMute_OnClick();
     void ToggleMute();
     void ShowMuted(bool muted);
 
