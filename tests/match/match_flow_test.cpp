@@ -3,12 +3,15 @@
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/state/runtime_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
+#include "match/hud/hud_arena.h"
 #include "match/hud/objectives/hud_objectives.h"
 #include "match/input/player_controller.h"
 #include "match/input/player_controllers.h"
@@ -18,6 +21,7 @@
 #include "match/panels/ui_win.h"
 #include "match/pause_manager.h"
 #include "services/ads/ads_manager.h"
+#include "services/audio/interface_sounds.h"
 #include "stage/objectives/win_objective.h"
 #include "support/match_test.h"
 
@@ -138,6 +142,42 @@ TEST_F(MatchFlow, TheFifthReviveWinsTheStage) {
     }
     EXPECT_TRUE(RunUntilShown("YOU WIN"));
     EXPECT_TRUE(Stage(0).status->hasDone);
+}
+
+TEST_F(MatchFlow, AReviveAtTheOpenExitBeforeTheLastSectionIsGranted) {
+    AddContent(kFirstStage, R"(
+        type: StageData
+        sections:
+          - {chunk: chunks/duel_ring, info: survive, winObjectives: {objectiveName: Survive, time: 1}}
+          - {chunk: chunks/duel_ring, info: survive, winObjectives: {objectiveName: Survive, time: 60}})");
+    Play(kFirstStage);
+    ASSERT_TRUE(RunUntilShown("NEXT"));
+    Fell(Game().firstPlayer);
+    Tap("REVIVE!");
+    Run(1);
+    EXPECT_TRUE(Hero().unitBase->isAlive);
+    EXPECT_FALSE(Game().isGameOver);
+}
+
+TEST_F(MatchFlow, AReviveIsDeclinedWhenTheLastSectionWasWonAsTheHeroFell) {
+    Play(kFirstStage);
+    Goal().time = 0;
+    Frame();
+    Fell(Game().firstPlayer);
+    Tap("REVIVE!");
+    EXPECT_TRUE(RunUntilShown("YOU LOSE"));
+}
+
+TEST_F(MatchFlow, TheFirstOfferOpensWithItsSoundOverADimmedOverlay) {
+    Play(kFirstStage);
+    Fell(Game().firstPlayer);
+    ASSERT_TRUE(RunUntilShown("Revive Offer"));
+    const CanvasGroup& overlay = *HUD_Arena::Instance()->canvasMain->Get<CanvasGroup>();
+    EXPECT_TRUE(Scenes::FindFirst<SFX_PanelRevive>()->Get<AudioSource>()->IsPlaying());
+    EXPECT_LT(overlay.alpha, 0.5f);
+    Tap("REVIVE!");
+    EXPECT_EQ(overlay.alpha, 1);
+    EXPECT_TRUE(journey::FindTappable("Pause Button"));
 }
 
 TEST_F(MatchFlow, AnOfferThatRunsOutLosesTheStageAndCannotBePaused) {

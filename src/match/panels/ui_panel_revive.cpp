@@ -6,6 +6,7 @@
 #include "engine/animation/follow_through.h"
 #include "engine/animation/leg_ik.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "match/revive_system.h"
 #include "skills/projectiles/object_visual.h"
@@ -14,6 +15,7 @@ namespace tt {
 namespace {
 
 constexpr int kPortraitOrder = 150;
+constexpr float kDimmedOverlayAlpha = 0.2f;
 
 /// Leaves only what draws and what animates.
 void StripBehaviours(const Object& model) {
@@ -43,6 +45,12 @@ void UI_PanelRevive::OnStart() {
     characterVisualParent->SetActive(false);
     CreatePortrait();
     characterVisualParent->SetActive(true);
+}
+
+void UI_PanelRevive::DimOverlay(bool isDimmed) {
+    if (!overlay) return;
+    overlay->alpha = isDimmed ? kDimmedOverlayAlpha : 1;
+    overlay->touchable = !isDimmed;
 }
 
 void UI_PanelRevive::CreatePortrait() {

@@ -6,6 +6,7 @@
 
 namespace tt {
 
+class CanvasGroup;
 class Text;
 
 /// The revive offer's texts, its countdown line and the portrait of the fallen hero.
@@ -17,10 +18,13 @@ public:
     void SetTextReviveButton(std::string_view words);
 
 protected:
+    void OnEnable() override { DimOverlay(true); }
     void OnStart() override;
+    void OnDisable() override { DimOverlay(false); }
 
 private:
     void CreatePortrait();
+    void DimOverlay(bool isDimmed);
 
     Ref<Text> txtReviveLeft;
     Ref<Text> txtReviveTime;
@@ -30,9 +34,10 @@ private:
     Ref<Object> rectLine;
     float maxScaleX = 1;
     float minScaleX = 0.1f;
+    Ref<CanvasGroup> overlay;  ///< Drawn after the cameras, and so out of reach of this panel's shade.
 
     TT_DESCRIBE(UI_PanelRevive, Component, txtReviveLeft, txtReviveTime, txtReviveButton, characterVisualParent,
-                disabledObUiTag, rectLine, maxScaleX, minScaleX)
+                disabledObUiTag, rectLine, maxScaleX, minScaleX, overlay)
 };
 
 }  // namespace tt

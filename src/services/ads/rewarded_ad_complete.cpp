@@ -5,18 +5,8 @@
 #include "match/pause_manager.h"
 #include "match/revive_system.h"
 #include "stage/level.h"
-#include "stage/stage_generator.h"
 
 namespace tt {
-namespace {
-
-/// The level also counts as complete at the open exit between two sections, where a revive is still due.
-bool IsWholeStageWon() {
-    const Ref<Level> level = StageGenerator::Instance()->GetLevel();
-    return level->IsStageComplete() && level->currentStage + 1 >= std::ssize(level->stages);
-}
-
-}  // namespace
 
 TT_REGISTER(RewardedAdComplete)
 TT_REGISTER(AdComplete_Cash)
@@ -38,7 +28,9 @@ void AdComplete_Revive::GetReward() {
 void AdComplete_Revive::RewardAdClosed() {
     const Ref<ReviveSystem> reviveSystem = ReviveSystem::Instance();
     if (std::exchange(isRevive, false)) {
-        reviveSystem->ReviveChoice(!IsWholeStageWon());
+        // Not by IsStageComplete, which also holds at the open exit between two sections, where a revive is still due.
+        const bool hasSectionToPlay = static_cast<bool>(Level::Instance()->CurrentSection());
+        reviveSystem->ReviveChoice(hasSectionToPlay);
         PauseManager::Instance()->Resume();
         reviveSystem->HoldFalseRevive();
     }

@@ -39,7 +39,7 @@ void SfxPlayOnEnable::PlayIf(bool isWanted) const {
         uiSfx->PlayInstantiate(playAudioName);
 }
 
-void SFX_PanelRevive::OnStart() {
+void SFX_PanelRevive::OnCreate() {
     const Ref<Character_Audio> charAudio = Get<Character_Audio>();
     reviveSystem->OnTick.Add(this, [charAudio] { charAudio->Play("Tick"); });
     reviveSystem->OnPopUp.Add(this, [charAudio] { charAudio->Play("Pop Up"); });

@@ -53,7 +53,8 @@ private:
 /// The revive countdown, from the table on the same object.
 class SFX_PanelRevive : public Component {
 protected:
-    void OnStart() override;
+    /// Its start would be too late: the first offer opens in the frame that wakes this object.
+    void OnCreate() override;
 
 private:
     Ref<ReviveSystem> reviveSystem;
