@@ -1,0 +1,201 @@
+#include "characters/ai/character_ai.h"
+#include "characters/fighters/character_direction_locker.h"
+#include "characters/units/unit_base.h"
+#include "data/definitions/character_data.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/slider.h"
+#include "journey/sight.h"
+#include "match/hud/health/hud_hp_bar.h"
+#include "match/hud/hud_arena.h"
+#include "match/hud/objectives/hud_objectives.h"
+#include "match/hud/objectives/ui_objective_specified_unit_info.h"
+#include "match/hud/objectives/ui_panel_objective.h"
+#include "match/hud/objectives/ui_specified_unit_info.h"
+#include "match/hud/screen/hud_effect_screen_unit.h"
+#include "match/hud/screen/screen_tint_effect.h"
+#include "match/hud/world/out_screen_indicator.h"
+#include "match/hud/world/target_lock_indicator.h"
+#include "match/hud/world/world_scene_hp_bar.h"
+#include "skills/actions/action.h"
+#include "stage/chunk_data.h"
+#include "stage/objectives/win_objective.h"
+#include "stage/section_base.h"
+#include "stage/spawning/spawner_controller.h"
+#include "stage/stage_generator.h"
+#include "support/match_test.h"
+
+namespace tt {
+namespace {
+
+class Hud : public MatchTest {
+protected:
+    /// A stage of one section, given as its fields. By default it is empty and lasts a minute.
+    void PlaySection(const std::string& fields = "info: survive, winObjectives: {objectiveName: Survive, time: 60}") {
+        AddContent("test/stage", "{type: StageData, sections: {chunk: chunks/clearing, " + fields + "}}");
+        Play("test/stage");
+    }
+
+    /// An enemy that stands still, that far to the right of the hero.
+    Ref<UnitBase> Dummy(float distance) {
+        const auto dummy = Spawn<UnitBase>(
+            fmt::format("{{extends: enemies/nipper, position: [{}, 1.2]}}", Hero().Position().x + distance));
+        Run(0.3f);
+        dummy->Get<CharacterAI>()->SetEnabled(false);
+        return dummy;
+    }
+
+    static Ref<Object> Named(const std::string& name) { return journey::FindAll(name).at(0).object; }
+};
+
+TEST_F(Hud, InADuoDuelTheNextLivingOpponentTakesOverTheBossPanel) {
+    PlaySection(R"(info: {type: duoDuel}, winObjectives: {objectiveName: Survive, time: 60},
+        presetUnits: [{unit: enemies/nipper, position: [50, 2]}, {unit: enemies/soldier_rifle, position: [54, 2]}])");
+    const Ref<Object> presets = StageGenerator::Instance()->sections[0]->Get<SectionBase>()->presetUnit;
+    const Ref<UnitBase> heir = presets->Child(1)->Get<UnitBase>();
+    const auto boss = Spawn<UnitBase>(
+        "{extends: fighters/raptor/raptor, position: [40, 2], UnitBase: {type: Boss, unitFaction: Enemy}}");
+    Run(0.3f);
+    Fell(presets->Child(0));
+    Fell(boss->Owner());
+    Run(0.5f);
+    EXPECT_EQ(heir->type, UnitType::Mob);
+
+    Run(3);
+    const HUD_HpBar& panel = *HUD_Arena::Instance()->enemyHpBar[0];
+    EXPECT_EQ(heir->type, UnitType::Boss);
+    EXPECT_EQ(StageGenerator::Instance()->CurrentSpawnController()->EnemyBosses(), std::vector{heir->Owner()});
+    EXPECT_EQ(panel.MainController()->unitBase, heir);
+    EXPECT_TRUE(Shows(heir->unitData->unitName));
+
+    Fell(heir->Owner());
+    Run(2);
+    EXPECT_FALSE(Shows("Enemy Panel"));
+}
+
+TEST_F(Hud, AnEnemyWearsItsBarAndTheLockUntilItsDeathTakesTwoSecondsOffTheClock) {
+    PlaySection();
+    const Ref<UnitBase> enemy = Dummy(9);
+    const auto bar = Scenes::FindAll<WorldSceneHpBar>().back();
+    enemy->ReceiveInstantDamage(enemy->maxHealth / 4);
+    Hero().charDirectionLocker->ToggleLock(true);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(bar->GetInChildren<Slider>()->Value(), 0.75f);
+    EXPECT_NEAR(bar->Position().x, enemy->Position().x, 1);
+    EXPECT_NEAR(Named("First Lock")->Position().x, enemy->Position().x, 1);
+
+    const WinObjective& goal = *Scenes::FindFirst<WinObjective>();
+    const float left = goal.time;
+    Fell(enemy->Owner());
+    EXPECT_FLOAT_EQ(goal.time, left - 2);
+    Run(0.5f);
+    EXPECT_TRUE(Shows("-2 sec"));
+    EXPECT_FALSE(bar);
+    EXPECT_FALSE(Shows("First Lock"));
+}
+
+TEST_F(Hud, ArrowsPointFromTheEdgeOnEitherKindOfCanvasUntilTheTargetIsInSight) {
+    PlaySection();
+    const Ref<UnitBase> enemy = Dummy(45);
+    const auto throughCamera = Spawn<OutScreenIndicator>(R"(
+        Canvas: {mode: Camera, camera: ./Eye}
+        OutScreenIndicator: {mainCanvas: ., rctTrfCanvas: ., activeCamera: ./Eye, indicatorPrefab: match/hud/markers/arrow}
+        children: {Eye: {Camera: {}}})");
+    const Ref<Object> eye = throughCamera->Owner()->Child(0);
+    eye->SetParent(Camera::Main()->Owner(), Keep::LocalPose);
+    eye->Get<Camera>()->size = Camera::Main()->size;
+    throughCamera->AddTarget(enemy->Owner(), "Enemy");
+    Run(0.2f);
+
+    const auto arrows = Scenes::FindAll<IndicatorBehavior>();
+    ASSERT_EQ(arrows.size(), 2);
+    for (const Ref<IndicatorBehavior>& arrow : arrows) {
+        const Vec2 place = Ui::LocalToScreen(*arrow->Owner(), {});
+        const Vec2 tip = Ui::LocalToScreen(*arrow->Owner(), {0, 50});
+        EXPECT_NEAR(place.y, Camera::Main()->WorldToScreen(enemy->Position()).y, 2);
+        EXPECT_NEAR(tip.y, place.y, 2);
+        EXPECT_NEAR(tip.x, Screen::Size().x, 2);
+    }
+
+    enemy->Owner()->SetPosition(Hero().Position() + Vec3(8, 0, 0));
+    Run(0.2f);
+    EXPECT_TRUE(Scenes::FindAll<IndicatorBehavior>().empty());
+}
+
+TEST_F(Hud, OnlyDamageBuffsGetAnIcon) {
+    PlaySection();
+    const auto images = [] { return Named("Player Panel")->GetAllInChildren<Image>().size(); };
+    const std::size_t bare = images();
+    Hero().unitBase->OnBuffAdd.Raise(3);
+    EXPECT_EQ(images(), bare);
+    Hero().unitBase->OnBuffAdd.Raise(1);
+    Hero().unitBase->OnBuffRemove.Raise(0);
+    Frame();
+    EXPECT_GT(images(), bare);
+    Hero().unitBase->OnBuffRemove.Raise(1);
+    Frame();
+    EXPECT_EQ(images(), bare);
+}
+
+TEST_F(Hud, AListOfTargetsFollowsTheirHealthAndIsTickedWhenTheLastFalls) {
+    PlaySection();
+    AddContent("test/entry", "{Image: {}, UI_SpecifiedUnitInfo: {unitIcon: ., hpFill: .}}");
+    const auto panel = Spawn<UI_PanelObjective>(R"(
+        Rect: {}
+        UI_PanelObjective: {rectContent: .}
+        children:
+          Image Checkmark: {active: false}
+          List: {Rect: {}, UI_ObjectiveSpecifiedUnitInfo: {specifiefUnitInfoPrefab: test/entry}})");
+    panel->GetCheckMark(panel->Owner());
+    const auto list = panel->GetInChildren<UI_ObjectiveSpecifiedUnitInfo>();
+    const std::array targets{Dummy(30), Dummy(34)};
+    for (const Ref<UnitBase>& target : targets) list->AddSpecifiedUnit(target->Owner());
+
+    Fell(targets[0]->Owner());
+    targets[1]->ReceiveInstantDamage(targets[1]->maxHealth / 2);
+    Frame();
+    EXPECT_FLOAT_EQ(list->GetInChildren<UI_SpecifiedUnitInfo>()->hpFill->fillAmount, 0.5f);
+    EXPECT_FALSE(Shows("Image Checkmark"));
+    Fell(targets[1]->Owner());
+    Frame();
+    EXPECT_TRUE(Shows("Image Checkmark"));
+}
+
+TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {
+    PlayDuel("versus/stages/fern_hollow", {true, true}, ScreenType::LandscapeSplit);
+    HUD_EffectScreenUnit& effects = *HUD_EffectScreenUnit::Instance();
+    Spawn<Action>("Action_ScreenEffect: {effectObject: match/hud/tint, effectDuration: 1}")->Execute();
+    effects.ActivatedEffect("Chasm", true, kWhite, 1);
+    Run(0.6f);
+    EXPECT_TRUE(Named("Left Half")->GetInChildren<ScreenTintEffect>());
+    EXPECT_TRUE(Named("Right Half")->GetInChildren<ScreenTintEffect>());
+    EXPECT_FALSE(Shows("Whole") || Shows("First Chasm"));
+    const CanvasGroup& chasm = *Named("Second Chasm")->Get<CanvasGroup>();
+    EXPECT_EQ(chasm.alpha, 1);
+
+    effects.ActivatedEffect("Chasm", false, kWhite, 1);
+    Run(0.25f);
+    EXPECT_NEAR(chasm.alpha, 0.5f, 0.1f);
+    Run(0.35f);
+    EXPECT_EQ(chasm.alpha, 0);
+}
+
+TEST_F(Hud, TheButtonsThinOutOverAHeroAtTheRightWall) {
+    PlaySection();
+    const CanvasGroup& buttons = *Named("Solo 1/Buttons")->Get<CanvasGroup>();
+    const Vec3 start = Hero().Position();
+    const float wall = StageGenerator::Instance()->GetChunkData(0)->endPoint->Position().x;
+    Hero().Owner()->SetPosition(Vec2(wall - 2, start.y));
+    Run(2);
+    EXPECT_LT(buttons.alpha, 0.4f);
+    EXPECT_TRUE(journey::FindTappable("Solo 1/Attack"));
+    Hero().Owner()->SetPosition(start);
+    Run(2);
+    EXPECT_GT(buttons.alpha, 0.8f);
+}
+
+}  // namespace
+}  // namespace tt
