@@ -117,6 +117,31 @@ sections: {chunk: chunks/clearing, useSpawner: true, spawnerSetDatas: test/pack,
     EXPECT_EQ(Director()->CurrentEnemyCounter(), 11);
 }
 
+TEST_F(LevelTest, AHangarShowsItsInsideOnlyWhileTheHeroIsThere) {
+    Play("sections: {chunk: chunks/clearing, info: survive, winObjectives: {time: 99}}");
+    const Ref<Object> hangar = Spawn("{extends: props/indoor/hangar, position: [32, 0]}");
+    const SpriteRenderer& front = *hangar->FindChild("Front")->Get<SpriteRenderer>();
+    ASSERT_TRUE(RunUntil([] { return Hero()->mainControll->Move(1), Hero()->Position().x > 30; }, 10));
+    Hero()->mainControll->Move(0);
+    EXPECT_FALSE(RunUntil([&] { return front.color.a > 0; }, 2));
+
+    MoveHero(8);
+    Run(0.7f);
+    EXPECT_FALSE(RunUntil([&] { return front.color.a < 1; }, 2));
+}
+
+TEST_F(LevelTest, ACrateTakesTheStackAboveItAlongButNotItsNeighbour) {
+    Play("sections: {chunk: chunks/clearing, info: survive, winObjectives: {time: 99}}");
+    std::vector<Ref<UnitBase>> crates;
+    for (const char* place : {"30, 0", "30, 1.6", "30, 3.2", "32, 0"}) {
+        crates.push_back(Spawn<UnitBase>(fmt::format("{{extends: props/street/crate, position: [{}]}}", place)));
+    }
+    Frame();
+    Kill(crates[0]);
+    EXPECT_FALSE(crates[1]->isAlive || crates[2]->isAlive);
+    EXPECT_TRUE(crates[3]->isAlive);
+}
+
 TEST_F(LevelTest, AStageThatWouldStallIsRefused) {
     AddContent("test/bad", R"(
 type: StageData
