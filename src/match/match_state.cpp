@@ -4,7 +4,9 @@
 #include "data/state/runtime_data.h"
 #include "match/game_manager.h"
 #include "match/pause_manager.h"
+#include "match/revive_system.h"
 #include "stage/level.h"
+#include "stage/stage_generator.h"
 
 namespace tt::Match {
 
@@ -26,6 +28,16 @@ bool IsOver() {
 bool IsPaused() {
     const Ref<PauseManager> pause = PauseManager::Instance();
     return pause && pause->IsGamePaused();
+}
+
+bool IsReviveOnOffer() {
+    const Ref<ReviveSystem> revives = ReviveSystem::Instance();
+    return revives && revives->isRevivingTime;
+}
+
+bool IsDuoDuel() {
+    const Ref<StageGenerator> builder = StageGenerator::Instance();
+    return builder && builder->stageData->sections.at(0)->info.type == ObjectiveContentType::duoDuel;
 }
 
 Ref<SectionData> CurrentSection() {

@@ -15,6 +15,10 @@ bool IsVersus();
 ScreenType Layout();
 bool IsOver();
 bool IsPaused();
+/// From the fall of a hero who may be revived until that is settled.
+bool IsReviveOnOffer();
+/// Two against two. The first section decides it for the whole stage.
+bool IsDuoDuel();
 /// Empty once the last section is won.
 Ref<SectionData> CurrentSection();
 

@@ -11,7 +11,6 @@
 #include "match/game_manager.h"
 #include "match/loading/canvas_loader.h"
 #include "match/match_state.h"
-#include "match/revive_system.h"
 #include "match/show_all.h"
 #include "match/time/time_controller.h"
 
@@ -22,11 +21,6 @@ constexpr std::string_view kMatchScene = "Building Arena";
 constexpr std::string_view kMenuScene = "Menu";
 constexpr float kPanelCloseSeconds = 0.3f;
 constexpr float kStageDataPollSeconds = 0.1f;
-
-bool IsReviveOnOffer() {
-    const Ref<ReviveSystem> revives = ReviveSystem::Instance();
-    return revives && revives->isRevivingTime;
-}
 
 /// A Dominator needs a token for every match.
 bool MayPlayAgain() {
@@ -65,7 +59,7 @@ void PauseManager::OnSuspend(bool /*suspended*/) {
 
 bool PauseManager::IsMatchRunning() const {
     const Ref<GameManager> match = GameManager::Instance();
-    return pausePanel && match && match->isGameReady && !match->isGameOver && !IsReviveOnOffer() && !_isLeaving;
+    return pausePanel && match && match->isGameReady && !match->isGameOver && !Match::IsReviveOnOffer() && !_isLeaving;
 }
 
 void PauseManager::SetIsGamePaused(bool paused) {
@@ -88,7 +82,7 @@ void PauseManager::SetIsGamePausedNotPausePanel(bool paused) {
 }
 
 void PauseManager::Pause() {
-    if (IsReviveOnOffer()) return;
+    if (Match::IsReviveOnOffer()) return;
     isPaused = true;
     SetIsGamePaused(true);
     pausePanel->SetActive(true);

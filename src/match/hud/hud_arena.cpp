@@ -122,9 +122,7 @@ void HUD_Arena::OnEnemyBoss(Ref<Object> fighter) {
     enemyBosUnitBase.push_back(boss);
     WatchEnemyDamage(boss);
     boss->OnRecieveHp.Add(this, &HUD_Arena::OnEnemyHealed);
-    if (StageGenerator::Instance()->stageData->sections.at(0)->info.type == ObjectiveContentType::duoDuel) {
-        boss->OnDie.Add(this, &HUD_Arena::OnDuoBossDied);
-    }
+    if (Match::IsDuoDuel()) boss->OnDie.Add(this, &HUD_Arena::OnDuoBossDied);
 }
 
 void HUD_Arena::OnEnemyBuilding(Ref<Object> building) {

@@ -58,9 +58,13 @@ const AudioData* Character_Audio::Find(std::string_view name) const {
     return entry == data.entries.end() || entry->clip.empty() ? nullptr : &*entry;
 }
 
+MixerGroup Character_Audio::GroupOf(const AudioData& entry) const {
+    return entry.audioMixer == MixerGroup{} ? defaultMixer : entry.audioMixer;
+}
+
 void Character_Audio::PlayOn(Ref<AudioSource> target, const AudioData& entry, SoundClip clip) const {
     if (!target) return;
-    target->group = entry.audioMixer == MixerGroup{} ? defaultMixer : entry.audioMixer;
+    target->group = GroupOf(entry);
     target->PlayOneShot(clip);
 }
 
@@ -68,7 +72,7 @@ Ref<AudioSource> Character_Audio::MakeSource(std::string objectName, const Audio
     const Ref<Object> object = Object::Create(std::move(objectName));
     object->SetPosition(Position());
     const Ref<AudioSource> made = object->Add<AudioSource>();
-    made->group = entry.audioMixer == MixerGroup{} ? defaultMixer : entry.audioMixer;
+    made->group = GroupOf(entry);
     return made;
 }
 

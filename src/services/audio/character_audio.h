@@ -54,6 +54,7 @@ protected:
 
 private:
     const AudioData* Find(std::string_view name) const;
+    MixerGroup GroupOf(const AudioData& entry) const;
     void PlayOn(Ref<AudioSource> target, const AudioData& entry, SoundClip clip) const;
     Ref<AudioSource> MakeSource(std::string objectName, const AudioData& entry) const;
     Routine FadeOutOwnSource(float seconds);

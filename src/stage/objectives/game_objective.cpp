@@ -3,8 +3,8 @@
 #include "characters/units/stats.h"
 #include "match/game_manager.h"
 #include "match/hud/objectives/hud_objectives.h"
+#include "match/match_state.h"
 #include "match/pause_manager.h"
-#include "match/revive_system.h"
 #include "stage/level.h"
 #include "stage/objectives/specified_unit.h"
 
@@ -22,7 +22,7 @@ void GameObjective::OnStart() {
 void GameObjective::OnFrame() {
     const GameManager& match = *GameManager::Instance();
     if (match.isGameOver) {
-        if (!IsReviveOnOffer()) time = 0;
+        if (!Match::IsReviveOnOffer()) time = 0;
         return;
     }
     if (!match.isGameReady || Level::Instance()->IsStageComplete() || PauseManager::Instance()->isPaused) return;
@@ -44,11 +44,6 @@ bool GameObjective::AreRecordsMet() {
     const auto met =
         std::ranges::count_if(objectives, [this](const Shared<Objective>& record) { return IsMet(*record); });
     return objectiveType == ObjectiveType::And ? met == std::ssize(objectives) : met > 0;
-}
-
-bool GameObjective::IsReviveOnOffer() {
-    const Ref<ReviveSystem> revives = ReviveSystem::Instance();
-    return revives && revives->isRevivingTime;
 }
 
 }  // namespace tt

@@ -32,7 +32,6 @@ protected:
     virtual bool IsMet(Objective& objective) = 0;
     /// All of the records, or any one, as `objectiveType` says.
     bool AreRecordsMet();
-    static bool IsReviveOnOffer();
 
     TT_DESCRIBE(GameObjective, Component)
 };

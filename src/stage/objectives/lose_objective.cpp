@@ -1,14 +1,13 @@
 #include "stage/objectives/lose_objective.h"
 
 #include "characters/units/unit_base.h"
-#include "data/definitions/stage_data.h"
 #include "data/state/runtime_data.h"
 #include "match/game_manager.h"
+#include "match/match_state.h"
 #include "stage/level.h"
 #include "stage/objectives/specified_unit.h"
 #include "stage/objectives/war_cumulatif_hp.h"
 #include "stage/props/destroyable_object_counter.h"
-#include "stage/stage_generator.h"
 
 namespace tt {
 namespace {
@@ -82,7 +81,7 @@ bool LoseObjective::HasLostWard(Objective& objective) const {
         objective.unitSpecified = Owner()->FindChild("Specified Unit To Protect")->Get<SpecifiedUnit>();
     }
     // The partner in a fight of two against two may fall.
-    if (StageGenerator::Instance()->stageData->sections.at(0)->info.type == ObjectiveContentType::duoDuel) return false;
+    if (Match::IsDuoDuel()) return false;
     return std::ssize(objective.unitSpecified->specifiedUnits) < objective.unitSpecified->count;
 }
 

@@ -4,6 +4,7 @@
 #include "data/state/runtime_data.h"
 #include "match/game_manager.h"
 #include "match/hud/objectives/hud_objectives.h"
+#include "match/match_state.h"
 #include "stage/boundaries/escape_line.h"
 #include "stage/boundaries/escape_point.h"
 #include "stage/level.h"
@@ -80,7 +81,7 @@ bool WinObjective::AreTargetsGone(Objective& objective) const {
 }
 
 bool WinObjective::IsFinishDue() {
-    return !Level::Instance()->IsStageComplete() && CheckObjectivesMet() && !IsReviveOnOffer() &&
+    return !Level::Instance()->IsStageComplete() && CheckObjectivesMet() && !Match::IsReviveOnOffer() &&
            !_flagCoroutineFinishObjective;
 }
 

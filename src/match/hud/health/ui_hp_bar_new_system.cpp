@@ -48,25 +48,23 @@ void UI_HPBarNewSystem::DestroySegments() {
     barAnimators.clear();
 }
 
-UI_HPBarNewSystem::Widths UI_HPBarNewSystem::SegmentWidths() const {
-    const float restShare = restValue() / fullBarContainValue;
-    if (maxValue <= chunkBarStrechLimitAmount) return {chunkBarValue, restShare * chunkBarValue};
-
-    // The full segments would fill the strip alone, so all give up an equal part to make room for the last.
-    const float tempFullBarWidth = kSegmentsInFixedWidth * chunkBarValue / static_cast<float>(BarCount() - 1);
-    const float tempRestBarWidth = restShare * tempFullBarWidth;
-    const float finalBarDecrement = tempRestBarWidth / static_cast<float>(BarCount());
-    return {tempFullBarWidth - finalBarDecrement, tempRestBarWidth - finalBarDecrement};
+float UI_HPBarNewSystem::tempFullBarWidth() const {
+    const float stripWidth = kSegmentsInFixedWidth * chunkBarValue;
+    const int fullSegments = BarCount() - 1;
+    return fullSegments > 0 ? stripWidth / static_cast<float>(fullSegments)
+                            : stripWidth * maxValue / fullBarContainValue;
 }
 
 void UI_HPBarNewSystem::CalculateBar() {
     DestroySegments();
     const Ref<Characters> character = CharacterOnSide(player);
-    const Widths widths = SegmentWidths();
+    const bool isSqueezed = maxValue > chunkBarStrechLimitAmount;
+    const float fullWidth = isSqueezed ? finalFullBar() : chunkBarValue;
+    const float restWidth = isSqueezed ? finalRestBar() : tempRestBarWidthFixed();
     const int count = BarCount();
     for (int index = 0; index < count; ++index) {
         const Ref<Object> segment = Instantiate(prefabBars.at(index % prefabBars.size()), itemFilled->Owner());
-        RectTransformUtils::SetSizeDeltaX(segment->Get<Rect>(), index + 1 < count ? widths.full : widths.rest);
+        RectTransformUtils::SetSizeDeltaX(segment->Get<Rect>(), index + 1 < count ? fullWidth : restWidth);
         if (const auto changer = segment->Get<UI_SpriteChangerByRidaz>()) {
             changer->UpdateSprite(character && character->isRidaz);
         }
@@ -74,7 +72,7 @@ void UI_HPBarNewSystem::CalculateBar() {
         bars.push_back(segment);
     }
     if (isRecolored) Recolor(newColor);
-    RectTransformUtils::SetSizeDeltaX(itemFilled, widths.full * static_cast<float>(count - 1) + widths.rest);
+    RectTransformUtils::SetSizeDeltaX(itemFilled, fullWidth * static_cast<float>(count - 1) + restWidth);
 }
 
 void UI_HPBarNewSystem::Recolor(Color color) {

@@ -23,6 +23,8 @@ public:
     /// Builds the strip, unless it is built.
     void GetMaxValue(float amount);
     void UpdateMaxValue(float amount);
+    /// Builds the segments anew for the present maximum.
+    void CalculateBar();
     void Recolor(Color color);
     void ToggleAnimator(bool isActive);
 
@@ -30,18 +32,20 @@ public:
     int BarCount() const { return FloorToInt(maxValue / fullBarContainValue) + 1; }
     /// What the last segment holds.
     float restValue() const { return std::fmod(maxValue, fullBarContainValue); }
+    /// The width of the last segment while the strip is within its limit.
+    float tempRestBarWidthFixed() const { return restValue() / fullBarContainValue * chunkBarValue; }
+
+    // Above the limit the full segments would fill the strip alone, so all give up an equal part for the last one.
+    float tempFullBarWidth() const;
+    float tempRestBarWidth() const { return restValue() / fullBarContainValue * tempFullBarWidth(); }
+    float finalBarDecrement() const { return tempRestBarWidth() / static_cast<float>(BarCount()); }
+    float finalFullBar() const { return tempFullBarWidth() - finalBarDecrement(); }
+    float finalRestBar() const { return tempRestBarWidth() - finalBarDecrement(); }
 
     void Check(Problems& problems) const override;
 
 private:
-    struct Widths {
-        float full;
-        float rest;
-    };
-
-    void CalculateBar();
     void DestroySegments();
-    Widths SegmentWidths() const;
 
     Ref<Rect> itemFilled;  ///< Holds the segments, and is sized to them.
     int player = 0;
