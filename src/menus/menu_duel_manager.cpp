@@ -10,7 +10,7 @@
 #include "core/utils/object_utils.h"
 #include "data/state/character_selection.h"
 #include "menus/menu_handler.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

@@ -1,42 +1,33 @@
 #include "skills/hand_over.h"
 
 #include "characters/fighters/character_base.h"
-#include "core/targeting/hit_box.h"
+#include "skills/actions/action.h"
 #include "skills/defaults.h"
-#include "skills/projectiles/payload.h"
 
 namespace tt {
 
-TagList TargetSettings::TargetTags() const {
-    return myTag ? myTag->GetTargetTags(faction, targetTagOption) : TagList();
-}
+namespace {
 
-std::vector<Ref<Object>> TargetSettings::TargetsIn(const HitBox& area, LayerMask layers) const {
-    std::vector<Ref<Object>> found = area.GetOverlapObjects(layers);
-    if (!isUsingTag || found.empty()) return found;
-    return FactionTagFilter(faction).GetAllTargetedObjects(std::move(found), TargetTags(), targetFactionOption);
-}
-
-void HandOver::Settings(const TargetSettings& settings, Ref<Object> receiver) {
-    for (const auto& user : receiver->GetAllInChildren<IUseTargetLayer>()) user->SetTargetLayer(settings.targetLayer);
-    for (const auto& user : receiver->GetAllInChildren<IHaveFaction>()) user->SetSpawnerFaction(settings.faction);
-    for (const auto& user : receiver->GetAllInChildren<IHaveTag>()) user->SetMyTag(settings.myTag);
-    for (const auto& user : receiver->GetAllInChildren<IUseFactionTagFilter>()) {
+void Tell(const TargetSettings& settings, Ref<Component> receiver) {
+    if (const auto user = receiver.As<IUseTargetLayer>()) user->SetTargetLayer(settings.targetLayer);
+    if (const auto user = receiver.As<IHaveFaction>()) user->SetSpawnerFaction(settings.side);
+    if (const auto user = receiver.As<IHaveTag>()) user->SetMyTag(settings.myTag);
+    if (const auto user = receiver.As<IUseFactionTagFilter>()) {
         user->SetIsUsingTag(settings.isUsingTag);
         user->SetFactionTargetOption(settings.targetFactionOption);
         user->SetTagTargetOption(settings.targetTagOption);
-        user->SetUsedFactionTagFilter(FactionTagFilter(settings.faction));
+        user->SetUsedFactionTagFilter(FactionTagFilter(settings.side));
     }
 }
 
-void HandOver::Aim(const TargetSettings& settings, Targeting& projectile) {
-    projectile.side = settings.faction;
-    projectile.targetLayer = settings.targetLayer;
-    projectile.myTag = settings.myTag;
-    projectile.isUsingTag = settings.isUsingTag;
-    projectile.targetTags = settings.TargetTags();
-    projectile.targetTagOption = settings.targetTagOption;
-    projectile.targetFactionOption = settings.targetFactionOption;
+}  // namespace
+
+void HandOver::Settings(const TargetSettings& settings, Ref<Object> receiver) {
+    for (const Ref<Component>& component : receiver->GetAllInChildren<Component>()) Tell(settings, component);
+}
+
+void HandOver::Settings(const TargetSettings& settings, const std::vector<Ref<Action>>& actions) {
+    for (const Ref<Action>& action : actions) Tell(settings, action);
 }
 
 void HandOver::HitAndDamage(const Hit& hit, float baseDamage, Ref<Object> receiver) {

@@ -1,41 +1,25 @@
 #pragma once
 
 #include "characters/units/hit.h"
-#include "core/targeting/wiring.h"
 #include "engine/core.h"
+#include "skills/targeting.h"
 
 #include <vector>
 
 namespace tt {
 
+class Action;
 class CharacterBase;
-class HitBox;
-class Targeting;
-
-/// A side and the rule by which it picks targets. The defaults pick foes.
-struct TargetSettings {
-    LayerMask targetLayer;
-    Faction faction = Faction::None;
-    Ref<Tag> myTag;
-    bool isUsingTag = true;  ///< False takes everything on the layers, allies too.
-    TargetTagOption targetTagOption = TargetTagOption::Hostile;
-    TargetFactionOption targetFactionOption = TargetFactionOption::DifferentFaction;
-
-    /// Empty without a tag.
-    TagList TargetTags() const;
-    /// The objects in the area that the rule lets through.
-    std::vector<Ref<Object>> TargetsIn(const HitBox& area) const { return TargetsIn(area, targetLayer); }
-    std::vector<Ref<Object>> TargetsIn(const HitBox& area, LayerMask layers) const;
-};
 
 /// How a creator passes its side and its hit on. Both reach every user on an object and its active children.
 namespace HandOver {
 
 /// Layers, faction, tag, the filter's options and a filter for that faction.
 void Settings(const TargetSettings& settings, Ref<Object> receiver);
-/// The same for one projectile, which is also given the list of tags to strike.
-void Aim(const TargetSettings& settings, Targeting& projectile);
-
+/// The same for the actions that an object runs as it goes.
+void Settings(const TargetSettings& settings, const std::vector<Ref<Action>>& actions);
+/// The same for one world object, and nothing below it.
+inline void Aim(const TargetSettings& settings, TargetSettings& projectile) { projectile = settings; }
 /// A copy of `hit`, and the damage that its amount multiplies. A hit without a source leaves each its own.
 void HitAndDamage(const Hit& hit, float baseDamage, Ref<Object> receiver);
 
@@ -43,20 +27,6 @@ void HitAndDamage(const Hit& hit, float baseDamage, Ref<Object> receiver);
 Hit ProjectileCopy(const Hit& hit, float damage = 1);
 
 }  // namespace HandOver
-
-/// For a component that is told its side by its fighter or its creator.
-class Targeter : public IUseTargetLayer, public IHaveFaction, public IHaveTag, public TargetSettings {
-public:
-    LayerMask TargetLayer() const override { return targetLayer; }
-    void SetTargetLayer(LayerMask layers) override { targetLayer = layers; }
-    Faction SpawnerFaction() const override { return faction; }
-    void SetSpawnerFaction(Faction side) override { faction = side; }
-    Ref<Tag> MyTag() const override { return myTag; }
-    void SetMyTag(Ref<Tag> tag) override { myTag = tag; }
-
-protected:
-    ~Targeter() = default;
-};
 
 /// For an action that arms what it creates with a hit.
 class HitGiver : public IUseHit {

@@ -11,10 +11,14 @@
 namespace tt {
 
 Ref<Object> PooledEffects::Generate(const Component& generator, Ref<Object> effect, Vec3 position) {
-    const Ref<EffectPooler> pool = EffectPooler::Instance();
-    if (pool && effect) return pool->GenerateFresh(effect, position);
+    if (const Ref<Object> instance = Show(effect, position)) return instance;
     Log::Warning("{} {} NOT EXIST", generator.Owner()->Name(), effect ? effect->Name() : "");
     return {};
+}
+
+Ref<Object> PooledEffects::Show(Ref<Object> effect, Vec3 position) {
+    const Ref<EffectPooler> pool = EffectPooler::Instance();
+    return effect && pool ? pool->GenerateFresh(effect, position) : nullptr;
 }
 
 void PooledEffects::SetParent(Ref<Object> effect, EffectParentType type, const Component& generator,
@@ -41,6 +45,10 @@ float PooledEffects::Facing(const Component& generator, Ref<CharacterMainControl
 
 void PooledEffects::Mirror(Ref<Object> effect, float facing) {
     TransformUtils::SetLocalScaleX(effect, effect->LocalScale().x * facing);
+}
+
+void PooledEffects::FaceAlong(Ref<Object> effect, float direction) {
+    TransformUtils::SetLocalScaleX(effect, std::abs(effect->LocalScale().x) * direction);
 }
 
 void PooledEffects::TurnTowards(Ref<Object> effect, Vec2 direction) {

@@ -15,13 +15,18 @@ namespace PooledEffects {
 /// and the generator's name is logged.
 Ref<Object> Generate(const Component& generator, Ref<Object> effect, Vec3 position);
 
+/// The same for an effect that content may leave out.
+Ref<Object> Show(Ref<Object> effect, Vec3 position);
 void SetParent(Ref<Object> effect, EffectParentType type, const Component& generator,
                Ref<CharacterMainController> owner);
 
 /// 1 or -1: the owner's facing, or else the sign of the generator's own scale.
 float Facing(const Component& generator, Ref<CharacterMainController> owner);
 
+/// Multiplies its x scale by `facing`.
 void Mirror(Ref<Object> effect, float facing);
+/// Makes it face that way, whichever way it faced.
+void FaceAlong(Ref<Object> effect, float direction);
 
 /// Points the nose of the drawing, mirrored or not, along `direction`.
 void TurnTowards(Ref<Object> effect, Vec2 direction);

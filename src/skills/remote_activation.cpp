@@ -2,7 +2,7 @@
 
 #include "core/utils/object_utils.h"
 #include "skills/actions/effects/action_generate_effect.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

@@ -5,8 +5,8 @@
 #include "skills/actions/action_controller.h"
 #include "skills/actions/action_series.h"
 #include "skills/actions/combat/counter_actions.h"
-#include "skills/projectiles/bullet.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/bullets/bullet.h"
+#include "skills/projectiles/visuals/object_visual.h"
 #include "support/arena_test.h"
 
 namespace tt {

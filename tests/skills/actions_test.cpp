@@ -9,7 +9,7 @@
 #include "skills/actions/spawning/action_spawn.h"
 #include "skills/kit_test.h"
 #include "skills/passives/stacks/passive_stack.h"
-#include "skills/projectiles/baby_ptera.h"
+#include "skills/projectiles/flyers/baby_ptera.h"
 #include "support/match_test.h"
 
 namespace tt {

@@ -1,16 +1,17 @@
 #include "characters/units/unit_base.h"
 #include "core/effect_pooler.h"
 #include "engine/physics/physics.h"
-#include "skills/projectiles/baby_ptera.h"
-#include "skills/projectiles/ballistics.h"
-#include "skills/projectiles/boomerang.h"
-#include "skills/projectiles/bullet_arc.h"
-#include "skills/projectiles/bullet_mine.h"
-#include "skills/projectiles/bullet_splash.h"
-#include "skills/projectiles/damaging_aoe.h"
-#include "skills/projectiles/object_animation_event.h"
-#include "skills/projectiles/rock_mountain.h"
-#include "skills/projectiles/slash.h"
+#include "skills/projectiles/areas/damaging_aoe.h"
+#include "skills/projectiles/bullets/ballistics.h"
+#include "skills/projectiles/bullets/bullet_arc.h"
+#include "skills/projectiles/bullets/bullet_mine.h"
+#include "skills/projectiles/bullets/bullet_splash.h"
+#include "skills/projectiles/flyers/baby_ptera.h"
+#include "skills/projectiles/flyers/boomerang.h"
+#include "skills/projectiles/flyers/slash.h"
+#include "skills/projectiles/rocks/drop_rock_missile.h"
+#include "skills/projectiles/rocks/rock_mountain.h"
+#include "skills/projectiles/visuals/object_animation_event.h"
 #include "support/world_test.h"
 
 namespace tt {
@@ -118,6 +119,69 @@ TEST_F(ProjectilesTest, AMineWaitsItsWholeTimeAtEveryUseUnlessAFoeComesNear) {
     EXPECT_NEAR(secondsToBlast(), 1.1f, 0.1f);
     ASSERT_THAT(dealt, ElementsAre(Dealt(-2, 10), Dealt(2, 10)));
     EXPECT_TRUE(hits[0].isKnockdownHit && hits[0].force.x < 0);
+}
+
+TEST_F(ProjectilesTest, AFlyingMineGoesOffOnAFoeWhoseHurtBoxLiesBelowItsBody) {
+    const auto foe = Spawn<UnitBase>(R"(
+        layer: Enemy
+        position: [3, 0]
+        Body: {type: Kinematic}
+        UnitBase: {unitFaction: Enemy, unitData: {HP: 1000}}
+        children: {Hurt Box: {layer: Enemy, BoxCollider: {size: [1, 2], trigger: true}}})");
+    const auto mine =
+        Shot<Bullet>("Bullet_Mine: {speed: 40, mineSprite: $A, mineOnGround: $B}, children: {A: {}, B: {}}");
+    int blasts = 0;
+    foe->OnTakeHit.Add(&*foe, [&] { ++blasts; });
+    mine->Launch(1, {});
+    Run(0.2f);
+    EXPECT_EQ(blasts, 1);
+    EXPECT_FALSE(mine->Owner()->IsActive());
+}
+
+TEST_F(ProjectilesTest, ATickingBulletForgetsTheHitThatItsLastUserHandedIt) {
+    Dummy(0);
+    const auto cloud =
+        Shot<Bullet_AngleLaunch_OnTick>("HitBox: {}, Bullet_AngleLaunch_OnTick: {disableHit: true, hitBox: .}");
+    cloud->SetHitStat({.hitSource = owner, .amount = 3});
+    cloud->SetBaseDamage(2);
+    cloud->DamageTargetsInside();
+    cloud->DisableBullet();
+    cloud->Owner()->SetActive(true);
+    cloud->DamageTargetsInside();
+    EXPECT_THAT(dealt, ElementsAre(Dealt(0, 6), Dealt(0, 10)));
+}
+
+TEST_F(ProjectilesTest, AFallingRockRollsForEachSurfaceAndStrikesWhereItBreaks) {
+    Spawn("{layer: Platform, position: [0, 5], BoxCollider: {size: [8, 0.5]}}");
+    Dummy(1);
+    Dummy(-1, "Player");
+    for (const auto& [chance, height] : {std::pair(1, 6.0f), std::pair(0, -0.2f)}) {
+        const auto rock = Spawn<DropRockMissile_SplashHit>(fmt::format(R"(
+            position: [0, 12]
+            HitBox: {{radius: 1}}
+            ObjectAnimationEvent:
+            ObjectVisual: {{objectAnimationEvent: ., isDisabledByAnimation: true}}
+            UnscaleTimeTransformMovement:
+            DropRockMissile_SplashHit: {{objectVisual: ., unscaleMovement: ., hitBox: ., groundLayer: Ground,
+                                        platformLayer: Platform, popOnPlatformChance: {}}})",
+                                                                       chance));
+        HandOver(*rock, Faction::Player);
+        rock->SetBaseDamage(2);
+        Run(2);
+        EXPECT_NEAR(rock->Position().y, height, 0.3f);
+        rock->Get<ObjectAnimationEvent>()->TriggerEvent("Hit");
+    }
+    EXPECT_THAT(dealt, ElementsAre(Dealt(1, 20)));
+}
+
+TEST_F(ProjectilesTest, ASniperShotPassesWallsButNotDoors) {
+    Spawn("{layer: Solid, position: [2, 0], BoxCollider: {size: [1, 2]}}");
+    Spawn("{layer: StageDoor, position: [-2, 0], BoxCollider: {size: [1, 2]}}");
+    for (const float x : {-5.0f, 5.0f, 8.0f}) Dummy(x);
+    for (const float way : {-1.0f, 1.0f})
+        Shot<Bullet>("Bullet_Sniper_LaunchInAngle: {speed: 20}")->Launch(way, {way, 0});
+    Run(1);
+    EXPECT_THAT(dealt, ElementsAre(Dealt(5, 10)));
 }
 
 TEST_F(ProjectilesTest, ASplashBulletWithoutItsExplosionStillEnds) {

@@ -5,8 +5,8 @@
 #include "engine/animation/animator.h"
 #include "skills/actions/action.h"
 #include "skills/animation_skill.h"
-#include "skills/explosion_hit_damage.h"
 #include "skills/hit_sweeps.h"
+#include "skills/projectiles/areas/explosion_hit_damage.h"
 
 namespace tt {
 

@@ -7,7 +7,7 @@
 #include "core/effect_pooler.h"
 #include "data/definitions/character_data.h"
 #include "engine/physics/physics.h"
-#include "skills/projectiles/bullet.h"
+#include "skills/projectiles/bullets/bullet.h"
 
 namespace tt {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "match/revive_system.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 namespace {

@@ -1,6 +1,7 @@
 #include "skills/actions/action_auto_executor.h"
 
 #include "skills/actions/action.h"
+#include "skills/actions/action_series.h"
 
 namespace tt {
 
@@ -16,8 +17,6 @@ Routine ActionAutoExecutor::ExecuteAfterDelay() {
     ExecuteActions();
 }
 
-void ActionAutoExecutor::ExecuteActions() {
-    for (const Ref<Action>& action : _actions) action->Execute();
-}
+void ActionAutoExecutor::ExecuteActions() { ExecuteAll(_actions); }
 
 }  // namespace tt

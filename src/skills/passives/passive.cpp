@@ -19,7 +19,11 @@ void Passive::ApplyStatusEffect(Ref<CharacterStatusEffect> characterStatusEffect
 }
 
 void Passive::RemoveStausEffect(Ref<CharacterStatusEffect> characterStatusEffect) {
-    if (_statusEffect) characterStatusEffect->StopSimilarStatusEffect(*_statusEffect);
+    if (!_statusEffect) {
+        InitiateStatusEffect();
+        SetStatusData();
+    }
+    characterStatusEffect->StopSimilarStatusEffect(*_statusEffect);
 }
 
 void Passive::OnCreate() {

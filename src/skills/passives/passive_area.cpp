@@ -7,13 +7,13 @@
 namespace tt {
 
 void PassiveArea::TakeOwnersSide() {
-    faction = _unitBase->unitFaction;
+    side = _unitBase->unitFaction;
     myTag = _unitBase->MyTag();
 
     // Enemies may be at war with each other, so their layer is always searched.
-    const bool wantsPlayers = _isapplyToSameFaction == (faction == Faction::Player);
+    const bool wantsPlayers = _isapplyToSameFaction == (side == Faction::Player);
     targetLayer = wantsPlayers ? LayerMask::Of({"Player", "Enemy"}) : LayerMask::Of({"Enemy"});
-    if (faction == Faction::None) targetLayer = {};
+    if (side == Faction::None) targetLayer = {};
 }
 
 void PassiveArea::Spread(Passive& passive, const HitBox& area, Ref<CharacterStatusEffect> spared) const {

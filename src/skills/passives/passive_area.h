@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/hand_over.h"
+#include "skills/targeting.h"
 
 namespace tt {
 

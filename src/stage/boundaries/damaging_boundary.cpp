@@ -5,7 +5,7 @@
 #include "data/state/runtime_data.h"
 #include "match/game_manager.h"
 #include "match/revive_system.h"
-#include "skills/projectiles/damaging_aoe.h"
+#include "skills/projectiles/areas/damaging_aoe.h"
 
 namespace tt {
 namespace {

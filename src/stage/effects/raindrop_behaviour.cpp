@@ -3,7 +3,7 @@
 #include "core/behaviours/unscale_time_transform_movement.h"
 #include "engine/physics/physics.h"
 #include "skills/actions/action.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

@@ -3,8 +3,8 @@
 #include "characters/units/status/character_status_effect.h"
 #include "engine/physics/collider.h"
 #include "services/audio/character_audio.h"
-#include "skills/projectiles/object_animation_event.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_animation_event.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

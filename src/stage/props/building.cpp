@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "match/revive_system.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 #include "stage/chunk_data.h"
 #include "stage/props/destroyable_object_counter.h"
 #include "stage/spawning/spawner_controller.h"

@@ -3,7 +3,7 @@
 #include "characters/units/unit_base.h"
 #include "core/effect_pooler.h"
 #include "engine/physics/collider.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

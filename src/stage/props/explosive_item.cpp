@@ -4,8 +4,8 @@
 #include "core/targeting/hit_box.h"
 #include "core/utils/list_utils.h"
 #include "engine/animation/animator.h"
-#include "skills/projectiles/object_animation_event.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_animation_event.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

@@ -2,7 +2,7 @@
 
 #include "core/targeting/hit_box.h"
 #include "engine/animation/animator.h"
-#include "skills/projectiles/object_animation_event.h"
+#include "skills/projectiles/visuals/object_animation_event.h"
 
 namespace tt {
 

@@ -9,7 +9,7 @@
 #include "core/utils/list_utils.h"
 #include "data/definitions/stage_data.h"
 #include "data/state/runtime_data.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 #include "stage/section_base.h"
 #include "stage/spawning/unit_setup.h"
 

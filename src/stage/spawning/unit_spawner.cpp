@@ -3,7 +3,7 @@
 #include "core/targeting/tag_controll.h"
 #include "data/definitions/stage_data.h"
 #include "data/state/runtime_data.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 #include "stage/spawning/spawner_controller.h"
 #include "stage/stage_generator.h"
 

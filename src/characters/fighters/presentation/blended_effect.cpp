@@ -2,7 +2,7 @@
 
 #include "core/effect_pooler.h"
 #include "engine/animation/animator.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

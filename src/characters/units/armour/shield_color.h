@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

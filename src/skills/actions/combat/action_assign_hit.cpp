@@ -2,13 +2,14 @@
 
 #include "characters/fighters/character_base.h"
 #include "core/targeting/tag.h"
+#include "skills/defaults.h"
 
 namespace tt {
 
 TT_REGISTER(Action_AssignHit)
 
 void Action_AssignHit::OnCreate() {
-    if (!_characterBase) _characterBase = GetInParent<CharacterBase>();
+    Defaults::Near(*this, _characterBase);
     if (!_hitStat.hitSource && _characterBase) _hitStat.hitSource = _characterBase->Owner();
 }
 

@@ -2,6 +2,7 @@
 
 #include "characters/fighters/character_base.h"
 #include "core/targeting/hit_box.h"
+#include "skills/defaults.h"
 #include "skills/hit_sweeps.h"
 
 namespace tt {
@@ -9,7 +10,7 @@ namespace tt {
 TT_REGISTER(Action_Hit)
 
 void Action_Hit::OnCreate() {
-    if (!_characterBase) _characterBase = GetInParent<CharacterBase>();
+    Defaults::Near(*this, _characterBase);
     if (!_hitBox) _hitBox = Get<HitBox>();
     if (!_hit.hitSource && _characterBase) _hit.hitSource = _characterBase->Owner();
 }

@@ -2,15 +2,14 @@
 
 #include "characters/units/unit_base.h"
 #include "skills/actions/combat/action_hit.h"
+#include "skills/defaults.h"
 
 namespace tt {
 
 TT_REGISTER(Action_ChargeCounterAttack)
 TT_REGISTER(Action_ReleaseCounterAttackCharge)
 
-void Action_ChargeCounterAttack::OnCreate() {
-    if (!_unitBase) _unitBase = GetInParent<UnitBase>();
-}
+void Action_ChargeCounterAttack::OnCreate() { Defaults::Near(*this, _unitBase); }
 
 void Action_ChargeCounterAttack::OnEnable() {
     Action::OnEnable();

@@ -5,6 +5,7 @@
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "engine/physics/collider.h"
+#include "skills/defaults.h"
 
 namespace tt {
 
@@ -12,9 +13,7 @@ TT_REGISTER(Action_Invulnerable)
 TT_REGISTER(Action_ToggleCombatStat)
 TT_REGISTER(Action_PassThroughAllies)
 
-void Action_Invulnerable::OnCreate() {
-    if (!_mainController) _mainController = GetInParent<CharacterMainController>();
-}
+void Action_Invulnerable::OnCreate() { Defaults::Near(*this, _mainController); }
 
 void Action_Invulnerable::Execute() {
     _mainController->unitBase->SetIsSemiInvulnerable(_isSemiInvulnerable);
@@ -23,15 +22,11 @@ void Action_Invulnerable::Execute() {
     _mainController->groundCollider->SetEnabled(!_isNoGroundCollider);
 }
 
-void Action_ToggleCombatStat::OnCreate() {
-    if (!_characterTakeHit) _characterTakeHit = GetInParent<Character_TakeHit>();
-}
+void Action_ToggleCombatStat::OnCreate() { Defaults::Near(*this, _characterTakeHit); }
 
 void Action_ToggleCombatStat::Execute() { _characterTakeHit->isOnDefensive = _isOnDefensive; }
 
-void Action_PassThroughAllies::OnCreate() {
-    if (!_mainController) _mainController = GetInParent<CharacterMainController>();
-}
+void Action_PassThroughAllies::OnCreate() { Defaults::Near(*this, _mainController); }
 
 void Action_PassThroughAllies::Execute() {
     _mainController->stats->passThroughAlly = _passThroughAllies;

@@ -3,11 +3,11 @@
 #include "characters/fighters/character_base.h"
 #include "skills/actions/movement/action_move_other.h"
 #include "skills/defaults.h"
-#include "skills/projectiles/boomerang.h"
-#include "skills/projectiles/bullet_arc.h"
-#include "skills/projectiles/bullet_variants.h"
-#include "skills/projectiles/rock_mountain.h"
-#include "skills/projectiles/slash.h"
+#include "skills/projectiles/bullets/bullet_arc.h"
+#include "skills/projectiles/bullets/bullet_variants.h"
+#include "skills/projectiles/flyers/boomerang.h"
+#include "skills/projectiles/flyers/slash.h"
+#include "skills/projectiles/rocks/rock_mountain.h"
 
 namespace tt {
 
@@ -27,7 +27,7 @@ TT_REGISTER(Action_GenerateEffect_WithHit)
 namespace {
 
 void LoadBullet(Bullet& bullet, const TargetSettings& settings, const Hit& hit) {
-    bullet.side = settings.faction;
+    bullet.side = settings.side;
     bullet.targetedLayers = settings.targetLayer;
     bullet.isUsingTag = settings.isUsingTag;
     bullet.targetTags = settings.TargetTags();
@@ -53,7 +53,7 @@ Hit ProjectileGenerator::ScaledHit() const { return HandOver::ProjectileCopy(hit
 
 void ProjectileGenerator::Load(Bullet& bullet) const { LoadBullet(bullet, *this, ScaledHit()); }
 
-void ProjectileGenerator::LoadUnscaled(Ref<Object> projectile, Targeting& targeting) const {
+void ProjectileGenerator::LoadUnscaled(Ref<Object> projectile, TargetSettings& targeting) const {
     HandOver::Aim(*this, targeting);
     if (const Ref<HitCarrier> carrier = projectile->Get<HitCarrier>()) carrier->hit = HandOver::ProjectileCopy(hit);
 }
@@ -158,6 +158,7 @@ void Action_GenerateEffect_WithHit::Configure(Ref<Object> effect, std::size_t /*
     if (!_usedOnBulletArc) return Arm(effect, *this);
     if (const Ref<Bullet_Arc> bullet = effect->Get<Bullet_Arc>()) {
         LoadBullet(*bullet, *this, HandOver::ProjectileCopy(hitStat, DamageOf(characterBase, hitStat)));
+        bullet->InitializeLayers();
     }
 }
 

@@ -6,7 +6,6 @@
 namespace tt {
 
 class Bullet;
-class Targeting;
 
 /// A generator whose effects fight for its fighter, with a projectile's copy of its hit.
 class ProjectileGenerator : public Action_GenerateEffect, public Targeter {
@@ -17,7 +16,7 @@ protected:
     Hit ScaledHit() const;
     void Load(Bullet& bullet) const;
     /// For the kinds that multiply by their owner's damage themselves.
-    void LoadUnscaled(Ref<Object> projectile, Targeting& targeting) const;
+    void LoadUnscaled(Ref<Object> projectile, TargetSettings& targeting) const;
 
 private:
     Ref<CharacterBase> _characterBase;

@@ -76,7 +76,7 @@ RayHit Action_MoveSelf::FindLerpTarget(Vec2 direction) const {
     const Vec2 from = _mainController->Position();
     std::vector<RayHit> hits = Physics::RaycastAll(from, direction, _lerpMaxDistance, targetLayer);
     std::erase_if(hits, [&](const RayHit& hit) { return hit.collider->AttachedObject() == _mainController->Owner(); });
-    if (isUsingTag) hits = FactionTagFilter(faction).GetAllTargetedHits(hits, TargetTags(), targetFactionOption);
+    if (isUsingTag) hits = FactionTagFilter(side).GetAllTargetedHits(hits, TargetTags(), targetFactionOption);
     if (hits.empty()) return {};
 
     const RayHit obstacle = Physics::Raycast(from, direction, _lerpMaxDistance, _obstacleLayer);

@@ -2,7 +2,7 @@
 
 #include "characters/fighters/character_base.h"
 #include "core/utils/object_utils.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

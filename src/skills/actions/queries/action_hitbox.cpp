@@ -23,8 +23,7 @@ void Action_Hitbox::GetOverlapsCollider() {
 void Action_Hitbox::FindTargets(Vec3 origin, const TagList& excludedTags) {
     if (!isUsingTag) return GetOverlapsCollider();
 
-    overlappedColliders = FactionTagFilter(faction).GetAllTargetedColliders(
-        overlapHitbox->GetOverlapColliders(Layers()), TargetTags(), targetFactionOption, excludedTags);
+    overlappedColliders = TargetedColliders(*overlapHitbox, Layers(), excludedTags);
     if (overlapOption == OverlapOption::AllOverlaps || overlappedColliders.empty()) return;
 
     const auto distanceTo = [origin](Ref<Collider> collider) { return distance(collider->Position(), origin); };

@@ -5,7 +5,7 @@
 #include "characters/units/stats.h"
 #include "core/utils/object_utils.h"
 #include "skills/defaults.h"
-#include "skills/projectiles/baby_ptera.h"
+#include "skills/projectiles/flyers/baby_ptera.h"
 #include "skills/timing.h"
 
 #include <algorithm>
@@ -116,7 +116,7 @@ void Action_CallBabyPtera::OnCharacterUsedSkill(WhichSkill whichSkill) {
 
 void Action_CallBabyPtera::OnCharacterFacingChanged(bool isFacingRight) {
     for (const Ref<Object>& minion : babyObjects) {
-        if (minion) FaceAlong(minion, isFacingRight ? 1 : -1);
+        if (minion) PooledEffects::FaceAlong(minion, isFacingRight ? 1 : -1);
     }
 }
 

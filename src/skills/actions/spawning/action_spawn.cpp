@@ -47,7 +47,7 @@ void Action_Spawn::SetSpawnedObjectComponent(Ref<Object> spawnedObject) {
     HandOver::Settings(*this, spawnedObject);
 
     if (const Ref<CharacterMainController> fighter = spawnedObject->Get<CharacterMainController>()) {
-        fighter->charVisual->SetBodySortingGroup(faction == Faction::Player ? "Player" : "Enemy", false);
+        fighter->charVisual->SetBodySortingGroup(side == Faction::Player ? "Player" : "Enemy", false);
         fighter->AssignMainColliderLayer();
         fighter->UpdateUnitColliderLayer();
     }

@@ -1,6 +1,6 @@
 #include "skills/passives/forms/character_transforming_visual.h"
 
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "skills/defaults.h"
 #include "skills/passives/stacks/passive_stack.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 

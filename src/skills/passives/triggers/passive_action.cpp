@@ -6,7 +6,7 @@
 #include "skills/actions/action.h"
 #include "skills/actions/action_series.h"
 #include "skills/defaults.h"
-#include "skills/projectiles/object_visual.h"
+#include "skills/projectiles/visuals/object_visual.h"
 #include "skills/timing.h"
 
 namespace tt {

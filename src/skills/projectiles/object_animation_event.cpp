@@ -1,8 +1,0 @@
-#include "skills/projectiles/object_animation_event.h"
-
-namespace tt {
-
-TT_REGISTER(ObjectAnimationEvent)
-TT_REGISTER(ObjectAction)
-
-}  // namespace tt
