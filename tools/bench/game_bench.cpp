@@ -51,7 +51,8 @@ WorldSettings FreshSettings() {
 /// Two sides of computer fighters around the hero, in the match scene. Nobody dies.
 class Brawl {
 public:
-    explicit Brawl(int fighters) {
+    /// With `seesAll` each fighter weighs every other on the stage in every frame, instead of those on its screen.
+    Brawl(int fighters, bool seesAll) : _seesAll(seesAll) {
         QuickMatch([this] { Frame(); }).Play("bench/endless", "fighters/rex/rex");
         while (!GameManager::Instance()->isGameReady) Frame();
         const Ref<Object> hero = GameManager::Instance()->firstPlayer;
@@ -86,9 +87,10 @@ private:
         _units.back()->unitFaction = side;
         _units.back()->type = UnitType::Mob;
         UnitSetup::ApplyDifficulty(fighter);
-        UnitSetup::SetSearching(fighter, true);
+        UnitSetup::SetSearching(fighter, _seesAll);
     }
 
+    bool _seesAll;
     World _world{FreshSettings()};
     std::vector<Ref<UnitBase>> _units;
 };
@@ -130,7 +132,7 @@ double Mean(const std::vector<double>& values) {
 
 void SimulateBrawl(benchmark::State& state) {
     const int fighters = static_cast<int>(state.range(0));
-    Brawl brawl(fighters);
+    Brawl brawl(fighters, state.range(1) != 0);
     std::vector<double> frames;
     for (auto _ : state) frames.push_back(MillisecondsOf([&] { brawl.Frame(); }));
     state.counters["p99_ms"] = Percentile(frames, 99);
@@ -138,11 +140,15 @@ void SimulateBrawl(benchmark::State& state) {
     state.counters["times_bare_box2d"] = Mean(frames) / BareBox2DMillisecondsPerFrame(fighters);
     state.counters["fighters"] = brawl.Survivors();
 }
-BENCHMARK(SimulateBrawl)->Arg(30)->Arg(120)->Iterations(kBrawlFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimulateBrawl)
+    ->ArgNames({"fighters", "sees_all"})
+    ->ArgsProduct({{30, 120}, {0, 1}})
+    ->Iterations(kBrawlFrames)
+    ->Unit(benchmark::kMillisecond);
 
 /// A frame and its picture at 1280x720, which includes reading the picture back.
 void DrawBrawl(benchmark::State& state) {
-    Brawl brawl(30);
+    Brawl brawl(30, true);
     Screen::Capture();
     std::vector<double> frames;
     std::vector<double> calls;

@@ -24,6 +24,7 @@ Method MethodOf(std::string_view name, Result (Owner::*)(Args...) const) {
     return MethodOf<Class, Pointer>(name, static_cast<Result (Owner::*)(Args...)>(nullptr));
 }
 
+std::size_t NextTypeNumber();
 void Inherit(TypeInfo& type, const TypeInfo& base);
 
 template <class Class>
@@ -34,6 +35,7 @@ struct TypeBuilder {
         using Base = typename Class::DescribedBase;
         static_assert(std::derived_from<Class, Base>);
         type.name = name;
+        type.number = NextTypeNumber();
         if constexpr (!std::same_as<Base, Entity>) Inherit(type, Base::StaticType());
         if constexpr (std::is_default_constructible_v<Class>) type.create = []() -> Entity* { return new Class(); };
         if constexpr (std::derived_from<Class, Component>) {

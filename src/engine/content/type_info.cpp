@@ -17,6 +17,11 @@ auto& Registry() {
 
 detail::Registration::Registration(std::string_view name, const TypeInfo& (*type)()) { Registry().emplace(name, type); }
 
+std::size_t detail::NextTypeNumber() {
+    static std::size_t count = 0;
+    return count++;
+}
+
 void detail::Inherit(TypeInfo& type, const TypeInfo& base) {
     type.lineage = base.lineage;
     type.lineage.push_back(&base);

@@ -38,6 +38,7 @@ struct Method {
 /// What content knows of a class. Fields and methods include the inherited ones.
 struct TypeInfo {
     std::string_view name;
+    std::size_t number = 0;                ///< Counts the classes from 0, for tables by class.
     std::vector<const TypeInfo*> lineage;  ///< From the root class down to this one's base.
     Entity* (*create)() = nullptr;         ///< Null for an abstract class.
     std::vector<Field> fields;

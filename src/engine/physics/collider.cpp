@@ -38,6 +38,7 @@ Ref<Body> Collider::AttachedBody() const {
 }
 
 Ref<Object> Collider::AttachedObject() const {
+    if (_proxy && _proxy->body && !_proxy->hasChanged) return &_proxy->body->object;
     const Ref<Body> body = AttachedBody();
     return body ? body->Owner() : Owner();
 }

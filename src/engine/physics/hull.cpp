@@ -25,6 +25,19 @@ b2DistanceOutput Nearest(const Hull& first, const Hull& second) {
     return output;
 }
 
+/// Settles most overlaps without the search for nearest points: a large sensor simply holds what it finds.
+bool PlainlyHolds(const Hull& hull, Vec2 point) {
+    if (hull.count < 3) return distance(hull.points[0], point) <= hull.radius;
+    int turns = 0;
+    for (int i = 0, before = hull.count - 1; i < hull.count; before = i++) {
+        const Vec2 edge = hull.points[i] - hull.points[before];
+        const Vec2 toPoint = point - hull.points[before];
+        const float side = edge.x * toPoint.y - edge.y * toPoint.x;
+        turns += (side > 0) - (side < 0);
+    }
+    return std::abs(turns) == hull.count;
+}
+
 /// Shapes that overlap may still measure this far apart.
 constexpr float kRounding = 1e-4f;
 
@@ -49,6 +62,7 @@ float Hull::Reach(Vec2 direction) const {
 }
 
 bool Hull::Touches(const Hull& other, float margin) const {
+    if (PlainlyHolds(*this, other.points[0]) || PlainlyHolds(other, points[0])) return true;
     return Nearest(*this, other).distance <= radius + other.radius + margin + kRounding;
 }
 

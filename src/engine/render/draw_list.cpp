@@ -8,6 +8,32 @@ Texel Tinted(Texel texel, Texel tint) {
     return {times(texel.r, tint.r), times(texel.g, tint.g), times(texel.b, tint.b), times(texel.a, tint.a)};
 }
 
+/// Shapes that will be one draw call.
+struct Group {
+    Texture* texture;
+    std::vector<std::size_t> shapes;
+    std::vector<Bounds> areas;  ///< The pixels that each may touch.
+    Bounds whole{Vec2(kInfinity), Vec2(-kInfinity)};
+
+    void Add(std::size_t shape, const Bounds& area) {
+        shapes.push_back(shape);
+        areas.push_back(area);
+        whole = {glm::min(whole.min, area.min), glm::max(whole.max, area.max)};
+    }
+
+    bool Overlaps(const Bounds& area) const {
+        return whole.Overlaps(area) &&
+               std::ranges::any_of(areas, [&](const Bounds& own) { return own.Overlaps(area); });
+    }
+};
+
+Bounds AreaOf(std::span<const Vertex> vertices) {
+    Bounds area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vertex& vertex : vertices)
+        area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
+    return area;
+}
+
 }  // namespace
 
 std::optional<Affine2> Affine2::Inverse() const {
@@ -23,6 +49,7 @@ void DrawList::Begin(const Affine2& toPixels, const Bounds& visible) {
     _visible = visible;
     _pixelsPerUnit = toPixels.Stretch();
     _batches.clear();
+    _shapes.clear();
     _vertices.clear();
     _indices.clear();
     tint = kWhite;
@@ -52,12 +79,44 @@ void DrawList::AddRectangle(Texture* texture, const Affine2& pose, const Bounds&
     AddPolygon(texture, corners);
 }
 
+void DrawList::Regroup() {
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        const Batch& shape = _shapes[i].range;
+        const Bounds area = AreaOf(Vertices(shape));
+        auto group = groups.rbegin();
+        while (group != groups.rend() && group->texture != shape.texture && !group->Overlaps(area)) ++group;
+        const bool canJoin = group != groups.rend() && group->texture == shape.texture;
+        (canJoin ? *group : groups.emplace_back(Group{shape.texture})).Add(i, area);
+    }
+
+    std::erase_if(_batches, [](const Batch& batch) { return batch.indexCount > 0; });  // KeepReady's stay.
+    _spareVertices.clear();
+    _spareIndices.clear();
+    for (const Group& group : groups) {
+        Batch joined{
+            .texture = group.texture, .firstVertex = _spareVertices.size(), .firstIndex = _spareIndices.size()};
+        for (const std::size_t i : group.shapes) {
+            const auto& [shape, indexOfFirstVertex] = _shapes[i];
+            const int shift = static_cast<int>(joined.vertexCount) - indexOfFirstVertex;
+            _spareVertices.insert(_spareVertices.end(), Vertices(shape).begin(), Vertices(shape).end());
+            for (const int index : Indices(shape)) _spareIndices.push_back(index + shift);
+            joined.vertexCount += shape.vertexCount;
+            joined.indexCount += shape.indexCount;
+        }
+        _batches.push_back(joined);
+    }
+    _vertices.swap(_spareVertices);
+    _indices.swap(_spareIndices);
+}
+
 int DrawList::Append(Texture* texture, std::span<const Vertex> vertices, std::size_t indexCount) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().indexCount == 0) {
         _batches.push_back({.texture = texture, .firstVertex = _vertices.size(), .firstIndex = _indices.size()});
     }
     Batch& batch = _batches.back();
     const int first = static_cast<int>(batch.vertexCount);
+    _shapes.push_back({{texture, _vertices.size(), vertices.size(), _indices.size(), indexCount}, first});
     batch.vertexCount += vertices.size();
     batch.indexCount += indexCount;
 

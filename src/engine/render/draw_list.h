@@ -86,6 +86,10 @@ public:
     /// The texture that would cost no further draw call.
     Texture* CurrentTexture() const { return _batches.empty() ? nullptr : _batches.back().texture; }
 
+    /// Moves each shape into an earlier batch of its texture, where nothing drawn in between overlaps it.
+    /// The picture stays the same. Nothing may be added afterwards.
+    void Regroup();
+
     std::span<const Batch> Batches() const { return _batches; }
     std::span<const Vertex> Vertices(const Batch& batch) const {
         return std::span(_vertices).subspan(batch.firstVertex, batch.vertexCount);
@@ -95,6 +99,12 @@ public:
     }
 
 private:
+    /// What one call has added.
+    struct Shape {
+        Batch range;
+        int indexOfFirstVertex = 0;
+    };
+
     /// Adds the vertices, accounts for the indices that will follow, and returns the index of the first vertex.
     int Append(Texture* texture, std::span<const Vertex> vertices, std::size_t indexCount);
 
@@ -102,8 +112,11 @@ private:
     Bounds _visible;
     float _pixelsPerUnit = 1;
     std::vector<Batch> _batches;
+    std::vector<Shape> _shapes;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<Vertex> _spareVertices;  ///< Regroup builds into these two, and swaps them in.
+    std::vector<int> _spareIndices;
 };
 
 }  // namespace tt

@@ -153,6 +153,7 @@ void Graphics::DrawOverlays() {
 }
 
 void Graphics::Submit(TexelRect clip, const Texture* drawnInto) {
+    _list.Regroup();
     for (const DrawList::Batch& batch : _list.Batches()) {
         DeviceImage* image = batch.texture ? batch.texture->Prepare(*_device) : nullptr;
         if (batch.indexCount == 0 || (batch.texture && (!image || batch.texture == drawnInto))) continue;

@@ -166,7 +166,14 @@ Ref<T> ComponentAs(Component& component) {
     if constexpr (requires { requires std::same_as<typename T::DescribedClass, T>; }) {
         return Hooks::TypeOf(component).IsA(T::StaticType()) ? static_cast<T*>(&component) : nullptr;
     } else {
-        return {dynamic_cast<T*>(&component), component.GetHandle()};
+        // A failed cast compares the names of all bases, so each class is only allowed to fail once.
+        static std::vector<bool> lacksIt;
+        const std::size_t type = Hooks::TypeOf(component).number;
+        if (type >= lacksIt.size()) lacksIt.resize(type + 1);
+        if (lacksIt[type]) return {};
+        T* const found = dynamic_cast<T*>(&component);
+        lacksIt[type] = !found;
+        return {found, component.GetHandle()};
     }
 }
 
