@@ -68,6 +68,20 @@ children:
     EXPECT_EQ(Seen({0, 0}), kRedTexel);
 }
 
+TEST_F(Drawing, SpritesOfOneSheetShareACallUnlessAnotherLiesBetweenThem) {
+    BakeSheet("others", kShapes, "");
+    const Ref<Object> row = Spawn(R"(children: {
+        A: {SpriteRenderer: {sprite: shapes#red, order: 0}, position: [-5, 0]},
+        B: {SpriteRenderer: {sprite: others#white, order: 1}},
+        C: {SpriteRenderer: {sprite: shapes#red, order: 2}, position: [5, 0]}})");
+    EXPECT_EQ(Seen({0, 0}), kWhiteTexel);
+    EXPECT_EQ(Screen::Stats().drawCalls, 2);
+
+    row->Child(2)->SetPosition(Vec2());
+    EXPECT_EQ(Seen({0, 0}), kRedTexel);
+    EXPECT_EQ(Screen::Stats().drawCalls, 3);
+}
+
 TEST_F(Drawing, ColoursBlendAddAndFlash) {
     camera->background = {0, 0, 1, 1};
     const std::pair<const char*, Texel> cases[] = {
