@@ -24,7 +24,7 @@ TT_REGISTER(GroundChecker)
 
 void GroundChecker::OnCreate() {
     layers = {Layer::Named("Ground"), Layer::Named("Platform"), Layer::Named("DestroyableItem"),
-               Layer::Named("DestroyableWall")};
+              Layer::Named("DestroyableWall")};
 }
 
 // The size is the same whichever way the fighter faces, and the offset is mirrored with it.

@@ -31,7 +31,7 @@ public:
     Viewport viewport;  ///< Clipped to the screen: (-0.5, 0, 1, 1) is the left half, with that half's aspect.
     int depth = 0;      ///< Cameras draw from the lowest up.
     LayerMask layers = LayerMask::Everything();
-    LayerMask hides;  ///< Left out, whatever `layers` says.
+    LayerMask hides;            ///< Left out, whatever `layers` says.
     Color background = kBlack;  ///< Laid over what is there: make it clear to keep what earlier cameras drew.
     Ref<RenderTexture> target;  ///< Drawn into instead of the screen.
 
