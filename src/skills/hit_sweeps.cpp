@@ -1,6 +1,7 @@
 #include "skills/hit_sweeps.h"
 
 #include "characters/fighters/character_main_controller.h"
+#include "characters/units/foes.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "core/targeting/faction_tag_filter.h"
@@ -42,8 +43,7 @@ Vec2 CalculateForce(Vec2 force, SkillDirection rule, Ref<Object> source, Vec2 bo
 }
 
 Colliders KeepTargetsOf(const UnitBase& attacker, Colliders colliders, TargetFactionOption option) {
-    const Ref<Tag> tag = attacker.MyTag();
-    const TagList hostile = tag ? tag->GetTargetTags(attacker.unitFaction, TargetTagOption::Hostile) : TagList();
+    const TagList hostile = HostileTagsOf(attacker);
     return FactionTagFilter(attacker.unitFaction).GetAllTargetedColliders(std::move(colliders), hostile, option);
 }
 

@@ -3,6 +3,7 @@
 #include "characters/fighters/character_combat.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/character_visual.h"
+#include "characters/units/foes.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/stage_data.h"
@@ -39,7 +40,7 @@ void MakeHero(Ref<Object> fighter) {
     unit->unitFaction = Faction::Player;
     unit->type = UnitType::Boss;
 
-    fighter->Get<CharacterCombat>()->targetChainLerpLayer = LayerMask::Of({"Enemy", "DestroyableItem"});
+    fighter->Get<CharacterCombat>()->targetChainLerpLayer = FoeLayersOf(Faction::Player);
     const Ref<CharacterSkill> skill = fighter->Get<CharacterSkill>();
     skill->cdSkillA = 0;
     skill->cdSkillD = 0;

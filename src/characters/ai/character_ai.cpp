@@ -3,6 +3,7 @@
 #include "characters/ai/ai_states.h"
 #include "characters/ai/character_ai_data.h"
 #include "characters/fighters/character_main_controller.h"
+#include "characters/units/foes.h"
 #include "characters/units/status/character_status_effect.h"
 #include "characters/units/unit_base.h"
 #include "core/sorters.h"
@@ -73,10 +74,8 @@ void CharacterAI::OnDisable() {
 void CharacterAI::OnStart() {
     const UnitBase& unit = *_characterMainController->unitBase;
     _factionTagFilter = FactionTagFilter(unit.unitFaction);
-    // Enemies look at their own layer too: some kinds prey on others.
-    if (unit.unitFaction == Faction::Enemy) _targetLayer = LayerMask::Of({"Player", "Enemy", "DestroyableItem"});
-    if (unit.unitFaction == Faction::Player) _targetLayer = LayerMask::Of({"Enemy", "DestroyableItem"});
-    if (unit.MyTag()) _targetTags = unit.MyTag()->GetTargetTags(unit.unitFaction, TargetTagOption::Hostile);
+    _targetLayer = FoeLayersOf(unit.unitFaction, _targetLayer);
+    _targetTags = HostileTagsOf(unit);
 }
 
 void CharacterAI::SetAIDifficulty(Ref<CharacterAIData> aiData) {

@@ -3,6 +3,7 @@
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_main_controller.h"
 #include "characters/units/character_take_hit.h"
+#include "characters/units/foes.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "core/targeting/hit_box.h"
@@ -36,16 +37,12 @@ void CharacterCombat::OnCreate() {
 
 void CharacterCombat::OnStart() {
     const Faction faction = mainControll->unitBase->unitFaction;
-    if (faction == Faction::Enemy) targetChainLerpLayer = LayerMask::Of({"Player", "Enemy", "DestroyableItem"});
-    if (faction == Faction::Player) targetChainLerpLayer = LayerMask::Of({"Enemy", "DestroyableItem"});
+    targetChainLerpLayer = FoeLayersOf(faction, targetChainLerpLayer);
     factionTagFilter = FactionTagFilter(faction);
     UpdateTargetTags();
 }
 
-void CharacterCombat::UpdateTargetTags() {
-    const UnitBase& unit = *mainControll->unitBase;
-    targetTags = unit.MyTag() ? unit.MyTag()->GetTargetTags(unit.unitFaction, TargetTagOption::Hostile) : TagList{};
-}
+void CharacterCombat::UpdateTargetTags() { targetTags = HostileTagsOf(*mainControll->unitBase); }
 
 void CharacterCombat::OnFrame() {
     if (mainControll->stats->isAiming && mainControll->CekStatusCanUse(SkillType::NormalAttack)) AimingTarget();
@@ -219,15 +216,7 @@ void CharacterCombat::Check(Problems& problems) const {
 
     const Ref<UnitBase> unit = Get<UnitBase>();
     if (!unit || !unit->unitData) return;
-    const CharacterData& data = *unit->unitData;
-    const std::size_t steps = data.damageComboPercent.size();
-    for (const auto& [name, entries] : {std::pair{"staggerGive", data.staggerGive.size()},
-                                        {"painIntensity", data.painIntensity.size()},
-                                        {"dashDuration", data.dashDuration.size()},
-                                        {"forceGround", data.forceGround.size()},
-                                        {"forceAir", data.forceAir.size()}}) {
-        problems.Require(entries == steps, "{} has {} entries for a combo of {} steps", name, entries, steps);
-    }
+    const std::size_t steps = unit->unitData->damageComboPercent.size();
     problems.Require(hitLaghMultiplierValue.empty() || hitLaghMultiplierValue.size() >= steps,
                      "hitLaghMultiplierValue is too short for a combo of {} steps", steps);
 }

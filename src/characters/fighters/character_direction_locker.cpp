@@ -1,6 +1,7 @@
 #include "characters/fighters/character_direction_locker.h"
 
 #include "characters/fighters/character_movement.h"
+#include "characters/units/foes.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "core/targeting/hit_box.h"
@@ -12,9 +13,7 @@ TT_REGISTER(CharacterDirectionLocker)
 
 void CharacterDirectionLocker::OnStart() {
     _factionTagFilter = FactionTagFilter(_unitBase->unitFaction);
-    if (const Ref<Tag> tag = _unitBase->MyTag()) {
-        _targetTags = tag->GetTargetTags(_unitBase->unitFaction, TargetTagOption::Hostile);
-    }
+    _targetTags = HostileTagsOf(*_unitBase);
 }
 
 void CharacterDirectionLocker::ToggleLock(bool isLockOn) {

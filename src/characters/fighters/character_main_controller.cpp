@@ -1,6 +1,5 @@
 #include "characters/fighters/character_main_controller.h"
 
-#include "characters/fighters/animation_take_event.h"
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_combat.h"
 #include "characters/fighters/character_direction_locker.h"
@@ -288,7 +287,7 @@ void CharacterMainController::ResetStats(bool /*gravity*/, bool attacking, bool 
                                          bool atkCounter) {
     if (attacking) stats->isAttacking = false;
     if (isOpenCombo) combat->isOpenCombo = false;
-    if (triggerAttack) GetInChildren<AnimationTakeEvent>(Inactive::Include)->anim->ResetTrigger("Attack");
+    if (triggerAttack && takeHit->HurtAnimator()) takeHit->HurtAnimator()->ResetTrigger("Attack");
     if (atkCounter) stats->atkCounter = 0;
 }
 

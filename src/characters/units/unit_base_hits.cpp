@@ -21,10 +21,8 @@ constexpr float kDefenderEnergyFactor = 1.2f;
 /// For being floored by a skill that carries no energy of its own, such as an ultimate.
 constexpr float kFlooredBySkillEnergy = 50;
 
-void AddEnergy(Ref<CharacterMainController> fighter, float energy) {
-    if (!fighter || !fighter->skill || fighter->skill->energyChargeDisable) return;
-    CharacterSkill& skill = *fighter->skill;
-    skill.energySkillU += energy * skill.additionMultiplier * skill.energyMultiplier;
+void AddEnergy(Ref<CharacterMainController> fighter, float energy, float giveValue) {
+    if (fighter && fighter->skill) fighter->skill->EnergySkillUAdd(energy, giveValue);
 }
 
 }  // namespace
@@ -118,8 +116,8 @@ void UnitBase::RecieveAndGiveEnergy(const Hit& hit, float multiplier) {
 
     const bool isFlooredBySkill = hit.isKnockdownHit && hit.hitType == AttackType::Skill && hit.atkValue == 0;
     const float taken = isFlooredBySkill ? kFlooredBySkillEnergy : energy * kDefenderEnergyFactor;
-    AddEnergy(mainControll, taken * attacker->energyGiveValue);
-    AddEnergy(attacker->mainControll, energy * energyGiveValue);
+    AddEnergy(mainControll, taken, attacker->energyGiveValue);
+    AddEnergy(attacker->mainControll, energy, energyGiveValue);
 }
 
 void UnitBase::RecieveDamage(float amount, Vec2 force) {

@@ -1,6 +1,7 @@
 #include "skills/actions/action_controller.h"
 
 #include "characters/fighters/character_main_controller.h"
+#include "characters/units/foes.h"
 #include "characters/units/unit_base.h"
 #include "core/targeting/wiring.h"
 #include "skills/actions/action.h"
@@ -15,15 +16,6 @@ Ref<T> FirstNamed(const std::vector<Ref<T>>& list, std::string_view name) {
         if (entry && entry->Owner()->Name() == name) return entry;
     }
     return {};
-}
-
-/// Enemies query their own layer too, since some of their kinds prey on others.
-LayerMask TargetLayersOf(Faction faction) {
-    switch (faction) {
-        case Faction::Player: return LayerMask::Of({"DestroyableItem", "Enemy"});
-        case Faction::Enemy: return LayerMask::Of({"DestroyableItem", "Player", "Enemy"});
-        default: return LayerMask::Of({"DestroyableItem"});
-    }
 }
 
 }  // namespace
@@ -47,7 +39,7 @@ void ActionController::UpdateActionSeriesList(Inactive inactive) {
 void ActionController::InitializeLayerMask() {
     if (!_mainController || !_mainController->unitBase) return;
     const UnitBase& unit = *_mainController->unitBase;
-    const LayerMask targets = TargetLayersOf(unit.unitFaction);
+    const LayerMask targets = FoeLayersOf(unit.unitFaction, LayerMask::Of({"DestroyableItem"}));
     for (const Ref<Action>& action : _actionList) {
         if (!action) continue;
         if (const auto user = action->Get<IUseTargetLayer>()) user->SetTargetLayer(targets);

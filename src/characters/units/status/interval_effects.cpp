@@ -48,10 +48,9 @@ void StatusEffect_MaxStaggerShield::Act(CharacterComponent& fighter) {
 }
 
 void StatusEffect_UltEnergy::Act(CharacterComponent& fighter) {
-    const Ref<CharacterSkill> skill = fighter.CharacterSkillController();
-    if (!skill || skill->energyChargeDisable || skill->baseSkillUEnergyNeeded <= 0) return;
-    const float needed = skill->baseSkillUEnergyNeeded;
-    skill->energySkillU += AmountOf(needed) / needed * CharacterSkill::kFullEnergy;
+    if (const Ref<CharacterSkill> skill = fighter.CharacterSkillController()) {
+        skill->EnergySkillUAdd(AmountOf(skill->baseSkillUEnergyNeeded));
+    }
 }
 
 }  // namespace tt

@@ -5,6 +5,7 @@
 #include "characters/fighters/character_main_controller.h"
 #include "characters/fighters/presentation/character_visual.h"
 #include "characters/fighters/presentation/character_world_health_bar_generator.h"
+#include "characters/units/foes.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/stage_data.h"
 #include "match/game_manager.h"
@@ -56,8 +57,7 @@ void SectionPlacer::PlacePresetUnits() const {
     for (const PresetUnit& preset : _data.presetUnits) {
         const Ref<Object> fighter = Instantiate(preset.unit, _anchor + preset.position, _section->presetUnit);
         MakeEnemy(fighter);
-        fighter->Get<CharacterMainController>()->combat->targetChainLerpLayer =
-            LayerMask::Of({"Player", "Enemy", "DestroyableItem"});
+        fighter->Get<CharacterMainController>()->combat->targetChainLerpLayer = FoeLayersOf(Faction::Enemy);
     }
 }
 
