@@ -28,8 +28,9 @@ void CharacterData::Check(Problems& problems) const {
         problems.Require(factor >= 0.1f && factor <= 3, "damageComboPercent runs from 0.1 to 3");
     }
     problems.Require(knockdownDamage >= 0.01f && knockdownDamage <= 1, "knockdownDamage runs from 0.01 to 1");
-    problems.Require(visual.iconSkill.size() >= 3 && info.skillName.size() >= 3 && info.skillDesc.size() >= 3,
-                     "iconSkill, skillName and skillDesc need entries for skills A, D and U");
+    for (const std::size_t entries : {visual.iconSkill.size(), info.skillName.size(), info.skillDesc.size()}) {
+        problems.Require(entries == kSkillSlots, "iconSkill, skillName and skillDesc list the combo, then A, D and U");
+    }
 }
 
 }  // namespace tt

@@ -48,7 +48,7 @@ public:
     float Damage = 0;
     float AttackSpeed = 1;
     float characterMass = 1;
-    float SizeValue = 1;  ///< Scales the force that hits give it.
+    float SizeValue = 1;  ///< The bigger the blocker against its attacker, the less it is pushed.
 
     // Being hit
 
@@ -56,7 +56,7 @@ public:
     float shieldedStaggerResist = 0;
     bool hasStaggerShield = false;
     float staggerShield = 0;           ///< The stagger that it absorbs before it breaks.
-    float staggerShieldRecovery = 50;  ///< Percent a second.
+    float staggerShieldRecovery = 50;  ///< Points a second.
     float staggerShieldRecoveryDelay = 3;
     float knockdownDamage = 0.01f;  ///< A share of HP, 0.01 to 1.
     float knockdownedForce = 0;
@@ -81,7 +81,7 @@ public:
     float moveSpeed = 8;
     float sprintSpeed = 8;
     float minSpeed = 0.1f;           ///< Below it, the animation stands still.
-    float moveForce = 0;             ///< Of dashes.
+    float moveForce = 0;             ///< Of walking and of dashes.
     float combatDashMultiplier = 0;  ///< The share of it that an attack's dash gets.
     float speedCap = 1;              ///< Of the move animation, 1 to 2.
     float accelerationDuration = 1;
@@ -93,7 +93,7 @@ public:
 
     float cdSkillA = 0;
     float cdSkillD = 0;
-    float energySkillU = 0;                ///< Energy comes in at 100 / this.
+    float energySkillU = 0;                ///< The raw energy that fills the bar.
     float energySkillUGainMultiplier = 0;  ///< Only shown.
 
     float animatorMultiplier = 1;
