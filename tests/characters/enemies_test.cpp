@@ -1,4 +1,6 @@
 #include "characters/ai/character_ai.h"
+#include "characters/ai/character_ai_data.h"
+#include "characters/fighters/character_combat.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
@@ -92,6 +94,24 @@ TEST_F(EnemyTest, AShieldGuardsOnlyTheFront) {
     EXPECT_FLOAT_EQ(HealthLost(soldier), 5);
     Strike(Place(kRex, 11), soldier, bite);
     EXPECT_FLOAT_EQ(HealthLost(soldier), 25);
+}
+
+TEST_F(EnemyTest, AHeroOnALedgeIsJumpedUpToAndOneBelowDroppedOnto) {
+    const Fighter hero = Place(kRex, kPlatform.x + 2);
+    hero->unitBase->isInvicible = true;
+    hero->Owner()->Translate({0, kPlatform.y + 0.2f, 0});
+    const Fighter hunter = PlaceComputer(kRex, kPlatform.x - 2, Faction::Enemy, Difficulty::Easy);
+    // It only follows, so that no leap of a fight does the climbing.
+    AddContent("test/follower", "{type: CharacterAIData, hostility: 1}");
+    hunter->Get<CharacterAI>()->SetAIDifficulty(Content::Load<CharacterAIData>("test/follower"));
+    hunter->combat->currentBasicAttackCooldown = kInfinity;
+    const auto standsAt = [&](float height) {
+        return RunUntil([&] { return hunter->stats->onGround && std::abs(FeetY(hunter) - height) < 0.2f; }, 5);
+    };
+    ASSERT_TRUE(standsAt(kPlatform.y));
+    hero->Owner()->SetPosition(Vec2(hunter->Position()) - Vec2(0, kPlatform.y));
+    EXPECT_TRUE(standsAt(0));
+    EXPECT_LT(std::abs(hunter->Position().x - kPlatform.x), 4) << "it went through the ledge, not off its end";
 }
 
 TEST_F(EnemyTest, AHeroWhoLeavesTheRingEscapesTheGrenade) {

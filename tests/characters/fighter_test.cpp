@@ -1,3 +1,4 @@
+#include "characters/fighters/animation_event.h"
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_combat.h"
 #include "characters/fighters/character_direction_locker.h"
@@ -222,6 +223,41 @@ TEST_F(FighterTest, EverySkillStrikesAFoeInItsRangeAndLeavesTheFighterAsItWas) {
         DestroyNow(hero->Owner());
         DestroyNow(foe->Owner());
     }
+}
+
+TEST_F(FighterTest, ASkillBracesTheFighterAgainstKnockback) {
+    const Fighter rex = Place(kRex, 0);
+    rex->skill->cdSkillA = 0;
+    Frame();
+    rex->actionQueue = QueuedAction::kSkillA;
+    Frame();
+    ASSERT_TRUE(rex->stats->isUsingSkill);
+    EXPECT_LT(rex->takeHit->forceResistanceMultiplier(), 1);
+    EXPECT_EQ(rex->takeHit->forceResistanceMultiplier(), rex->takeHit->skillForceResistance);
+}
+
+TEST_F(FighterTest, AnAirComboWithStepsOfItsOwnUsesThemAndEndsWithThem) {
+    const Fighter rex = Place(kRex, -2.2f);
+    const Fighter foe = Place(kRex, 2.2f, Faction::Enemy);
+    foe->takeHit->knockdownDamage = 0;
+    CharacterCombat& combat = *rex->combat;
+    combat.customeAirAttack = {{.damageComboPercent = 2.5f, .isKnockdownHit = true}};
+    combat.isGroundCombat = false;
+    rex->GetInChildren<AnimationEvent>()->Action("Hit");
+    EXPECT_NEAR(HealthLost(foe), 2.5f * rex->charBase->CurrentDamage(), 0.01f);
+    EXPECT_TRUE(foe->unitBase->isKnockdown);
+    combat.OpenCombo(true);
+    EXPECT_FALSE(combat.isOpenCombo);
+}
+
+TEST_F(FighterTest, AFighterBuriedInTheGroundIsLiftedOutAfterTwoSeconds) {
+    const Fighter rex = Place(kRex, 0);
+    rex->rb->SetType(BodyType::Kinematic);
+    rex->Owner()->Translate({0, -2, 0});
+    Run(1.9f);
+    EXPECT_LT(FeetY(rex), -1);
+    Run(0.2f);
+    EXPECT_GT(FeetY(rex), 0);
 }
 
 TEST_F(FighterTest, TheRoarRepelsBothWaysAndOnlyAlliesShareTheAura) {

@@ -119,6 +119,17 @@ TEST_F(CoreTest, BrakingStopsABodyWithoutReversingIt) {
     EXPECT_EQ(body->Velocity(), Vec2(0, 5));
 }
 
+TEST_F(CoreTest, DebrisFallsEverFasterAndBouncesLessEachTime) {
+    Spawn("{position: [0, -8], layer: Ground, BoxCollider: {size: [20, 2]}}");
+    const Ref<Body> body = Spawn<Body>(R"({layer: Debris, Body: {material: {bounciness: .8}}, CircleCollider: {},
+        BouncyObject: {body: ., bouncinessReduction: .3, gravityScaleMultiplier: 20, maxGravityScale: 2}})");
+    Run(0.2f);
+    EXPECT_EQ(body->GravityScale(), 2);
+    EXPECT_FLOAT_EQ(body->GetMaterial().bounciness, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return body->Velocity().y > 0; }, 3));
+    EXPECT_NEAR(body->GetMaterial().bounciness, 0.2f, 1e-5f);
+}
+
 TEST_F(CoreTest, TheFrameRateSurvivesAPausedStart) {
     Time::SetScale(0);
     const Ref<Text> label = Spawn<Text>("{Text: {}, FrameRateCounter: {fpsUiText: .}}");

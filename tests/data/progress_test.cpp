@@ -30,6 +30,38 @@ TEST_F(DataTest, WinningStagesOpensStagesModesAndCampaigns) {
     EXPECT_TRUE(runtime->IsModeUnlock(GameMode::Mission) && runtime->IsCampaignUnlock(Gaia));
 }
 
+TEST_F(DataTest, GoingOnToTheNextCampaignBringsItsOwnCharacterInItsLatestCostume) {
+    Launch();
+    Characters& hunter = *roster->GetInfo(2);
+    hunter.prefabCharacter = {Spawn("name: Plain"), Spawn("name: Striped"), Spawn("name: Golden")};
+    runtime->SetStageOtherFaction();
+    runtime->SetCharacterOtherCampaignType();
+    EXPECT_EQ(runtime->currentStageInfo, runtime->StagesOf(Hunter)[0]);
+    EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), 2);
+    EXPECT_EQ(runtime->PlayerCharacter()->Name(), "Golden");
+    EXPECT_EQ(runtime->players.at(0)->currentCharacter, roster->GetInfo(2));
+}
+
+TEST_F(DataTest, SettingsStartAtTheirDefaultsAndOutliveTheRun) {
+    Boot();
+    EXPECT_TRUE(runtime->isCamShakeOn);
+    EXPECT_FALSE(runtime->isControllerStatic || runtime->IsRidazOpened());
+    runtime->isCamShakeOn = false;
+    runtime->SaveCamShake();
+    runtime->isControllerStatic = true;
+    runtime->SaveControllerStatic();
+    runtime->SetIsRidazOpened(true);
+    runtime->SaveUserData();
+    runtime->SetScreenType(ScreenType::LandscapeSplit);
+    Frame();
+
+    Boot();
+    runtime->LoadScreenType();
+    EXPECT_FALSE(runtime->isCamShakeOn);
+    EXPECT_TRUE(runtime->isControllerStatic && runtime->IsRidazOpened());
+    EXPECT_EQ(runtime->GetScreenType(), ScreenType::LandscapeSplit);
+}
+
 TEST_F(DataTest, StageDataGoesToTheEntryThatAskedForIt) {
     Launch();
     const StageList& stages = runtime->StagesOf(Rampage);

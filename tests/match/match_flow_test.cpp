@@ -1,4 +1,5 @@
 #include "characters/fighters/character_skill.h"
+#include "characters/units/armour/stagger_shield.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
@@ -359,6 +360,18 @@ TEST_F(MatchFlow, AHeavyHitOnTheHeroStopsTimeForABlink) {
     Run(0.1f);
     EXPECT_EQ(Time::Scale(), 0);
     Run(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MatchFlow, BreakingAHerosArmourInViewSlowsTimeForAMoment) {
+    Backstage().PlayDuel(kDuel, {"fighters/triceratops/triceratops", kRex}, {true, true}, ScreenType::LandscapeZoom);
+    RunUntilReady();
+    Run(1);
+    StaggerShield& armour = *Hero().Get<StaggerShield>();
+    armour.IncreaseShieldValue(-armour.CurrentStaggerShield());
+    Run(0.3f);
+    EXPECT_THAT(Time::Scale(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    Run(1.5f);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

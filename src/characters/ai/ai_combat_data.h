@@ -21,10 +21,15 @@ public:
     bool ShouldCombat(CharacterMainController& fighter, Ref<Object> targetObject, LayerMask targetLayer);
 
     bool ShouldBasicAttack() const { return _shouldBasicAttack; }
+    void SetShouldBasicAttack(bool should) { _shouldBasicAttack = should; }
     bool ShouldBlock() const { return _shouldBlock; }
+    void SetShouldBlock(bool should) { _shouldBlock = should; }
     bool ShouldSkillA() const { return _shouldSkillA; }
+    void SetShouldSkillA(bool should) { _shouldSkillA = should; }
     bool ShouldSkillD() const { return _shouldSkillD; }
+    void SetShouldSkillD(bool should) { _shouldSkillD = should; }
     bool ShouldSkillU() const { return _shouldSkillU; }
+    void SetShouldSkillU(bool should) { _shouldSkillU = should; }
     Ref<AICombatDetectionRange> CombatDetectionRange() const { return _combatDetectionRange; }
 
     static bool IsSkillConditionMet(const std::vector<Condition>& conditions, const CharacterMainController& fighter,

@@ -1,5 +1,7 @@
 #include "characters/ai/character_ai.h"
+#include "characters/ai/ai_states.h"
 #include "characters/ai/character_ai_data.h"
+#include "characters/ai/checkers/problem_checkers.h"
 #include "characters/units/dummy_test.h"
 #include "characters/units/status/character_status_effect.h"
 
@@ -90,6 +92,49 @@ TEST_F(AiTest, ConditionsReadTheFighterAndItsTarget) {
         {{.type = IsTargetStun, .isTrue = false}, crate, false},
     };
     for (const auto& each : cases) EXPECT_EQ(each.condition.Holds(*self, each.target), each.holds) << &each - cases;
+}
+
+TEST_F(AiTest, OfTheMovesDecidedOnItAsksForTheStrongestUnlessItBlocks) {
+    const Fighter fighter = Dummy();
+    AICombatData decision;
+    StateCombat fighting(fighter, decision, 0);
+    const std::pair<void (AICombatData::*)(bool), std::string_view> weakestFirst[] = {
+        {&AICombatData::SetShouldBasicAttack, QueuedAction::kNormalAttack},
+        {&AICombatData::SetShouldSkillD, QueuedAction::kSkillD},
+        {&AICombatData::SetShouldSkillA, QueuedAction::kSkillA},
+        {&AICombatData::SetShouldSkillU, QueuedAction::kSkillU},
+        {&AICombatData::SetShouldBlock, ""},
+    };
+    for (const auto& [decide, request] : weakestFirst) {
+        (decision.*decide)(true);
+        fighting.Tick();
+        EXPECT_EQ(std::exchange(fighter->actionQueue, {}), request);
+    }
+    EXPECT_TRUE(fighter->unitBase->isBlocking);
+}
+
+TEST_F(AiTest, CheckersTellAStepFromAnAbyssAndAWallFromASlope) {
+    const Fighter fighter = Dummy(0, R"(
+AICheckerController: {mainController: .}
+ProblemChecker_WallInFront: {problemLayer: Ground, wallInFrontDistance: 9}
+children:
+  Ahead:
+    position: [4, -2.5]
+    HitBox: {type: Square}
+    ProblemChecker_HoleJump: {problemChecker: ., problemLayer: Ground})");
+    Floor({-48, -2});
+    Frame();
+    ProblemChecker& hole = *fighter->GetInChildren<ProblemChecker_HoleJump>();
+    ASSERT_TRUE(hole.CheckProblem());
+    EXPECT_EQ(hole.GetSolution().solutionType, ProblemSolution::stop);
+    Floor({0, -10});
+    EXPECT_EQ(hole.GetSolution().solutionType, ProblemSolution::moveRight);
+
+    ProblemChecker& wall = *fighter->Get<ProblemChecker_WallInFront>();
+    Spawn("{position: [4, 0], layer: Ground, BoxCollider: {}, GroundType: {type: Wall}}");
+    EXPECT_TRUE(wall.CheckProblem());
+    Spawn("{position: [7, 0], layer: Ground, BoxCollider: {}, GroundType: {type: Slop}}");
+    EXPECT_FALSE(wall.CheckProblem());
 }
 
 }  // namespace

@@ -65,6 +65,19 @@ TEST_F(StatusTest, AnEffectTakesBackWhatItAppliedThoughItsValueHasChanged) {
     }
 }
 
+TEST_F(StatusTest, ACooldownEffectAlsoShortensTheCooldownThatIsRunning) {
+    CharacterSkill& skill = *fighter->skill;
+    skill.cdSkillA = 8;
+    host.AddStatusEffect(Type::SkillCooldown, "haste", 1, -0.5f, Percentage);
+    Frame();
+    EXPECT_EQ(skill.cdSkillA, 4);
+    EXPECT_EQ(skill.UsedBasedCdSkillA(), 5);
+    EXPECT_EQ(skill.UsedBasedCdSkillD(), 2);
+    Run(1.1f);
+    EXPECT_EQ(skill.cdSkillA, 6);
+    EXPECT_EQ(skill.UsedBasedCdSkillA(), 10);
+}
+
 TEST_F(StatusTest, OverlappingHealthBuffsEndAtTheUnbuffedMaximum) {
     unit.ReceiveInstantDamage(500);
     host.AddStatusEffect(Type::HealthBuff, "first", 1, 0.5f, Percentage);
