@@ -60,8 +60,9 @@ void CheckCostumeReward(const StageInfo& stage, Place place, Problems& problems)
 bool IsGift(const CharacterSelection& roster, int character, int costume) {
     const auto* gift =
         ListUtils::FindBy(roster.InitialleUnlockedCharacters(), &CharacterSaveData::CharacterIndex, character);
-    if (gift && ListUtils::HasIndex(gift->AreCostumesUnlocked(), costume) && gift->AreCostumesUnlocked()[costume])
+    if (gift && ListUtils::HasIndex(gift->AreCostumesUnlocked(), costume) && gift->AreCostumesUnlocked()[costume]) {
         return true;
+    }
     return costume == 0 && std::ranges::any_of(EnumUtils::ToArray<CampaignType>(), [&](CampaignType type) {
                const std::vector<int>& members = roster.GetCharacterIndexByCampaign(type);
                return !members.empty() && members.front() == character;

@@ -60,8 +60,9 @@ Table<SpecificUnitGroup> TargetsOf(const MissionStageInfo& tables) {
 
 std::vector<DailyObjective> ToSaved(const std::vector<Shared<Objective>>& objectives) {
     std::vector<DailyObjective> saved;
-    for (const auto& each : objectives)
+    for (const auto& each : objectives) {
         saved.push_back({each->objectiveName, each->condition, each->time, each->unitCount});
+    }
     return saved;
 }
 

@@ -49,8 +49,9 @@ Objective& AddObjective(std::vector<Shared<Objective>>& objectives, Mode mode, O
 void AddTarget(SectionData& section, Mode mode, Ref<Object> target) {
     auto& targets = mode == Mode::DefendBase ? section.unitToProtect : section.unitToDefeat;
     targets.insert(targets.end(), mode == Mode::TakeDown ? section.info.variableAmount : 1, target);
-    if (mode == Mode::TakeDown || mode == Mode::Duel)
+    if (mode == Mode::TakeDown || mode == Mode::Duel) {
         section.info.bosName = target->Get<UnitBase>()->unitData->unitName;
+    }
 }
 
 }  // namespace

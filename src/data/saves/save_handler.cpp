@@ -230,15 +230,17 @@ void SaveHandler::LoadUnlockedCharacter(const SaveData& saveData) {
 void SaveHandler::CheckingCharacterbyCampaign(const SaveCampaign& saveCampaign) {
     for (const StageStatusData& campaign : saveCampaign.stageStatusDatas) {
         const std::vector<int>& members = characterSelection->GetCharacterIndexByCampaign(campaign.campaignType);
-        if (AreAllSet(campaign.unlock) && !members.empty())
+        if (AreAllSet(campaign.unlock) && !members.empty()) {
             characterSelection->GetInfo(members.front())->UnlockCostume(0);
+        }
     }
 }
 
 void SaveHandler::LoadSelection(int character, int costume, bool isEnemy) {
     const Ref<Characters> known = characterSelection->GetCharacter(character);
-    if (!known)
+    if (!known) {
         character = isEnemy ? CharacterSelection::kDefaultEnemyCharacter : CharacterSelection::kDefaultPlayerCharacter;
+    }
     if (!known || costume < 0 || costume >= known->CostumeAmount()) costume = 0;
     characterSelection->UpdateCharacterIndex(character, costume, isEnemy);
 }
@@ -275,8 +277,9 @@ void SaveHandler::RestoreStageCostumes() {
     for (const CampaignType type : EnumUtils::ToArray<CampaignType>()) {
         for (const Ref<StageInfo>& stage : runtimeData->StagesOf(type)) {
             const UnlockCharacter& prize = stage->unlockCharacter;
-            if (stage->status->hasDone && stage->UseUnlockCharacter())
+            if (stage->status->hasDone && stage->UseUnlockCharacter()) {
                 prize.character->UnlockCostume(prize.costumeIndex);
+            }
         }
     }
 }

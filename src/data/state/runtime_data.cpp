@@ -171,8 +171,9 @@ bool RuntimeData::IsAllPlayerUnActive() const { return std::ranges::none_of(play
 
 void RuntimeData::SetVersusDifficulty(int level) {
     _versusDifficulty = level;
-    if (level >= 0 && level < static_cast<int>(Difficulty::Ultra))
+    if (level >= 0 && level < static_cast<int>(Difficulty::Ultra)) {
         CurrentDifficulty = static_cast<Difficulty>(level + 1);
+    }
 }
 
 void RuntimeData::SetScreenType(ScreenType type) {

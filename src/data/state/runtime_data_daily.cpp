@@ -62,8 +62,9 @@ std::vector<ActiveMissionType> RuntimeData::GetListActiveDailyMission(bool isDay
     });
 
     if (isHasData && isDayReset) {
-        for (int added = TokenMissionsToAdd(); added > 0 && list.size() < kMostDailyMissions; --added)
+        for (int added = TokenMissionsToAdd(); added > 0 && list.size() < kMostDailyMissions; --added) {
             list.push_back(kTokenSlot);
+        }
     }
     return list;
 }

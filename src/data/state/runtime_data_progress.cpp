@@ -178,8 +178,10 @@ bool RuntimeData::HasEarnedCampaignFlag(CampaignType from, CampaignType target, 
     }
     for (const Ref<StageInfo>& stage : StagesOf(from)) {
         const UnlockCampaign& reward = stage->unlockCampaign;
-        if (stage->UseUnlockCampaign() && reward.type == target && reward.unlockIndex == flag && stage->status->hasDone)
+        if (stage->UseUnlockCampaign() && reward.type == target && reward.unlockIndex == flag &&
+            stage->status->hasDone) {
             return true;
+        }
         Log::Warning("Warn::Data not found::Please double check campaign save data");
     }
     return false;
