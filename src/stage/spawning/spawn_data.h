@@ -61,6 +61,19 @@ public:
     TT_DESCRIBE(SpawnerDataControll, Asset, unitSpawnDatas)
 };
 
+/// A unit together with its points.
+class SpawnedUnit {
+public:
+    SpawnedUnit(Ref<Object> unitObject, int unitPoint) : _unitObject(unitObject), _unitPoint(unitPoint) {}
+
+    Ref<Object> UnitObject() const { return _unitObject; }
+    int UnitPoint() const { return _unitPoint; }
+
+private:
+    Ref<Object> _unitObject;
+    int _unitPoint;
+};
+
 /// What the attacks of released units lunge toward.
 struct LayerMaskSpawnHelper {
     LayerMask enemyFactionCombatMask;
