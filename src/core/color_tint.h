@@ -31,6 +31,7 @@ public:
     Color AIColor() const { return aiColor; }
     /// By versus slot.
     const std::vector<Color>& Player() const { return player; }
+    Color SlotColor(int slot, bool isPerson) const { return isPerson ? player.at(slot) : aiColor; }
     Color DefaultColor() const { return defaultColor; }
 
     void Check(Problems& problems) const override;

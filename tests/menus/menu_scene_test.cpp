@@ -220,6 +220,21 @@ TEST_F(MenuSceneTest, AWatchedVideoGivesTheTokenAndTheDominatorPlays) {
     EXPECT_TRUE(runtime->IsUseDominatorAura());
 }
 
+TEST_F(MenuSceneTest, PlayOnTheDominatorMapOffersTheTokenToAPlayerWithoutIt) {
+    runtime->SetIsTutorialDone(true);
+    runtime->StagesOf(CampaignType::Dominator).at(0)->status->isUnlocked = true;
+    runtime->SetLastestCampaignPanelType(CampaignPanelType::DominatorStage);
+    MenuHandler::Instance()->OpenMenu(MenuBranch::Campaign);
+    Run(1.5f);
+    Tap("S1");
+    Tap("PLAY", 2);
+    ASSERT_EQ(Scenes::ActiveName(), "Menu");
+    Tap("WATCH", 6);
+    Tap("PLAY", 2);
+    EXPECT_EQ(Scenes::ActiveName(), "Building Arena");
+    EXPECT_TRUE(runtime->IsUseDominatorAura());
+}
+
 TEST_F(MenuSceneTest, ASkippedVideoIsNotPaidForByALaterOne) {
     OpenRampage();
     Pick(kDominator);

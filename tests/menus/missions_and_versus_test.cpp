@@ -71,6 +71,18 @@ TEST_F(BranchTest, AFreeMissionIsMadeAtTheChosenDifficultyAndEarnsNoTokenForAnOr
     EXPECT_EQ(CharacterSelection::Instance()->ArenaSelected(), Runtime().CurrentStageData()->backgroundArena);
 }
 
+TEST_F(BranchTest, ADnaLockAmongTheMissionsFightersLeadsToTheBoard) {
+    Runtime().GetUnlockModeData(GameMode::Mission)->unlock = {true};
+    Open(MenuBranch::Mission);
+    Tap("Change Fighter");
+    const Ref<Characters> bred =
+        Runtime().MissionGenerator()->MissionOf(ActiveMissionType::DeepFang)->unlockedCharacter;
+    Tap(fmt::format("Fighter {}", bred->characterIndexing));
+    Tap("Costume Lock");
+    Run(1.5f);
+    EXPECT_TRUE(Shows("Mission Board"));
+}
+
 TEST_F(BranchTest, AMissionCountsDnaOverAllCostumesAndAFullBarOnlyOnce) {
     Open(MenuBranch::Mission);
     for (const auto& [progress, costume, shown] : {std::tuple{3, 1, "8 / 10"}, {5, 1, "5 / 10"}, {0, 0, "0 / 5"}}) {

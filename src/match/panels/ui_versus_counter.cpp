@@ -15,11 +15,10 @@ const VersusContainer& UI_VersusCounter::Slot() const { return *RuntimeData::Ins
 
 void UI_VersusCounter::UpdateCounter() {
     const VersusContainer& slot = Slot();
-    const ColorTint& palette = *ColorTint::Instance();
     txtWin->text = fmt::format("W:{}", slot.winCount);
     txtLose->text = fmt::format("L:{}", slot.loseCount);
     txtName->text = slot.isPlayer ? fmt::format("Player {}", playerIndex + 1) : "AI";
-    txtName->color = slot.isPlayer ? palette.Player().at(playerIndex) : palette.AIColor();
+    txtName->color = ColorTint::Instance()->SlotColor(playerIndex, slot.isPlayer);
 }
 
 void UI_VersusDetail::OnEnable() {

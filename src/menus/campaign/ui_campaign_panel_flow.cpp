@@ -5,9 +5,9 @@
 #include "core/utils/list_utils.h"
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
-#include "match/loading/canvas_loader.h"
 #include "menus/animation_camera_menu.h"
 #include "menus/selection/ui_character_selection.h"
+#include "menus/solo_match.h"
 
 namespace tt {
 
@@ -35,7 +35,7 @@ void UI_CampaignPanelFlow::SetType(CampaignPanelType type, bool playTutorial) {
         CharacterSelection::Instance()->GetCharacter(CurrentSelection()->characterSelectedIndex);
     if (playTutorial && !runtimeData->IsTutorialDone()) {
         runtimeData->players.at(0)->currentCharacter = pick;
-        runtimeData->SetScreenType(ScreenType::LandscapeNormal);
+
         PlayTutorial(runtimeData->LastestCampaignType());
     } else if (EnumUtils::IsDeclared(type) && pick) {
         SetCurrentType(type);
@@ -62,23 +62,17 @@ void UI_CampaignPanelFlow::SetCampaignType(CampaignType type) { RuntimeData::Ins
 
 void UI_CampaignPanelFlow::PlayTutorial(CampaignType campaignType) {
     const Ref<RuntimeData> runtimeData = RuntimeData::Instance();
-    const Ref<CharacterSelection> selection = CharacterSelection::Instance();
+    if (!EnumUtils::IsDeclared(campaignType)) {
+        return Log::Error("Err: {} not in this scope", EnumName(runtimeData->LastestCampaignType()));
+    }
     const Ref<StageInfo> firstStage = runtimeData->StagesOf(runtimeData->LastestCampaignType()).at(0);
-    runtimeData->isMultiplayerVersus = false;
     runtimeData->SetIsPlayingTutorial(true);
     firstStage->status->isUnlocked = true;
     runtimeData->SetStage(firstStage);
-    selection->SetArenaSelected(firstStage->stage->backgroundArena);
 
     // The tutorial's pages speak of this fighter, whatever the player has picked.
-    if (EnumUtils::IsDeclared(campaignType)) {
-        const Ref<Characters> fighter = selection->GetCharacter(kTutorialFighters[static_cast<int>(campaignType)]);
-        runtimeData->SetPlayerCharacter(fighter->prefabCharacter.at(0));
-        runtimeData->SetIsUseDominatorAura(fighter->isDominator);
-    } else {
-        Log::Error("Err: {} not in this scope", EnumName(runtimeData->LastestCampaignType()));
-    }
-    CanvasLoader::Instance()->MoveScene("Building Arena");
+    const int fighter = kTutorialFighters[static_cast<int>(campaignType)];
+    SoloMatch::Start(*firstStage->stage, *CharacterSelection::Instance()->GetCharacter(fighter), 0);
 }
 
 void UI_CampaignPanelFlow::CheckAvailableCharacter() { CurrentSelection()->CheckAvailableCharacter(); }

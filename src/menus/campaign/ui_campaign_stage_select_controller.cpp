@@ -6,9 +6,9 @@
 #include "data/state/runtime_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "match/loading/canvas_loader.h"
 #include "menus/campaign/btn_stage_selection.h"
 #include "menus/campaign/ui_stage_info.h"
+#include "menus/solo_match.h"
 #include "services/audio/bgm_manager.h"
 
 namespace tt {
@@ -73,20 +73,9 @@ void UI_CampaignStageSelectController::OpenStageInfo(Ref<StageInfo> stageInfo) {
 
 void UI_CampaignStageSelectController::PlayCampaign() {
     const Ref<RuntimeData> runtimeData = RuntimeData::Instance();
-    const Ref<CharacterSelection> selection = CharacterSelection::Instance();
-    const Ref<Characters> character = selection->GetCharacter(selection->CurrentCharacterPlayerEquip());
-    const int costume = selection->CurrentCostumePlayerEquip();
-    if (!character || !character->IsCostumeUnlocked(costume)) return;
-
-    runtimeData->SetScreenType(ScreenType::LandscapeNormal);
-    runtimeData->isMultiplayerVersus = false;
-    runtimeData->SetPlayerCharacter(character->prefabCharacter.at(costume));
-    runtimeData->SetIsUseDominatorAura(character->isDominator);
-    selection->SetArenaSelected(runtimeData->currentStageInfo->stage->backgroundArena);
-    if (const Ref<StageData> stage = runtimeData->CurrentStageData(); stage && !runtimeData->IsTutorialDone()) {
-        runtimeData->SetIsPlayingTutorial(stage->playTutorial);
-    }
-    CanvasLoader::Instance()->MoveScene("Building Arena");
+    const StageData& stage = *runtimeData->currentStageInfo->stage;
+    if (!SoloMatch::StartWithPick(stage)) return onFighterLocked.Raise();
+    if (!runtimeData->IsTutorialDone()) runtimeData->SetIsPlayingTutorial(stage.playTutorial);
     ChooseMusic();
 }
 

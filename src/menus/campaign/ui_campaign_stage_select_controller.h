@@ -18,7 +18,7 @@ public:
     /// Loads an open stage, and then shows what it holds.
     void SelectStage(Ref<StageInfo> stageInfo);
     void OpenStageInfo(Ref<StageInfo> stageInfo);
-    /// Does nothing while the equipped costume is locked.
+    /// While the equipped costume is locked it only raises `onFighterLocked`.
     void PlayCampaign();
 
     void Check(Problems& problems) const override;
@@ -39,11 +39,12 @@ private:
     int maxButtonEachRow = 1;
     Ref<UI_StageInfo> stageInfoUi;
     Ref<Text> txtHeader;
+    Event<> onFighterLocked;
     RoutineHandle _opening;
     bool hasSetBGMVersus = false;
 
     TT_DESCRIBE(UI_CampaignStageSelectController, Component, campaignType, stageButtonPrefab, stageRows,
-                maxButtonEachRow, stageInfoUi, txtHeader, PlayCampaign)
+                maxButtonEachRow, stageInfoUi, txtHeader, onFighterLocked, PlayCampaign)
 };
 
 }  // namespace tt

@@ -3,12 +3,11 @@
 #include "core/config.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/saves/save_handler.h"
-#include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/ui/text.h"
-#include "match/loading/canvas_loader.h"
 #include "menus/missions/dna_count.h"
 #include "menus/missions/ui_mission_stage_info.h"
+#include "menus/solo_match.h"
 #include "menus/widgets/btn_irregular_updater.h"
 #include "menus/widgets/button_space_separator.h"
 
@@ -138,19 +137,8 @@ void UI_MissionController::PlayMission() {
     if (generator->MissionOf(currentMission)->missionType == MissionType::Free) {
         generator->GenerateMissionByMode(currentMission);
     }
-    runtimeData->SetScreenType(ScreenType::LandscapeNormal);
-    runtimeData->isMultiplayerVersus = false;
     runtimeData->SetMissionStage(generator, generator->CurrentStageData());
-
-    const Ref<CharacterSelection> selection = CharacterSelection::Instance();
-    const Ref<Characters> character = selection->GetCharacter(selection->CurrentCharacterPlayerEquip());
-    const int costume = selection->CurrentCostumePlayerEquip();
-    if (!character || !character->IsCostumeUnlocked(costume)) return;
-
-    runtimeData->SetPlayerCharacter(character->prefabCharacter.at(costume));
-    runtimeData->SetIsUseDominatorAura(character->isDominator);
-    selection->SetArenaSelected(generator->CurrentStageData()->backgroundArena);
-    CanvasLoader::Instance()->MoveScene("Building Arena");
+    SoloMatch::StartWithPick(*generator->CurrentStageData());
 }
 
 void UI_MissionController::Check(Problems& problems) const {

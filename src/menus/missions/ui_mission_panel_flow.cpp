@@ -5,6 +5,7 @@
 #include "core/utils/object_utils.h"
 #include "data/state/character_selection.h"
 #include "menus/animation_camera_menu.h"
+#include "menus/menu_handler.h"
 #include "menus/selection/ui_character_selection.h"
 
 namespace tt {
@@ -38,8 +39,13 @@ void UI_MissionPanelFlow::DelayCheckAvailableCharacter() {
 void UI_MissionPanelFlow::RegisterCameraAnimation(Ref<AnimationCameraMenu> camera) {
     LeaveCamera();
     animationCamera = camera;
-    camera->OnScreenClosed.Add(this, &UI_MissionPanelFlow::CheckAvailableCharacter);
-    camera->OnScreenClosed.Add(this, &UI_MissionPanelFlow::SetDefault);
+    camera->OnScreenClosed.Add(this, &UI_MissionPanelFlow::OnScreenClosed);
+}
+
+void UI_MissionPanelFlow::OnScreenClosed() {
+    CheckAvailableCharacter();
+    // A DNA lock asks for the missions from within them, and the board has just been opened for it.
+    if (MenuHandler::Instance()->GetMenuBranch() != MenuBranch::Mission) SetDefault();
 }
 
 void UI_MissionPanelFlow::LeaveCamera() {

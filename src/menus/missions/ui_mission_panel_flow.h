@@ -25,7 +25,7 @@ public:
     void CheckAvailableCharacter();
     void DelayCheckAvailableCharacter();
     void DisableAllSpecialPanels() { HideGroups(specialPanels); }
-    /// The next time that the curtain closes, the branch goes back to its default screen.
+    /// When the curtain closes on the way to another branch, this one goes back to its default screen.
     void RegisterCameraAnimation(Ref<AnimationCameraMenu> camera);
     Ref<UI_CharacterSelection> UICharacterSelection() const { return uiCharacterSelection; }
 
@@ -34,6 +34,7 @@ protected:
     void OnDisable() override { LeaveCamera(); }
 
 private:
+    void OnScreenClosed();
     void LeaveCamera();
 
     std::vector<PanelMissionObject> uiPanels;

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "menus/campaign/ui_stage_objective.h"
 #include "menus/missions/dna_count.h"
+#include "menus/selection/dominator_token.h"
 #include "menus/widgets/difficulty_selection.h"
 
 namespace tt {
@@ -85,7 +86,7 @@ void UI_MissionStageInfo::ShowDnaReward(const Mission& mission) {
 void UI_MissionStageInfo::ShowTokenReward() {
     const std::string name = fmt::format("<color=#{}>Dominator Aura</color>", Config::DARK_AURA_COLORSTR);
     ToggleRewardPanel(true, tokenSprite, name, "682703", kAsDrawn);
-    const bool isHeld = RuntimeData::Instance()->DailyMission().playerHasToken;
+    const bool isHeld = DominatorToken::IsHeld();
     objWarn->SetActive(isHeld);
     unlockedRewardImage->SetAlpha(isHeld ? kHeldTokenAlpha : 1);
 }

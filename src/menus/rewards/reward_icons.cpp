@@ -6,6 +6,7 @@
 #include "data/state/runtime_data.h"
 #include "engine/animation/clip_player.h"
 #include "menus/rewards/ui_mission_fill_progress_controller.h"
+#include "menus/selection/dominator_token.h"
 
 namespace tt {
 
@@ -67,7 +68,7 @@ void RewardProgressAnimationIcon::PopupReward() {
 void RewardAnimationIcon::OnEnable() {
     Rewind();
     if (isUseForStaticIcon) {
-        objIcon->SetActive(RuntimeData::Instance()->DailyMission().playerHasToken);
+        objIcon->SetActive(DominatorToken::IsHeld());
     } else {
         ScheduleAnimation();
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/object_lists.h"
+#include "menus/selection/dominator_token.h"
 
 namespace tt {
 
@@ -38,7 +39,7 @@ void GetTokenAnimation::OnEnable() {
 void NoTokenAnimation::OnEnable() {
     const Ref<RuntimeData> runtimeData = RuntimeData::Instance();
     btnTarget->onClick.RemoveAllOf(this);
-    if (runtimeData->DailyMission().playerHasToken || !runtimeData->IsUseDominatorAura()) return;
+    if (DominatorToken::IsHeld() || !runtimeData->IsUseDominatorAura()) return;
     btnTarget->onClick.Add(this, &NoTokenAnimation::Play);
     Rewind();
     if (objAnimation) objAnimation->SetActive(false);

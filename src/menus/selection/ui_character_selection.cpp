@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "menus/object_lists.h"
 #include "menus/selection/character_selection_button.h"
+#include "menus/selection/dominator_token.h"
 #include "menus/selection/ui_character_detail_info.h"
 #include "menus/selection/ui_character_visual.h"
 #include "menus/selection/ui_deus_menu_ads.h"
@@ -146,7 +147,7 @@ void UI_CharacterSelection::OnEnable() {
     characterSelectedIndex = GetCharacter();
     costumeSelectedIndex = GetCostume();
     SetSelectedCharacter(Store()->GetCharacter(characterSelectedIndex));
-    Store()->ValidateDominatorCostumeWithTokenPossession(runtimeData->DailyMission().playerHasToken);
+    Store()->ValidateDominatorCostumeWithTokenPossession(DominatorToken::IsHeld());
 
     CloseInfoCharacter();
     Announce();
@@ -303,7 +304,7 @@ void UI_CharacterSelection::UpdateCostumeButtons() {
 }
 
 void UI_CharacterSelection::UpdateSelectedCharacteButtons() {
-    const bool hasToken = RuntimeData::Instance()->DailyMission().playerHasToken;
+    const bool hasToken = DominatorToken::IsHeld();
     for (const CharacterButtonPair& pair : characterAndButtonList) {
         if (!pair._button) continue;
         const Ref<Characters> character = pair._character;

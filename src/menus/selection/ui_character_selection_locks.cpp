@@ -10,6 +10,7 @@
 #include "menus/campaign/ui_campaign_panel_flow.h"
 #include "menus/object_lists.h"
 #include "menus/selection/character_selection_button.h"
+#include "menus/selection/dominator_token.h"
 #include "menus/selection/ridaz_visual.h"
 #include "menus/selection/ui_character_visual.h"
 #include "menus/selection/ui_deus_menu_ads.h"
@@ -20,10 +21,6 @@
 namespace tt {
 
 namespace {
-
-bool HasToken() { return RuntimeData::Instance()->DailyMission().playerHasToken; }
-
-bool IsPortalOpen() { return RuntimeData::Instance()->IsRidazUnlock() && RuntimeData::Instance()->IsRidazOpened(); }
 
 std::string ConditionText(const CharacterUnlockStage& rule) {
     if (!rule.IsUnlockedFromStage()) return "COLLECT DNA\n<size=12>DAILY MISSION</size>";
@@ -61,20 +58,21 @@ void UI_CharacterSelection::UpdateLockedIndicator() {
 }
 
 void UI_CharacterSelection::OpenLock() {
-    auraWave->isActive = HasToken();
-    CharacterSelection::Instance()->ValidateDominatorCostumeWithTokenPossession(HasToken());
+    auraWave->isActive = DominatorToken::IsHeld();
+    CharacterSelection::Instance()->ValidateDominatorCostumeWithTokenPossession(DominatorToken::IsHeld());
     // In two passes, because groups share objects.
     for (const LockedGameObject& group : lockedIndikators) SetAllActive(group.objsLock, false);
     for (const LockedGameObject& group : lockedIndikators) {
         if (ShowsLock(group)) SetAllActive(group.objsLock, true);
     }
-    btnUnlockRidaz->Owner()->SetActive(selectedCharacter->isDominator && selectedCharacter->isRidaz && !IsPortalOpen());
+    btnUnlockRidaz->Owner()->SetActive(selectedCharacter->isDominator && selectedCharacter->isRidaz &&
+                                       !DominatorToken::IsPortalOpen());
 }
 
 bool UI_CharacterSelection::ShowsLock(const LockedGameObject& group) const {
     if (selectedCharacter->isDominator) {
-        const bool isBehindPortal = selectedCharacter->isRidaz && !IsPortalOpen();
-        return group.openByDominatorAura && !group.openByDNA && !isCPU && !HasToken() && !isBehindPortal;
+        const bool isBehindPortal = selectedCharacter->isRidaz && !DominatorToken::IsPortalOpen();
+        return group.openByDominatorAura && !group.openByDNA && !isCPU && !DominatorToken::IsHeld() && !isBehindPortal;
     }
     return !group.openByDominatorAura && group.openByDNA == selectedCharacter->isUnlockByDna &&
            !IsShownCostumeUnlocked();
@@ -148,9 +146,7 @@ void UI_CharacterSelection::RecordPortalOpening() {
     const Ref<RuntimeData> runtimeData = RuntimeData::Instance();
     runtimeData->SetIsRidazOpened(true);
     runtimeData->SaveUserData();
-    runtimeData->DailyMission().playerHasToken = true;
-    runtimeData->SaveDailyData();
-    CharacterSelection::Instance()->ValidateDominatorCostumeWithTokenPossession(true);
+    DominatorToken::Grant();
 
     if (const Ref<UISfxManager> sounds = UISfxManager::Instance()) sounds->Play("DeusOpen");
     auraWave->isActive = true;

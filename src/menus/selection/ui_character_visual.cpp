@@ -2,27 +2,21 @@
 
 #include "core/utils/list_utils.h"
 #include "data/state/character_selection.h"
-#include "data/state/runtime_data.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "menus/object_lists.h"
+#include "menus/selection/dominator_token.h"
 #include "menus/selection/ridaz_visual.h"
 
 namespace tt {
 
 TT_REGISTER(UI_CharacterVisual)
 
-namespace {
-
-bool IsPortalOpen() { return RuntimeData::Instance()->IsRidazUnlock() && RuntimeData::Instance()->IsRidazOpened(); }
-
-}  // namespace
-
 void UI_CharacterVisual::GetActiveVisualCharacter(int indexCharacter, int indexCostume, bool isUnlocked) {
     DisableAll();
     if (!ModelsOf(indexCharacter)) return;
     const Ref<Characters> character = CharacterSelection::Instance()->GetCharacter(indexCharacter);
-    const bool showsPortal = character->isRidaz && !IsPortalOpen();
+    const bool showsPortal = character->isRidaz && !DominatorToken::IsPortalOpen();
     ShowModel(indexCharacter, showsPortal ? character->CostumeAmount() + indexCostume : indexCostume, isUnlocked);
 }
 

@@ -8,6 +8,7 @@
 #include "menus/menu_handler.h"
 #include "menus/missions/btn_ads_updater.h"
 #include "menus/missions/ui_mission_panel_flow.h"
+#include "menus/selection/dominator_token.h"
 #include "menus/selection/ui_character_selection.h"
 #include "menus/versus/ui_versus_character_select.h"
 #include "menus/versus/ui_versus_panel_flow.h"
@@ -24,7 +25,7 @@ void UI_DominatorMenuAds::OnStart() {
 }
 
 void UI_DominatorMenuAds::OpenDominatorMenuAds() {
-    if (!RuntimeData::Instance()->DailyMission().playerHasToken) rctTrfMainPanel->Owner()->SetActive(true);
+    if (!DominatorToken::IsHeld()) rctTrfMainPanel->Owner()->SetActive(true);
 }
 
 void UI_DominatorMenuAds::CloseDominatorMenuAds() {
@@ -62,9 +63,7 @@ void UI_DominatorMenuAds::OpenDominatorAds() {
 }
 
 void UI_DominatorMenuAds::GetReward() {
-    RuntimeData::Instance()->DailyMission().playerHasToken = true;
-    RuntimeData::Instance()->SaveDailyData();
-    CharacterSelection::Instance()->ValidateDominatorCostumeWithTokenPossession(true);
+    DominatorToken::Grant();
     onReward.Raise();
     CloseDominatorMenuAds();
 }

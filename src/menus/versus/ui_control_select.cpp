@@ -55,8 +55,7 @@ void UI_ControlSelect::OnSideCharacterIndexChanged(int index) {
 void UI_ControlSelect::OnSideCharacterCostumeIndexChanged(int index) { Slot(playerIndex).currentCostumeIndex = index; }
 
 Color UI_ControlSelect::SlotColor() const {
-    const Ref<ColorTint> palette = ColorTint::Instance();
-    return Slot(playerIndex).isPlayer ? palette->Player().at(playerIndex) : palette->AIColor();
+    return ColorTint::Instance()->SlotColor(playerIndex, Slot(playerIndex).isPlayer);
 }
 
 }  // namespace tt

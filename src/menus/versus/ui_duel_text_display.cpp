@@ -10,9 +10,8 @@ namespace tt {
 TT_REGISTER(UI_DuelTextDisplay)
 
 void UI_DuelTextDisplay::OnEnable() {
-    const Ref<ColorTint> palette = ColorTint::Instance();
     const bool isPerson = RuntimeData::Instance()->players.at(player)->isPlayer;
-    const Color color = isPerson ? palette->Player().at(player) : palette->AIColor();
+    const Color color = ColorTint::Instance()->SlotColor(player, isPerson);
     const std::string_view whose = !isPerson ? "AI" : player == 0 ? "PLAYER" : "ENEMY";
     txt->text = fmt::format("SELECT <color=#{}>{} DINO</color>", ColorUtils::GetStringFromColor(color), whose);
 }

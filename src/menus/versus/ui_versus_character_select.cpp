@@ -6,6 +6,7 @@
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "menus/object_lists.h"
+#include "menus/selection/dominator_token.h"
 #include "menus/selection/ui_character_selection.h"
 
 namespace tt {
@@ -68,8 +69,7 @@ void UI_VersusCharacterSelect::ValidateTokenUsage() {
         return runtimeData->players.at(slot)->isPlayer &&
                CharacterSelection::Instance()->GetCharacterForDuel(slot)->isDominator;
     };
-    runtimeData->SetIsUseDominatorAura(runtimeData->DailyMission().playerHasToken &&
-                                       (isHumanDominator(0) || isHumanDominator(1)));
+    runtimeData->SetIsUseDominatorAura(DominatorToken::IsHeld() && (isHumanDominator(0) || isHumanDominator(1)));
 }
 
 }  // namespace tt

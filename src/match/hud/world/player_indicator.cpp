@@ -31,7 +31,7 @@ void PlayerIndicator::UpdatePanel(Ref<Object> fighter) {
     const VersusContainer& slot = *RuntimeData::Instance()->players.at(hub->playerIndex);
     const ColorTint& palette = *ColorTint::Instance();
     const std::string name = slot.isPlayer ? fmt::format("P{}", slot.playerIndex) : "AI";
-    const Color color = slot.isPlayer ? palette.Player().at(playerIndex) : palette.AIColor();
+    const Color color = palette.SlotColor(playerIndex, slot.isPlayer);
     unlockIndicator.Dress(name, color);
     lockIndicator.Dress(name, color);
     if (txtLockColor) txtLockColor->color = palette.Dominator();
