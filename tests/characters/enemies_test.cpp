@@ -86,6 +86,14 @@ TEST_F(EnemyTest, AThornbackPricksWhoeverBitesIt) {
     EXPECT_GT(HealthLost(hero), 0);
 }
 
+TEST_F(EnemyTest, ABlowAfterOneThatWasCutShortBeginsTheChainAnew) {
+    const Fighter hero = Place(kRex, -2);
+    const Fighter bulwark = Place("enemies/bulwark", 3, Faction::Enemy);
+    bulwark->stats->atkCounter = 1;  // As being freed from a jam in mid-blow leaves it, past its only step.
+    PlayCombo(bulwark);
+    EXPECT_GT(HealthLost(hero), 0);
+}
+
 TEST_F(EnemyTest, AShieldGuardsOnlyTheFront) {
     const Fighter soldier = Place("enemies/soldier_shield", 5, Faction::Enemy);
     Hit bite;

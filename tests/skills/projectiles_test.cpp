@@ -9,6 +9,7 @@
 #include "skills/projectiles/flyers/baby_ptera.h"
 #include "skills/projectiles/flyers/boomerang.h"
 #include "skills/projectiles/flyers/slash.h"
+#include "skills/projectiles/rocks/debris_strike.h"
 #include "skills/projectiles/rocks/drop_rock_missile.h"
 #include "skills/projectiles/rocks/rock_mountain.h"
 #include "skills/projectiles/visuals/object_animation_event.h"
@@ -172,6 +173,23 @@ TEST_F(ProjectilesTest, AFallingRockRollsForEachSurfaceAndStrikesWhereItBreaks) 
         rock->Get<ObjectAnimationEvent>()->TriggerEvent("Hit");
     }
     EXPECT_THAT(dealt, ElementsAre(Dealt(1, 20)));
+}
+
+TEST_F(ProjectilesTest, DebrisStrikesOneNewUnitAFrameWhileItsClipSaysSo) {
+    Dummy(-1);
+    Dummy(1, "Player");
+    const auto rock =
+        Spawn<DebrisStrike>("{HitBox: {radius: 2}, DebrisStrike: {layerHit: [Player, Enemy], hit: {amount: 45}}}");
+    Run(0.1f);
+    EXPECT_TRUE(dealt.empty());
+    rock->Action("HitStart");
+    Frame();
+    EXPECT_EQ(dealt.size(), 1U);
+    Run(0.2f);
+    rock->Action("HitFinish");
+    Run(1.1f);
+    EXPECT_THAT(dealt, testing::UnorderedElementsAre(Dealt(-1, 45), Dealt(1, 45)));
+    EXPECT_FALSE(rock->Owner()->IsActive());
 }
 
 TEST_F(ProjectilesTest, ASniperShotPassesWallsButNotDoors) {

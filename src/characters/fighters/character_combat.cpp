@@ -70,6 +70,7 @@ void CharacterCombat::AtkButton_OnAttack() {
 
 void CharacterCombat::StartChain() {
     mainControll->stats->isAction = mainControll->stats->isAttacking = true;
+    mainControll->stats->atkCounter = 0;  // A chain that was cut short may have left its step behind.
     mainControll->takeHit->knockdownHitCount = 0;
     isOpenCombo = false;
     isGroundCombat = mainControll->CekStatusCanUse(SkillType::OnGround);

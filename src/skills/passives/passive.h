@@ -53,6 +53,10 @@ protected:
 
 /// Changes the damage that the fighter takes.
 class Passive_HitTakenAlter : public Passive_OnSelf {
+public:
+    /// It is part of the fighter, and cannot be taken off.
+    void RemoveStausEffect(Ref<CharacterStatusEffect> /*characterStatusEffect*/) override {}
+
 protected:
     StatusEffectType EffectType() const override { return StatusEffectType::DamageHitTaken; }
 
@@ -69,6 +73,10 @@ protected:
 
 /// Charges the ultimate faster.
 class Passive_UltEnergyRegen : public Passive_OnSelf {
+public:
+    /// It is part of the fighter, and cannot be taken off.
+    void RemoveStausEffect(Ref<CharacterStatusEffect> /*characterStatusEffect*/) override {}
+
 protected:
     StatusEffectType EffectType() const override { return StatusEffectType::UltEnergyRegen; }
 
