@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/device.h"
+#include "engine/audio/sound_device.h"
 #include "engine/scene/world.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
 
     std::vector<Group> groups;
     std::vector<Ref<AudioListener>> listeners;
-    std::unique_ptr<Device> device;
+    std::unique_ptr<SoundDevice> device;
 
     void Play(AudioSource& source, SoundClip clip, float volumeScale, float startTime, bool isOneShot);
     void Stop(const AudioSource& source, bool oneShotsToo);

@@ -37,12 +37,12 @@ std::optional<float> Mixer::Decibels(std::string_view parameter) {
 }
 
 void Mixer::OpenSpeakers() {
-    if (!Audio().device) Audio().device = Device::Open(false);
+    if (!Audio().device) Audio().device = SoundDevice::Open(false);
     if (!Audio().device) Log::Info("No sound device: playing without sound");
 }
 
 void Mixer::OpenRecorder() {
-    if (!Audio().device) Audio().device = Device::Open(true);
+    if (!Audio().device) Audio().device = SoundDevice::Open(true);
 }
 
 void Mixer::Record(std::span<float> samples) {

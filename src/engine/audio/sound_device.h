@@ -15,14 +15,14 @@ struct ALCdevice_struct;
 namespace tt {
 
 /// The sound library's device and the decoded effects. It must outlive its channels.
-class Device {
+class SoundDevice {
 public:
     /// Null if there is none. A loopback device plays only when asked to Render.
-    static std::unique_ptr<Device> Open(bool loopback);
-    Device(ALCdevice_struct* device, ALCcontext_struct* context) : _device(device), _context(context) {}
-    ~Device();
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
+    static std::unique_ptr<SoundDevice> Open(bool loopback);
+    SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context) : _device(device), _context(context) {}
+    ~SoundDevice();
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
 
     unsigned BufferOf(const SoundFile& file, bool backwards);
     void Render(std::span<float> samples);
@@ -43,7 +43,7 @@ public:
         bool loop = false;
     };
 
-    Channel(Device& device, const SoundFile& file, float startTime, bool backwards, Mix mix);
+    Channel(SoundDevice& device, const SoundFile& file, float startTime, bool backwards, Mix mix);
     ~Channel();
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;

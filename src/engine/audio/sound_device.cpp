@@ -1,4 +1,4 @@
-#include "engine/audio/device.h"
+#include "engine/audio/sound_device.h"
 
 #include "engine/audio/mixer.h"
 
@@ -32,7 +32,7 @@ ALint Query(ALuint source, ALenum property) {
 
 }  // namespace
 
-std::unique_ptr<Device> Device::Open(bool loopback) {
+std::unique_ptr<SoundDevice> SoundDevice::Open(bool loopback) {
     constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_STEREO_SOFT,
                                           ALC_FORMAT_TYPE_SOFT,
@@ -50,17 +50,17 @@ std::unique_ptr<Device> Device::Open(bool loopback) {
     }
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);
-    return std::make_unique<Device>(device, context);
+    return std::make_unique<SoundDevice>(device, context);
 }
 
-Device::~Device() {
+SoundDevice::~SoundDevice() {
     for (const auto& [sound, buffer] : _buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_context);
     alcCloseDevice(_device);
 }
 
-unsigned Device::BufferOf(const SoundFile& file, bool backwards) {
+unsigned SoundDevice::BufferOf(const SoundFile& file, bool backwards) {
     ALuint& buffer = _buffers[{&file, backwards}];
     if (buffer == 0) {
         Decoder decoder(file.path);
@@ -73,11 +73,11 @@ unsigned Device::BufferOf(const SoundFile& file, bool backwards) {
     return buffer;
 }
 
-void Device::Render(std::span<float> samples) {
+void SoundDevice::Render(std::span<float> samples) {
     alcRenderSamplesSOFT(_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
-Channel::Channel(Device& device, const SoundFile& file, float startTime, bool backwards, Mix mix) {
+Channel::Channel(SoundDevice& device, const SoundFile& file, float startTime, bool backwards, Mix mix) {
     alGenSources(1, &_source);
     alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(_source, AL_MAX_GAIN, kLoudestGain);
