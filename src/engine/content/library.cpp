@@ -4,6 +4,12 @@
 #include "engine/core.h"
 
 namespace tt {
+namespace {
+
+/// An asset written in place that extends the file around it would hold itself without end.
+constexpr int kDeepestInline = 12;
+
+}  // namespace
 
 TT_REGISTER(Asset)
 
@@ -48,10 +54,13 @@ bool Library::IsAbstract(std::string_view path) {
 }
 
 Asset& Library::MakeInline(const Node& node, const TypeInfo& fallback) {
+    if (_inlineDepth >= kDeepestInline) node.Fail("an asset written in place extends one that holds it");
     Node extended = _sources.Extend(node);
     const Node* type = extended.Find("type");
     Asset& asset = CreateAsset(ClassNamed(type ? type->AsText() : fallback.name, fallback, node), node, node.Where());
-    FillAsset(asset, std::move(extended));
+    ++_inlineDepth;
+    FillAsset(asset, std::move(extended));  // Logs its mistakes, and throws none.
+    --_inlineDepth;
     return asset;
 }
 

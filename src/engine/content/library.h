@@ -47,6 +47,7 @@ private:
     std::map<std::string, Entity*, std::less<>> _byPath;
     std::vector<std::unique_ptr<Entity>> _owned;
     std::unordered_map<const Entity*, Origin> _origins;
+    int _inlineDepth = 0;
 };
 
 /// Runs one step of loading. A mistake in content is logged and ends only that step.

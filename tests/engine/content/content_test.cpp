@@ -121,6 +121,7 @@ TEST_F(ContentTest, EveryMistakeGivesFileLineAndReason) {
         {"tag: a\ntag: b", ":2: the key 'tag' is given twice"},
         {"\nextends: SELF", ":2: 'SELF' extends itself"},
         {"children:\n  Again: {extends: SELF}", ":2: 'SELF' extends itself"},
+        {"type: Recipe\nside: {extends: SELF}", ":2: an asset written in place extends one that holds it"},
         {"type: Recipe\nside: SELF", ":1: Recipe of 'file': is its own side dish"},
         {"[1, 2]", ":1: expected a map"},
     };
