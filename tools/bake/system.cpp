@@ -17,6 +17,7 @@ std::string ReadText(const Path& path) {
 
 std::string Run(const std::vector<std::string>& command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
@@ -28,7 +29,7 @@ std::string Run(const std::vector<std::string>& command) {
                       &error)) {
         throw std::runtime_error(error->message);
     }
-    const std::string printed = std::string(out) + err;
+    std::string printed = std::string(out) + err;
     if (status != 0) throw std::runtime_error(command.front() + " failed: " + printed);
     return printed;
 }

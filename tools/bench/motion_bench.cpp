@@ -48,6 +48,7 @@ WorldSettings With(const std::string& yaml) {
 void AnimateRigs(benchmark::State& state) {
     World world(With(kDancer));
     std::vector<Ref<Animator>> animators;
+    animators.reserve(state.range(0));
     for (int i = 0; i < state.range(0); ++i) {
         animators.push_back(Instantiate(Content::Load<Object>("bench"))->Get<Animator>());
     }
@@ -63,6 +64,7 @@ void JostleBodies(benchmark::State& state) {
     World world(With(kWalker));
     Instantiate(Content::Load<Object>("floor"));
     std::vector<Ref<Body>> bodies;
+    bodies.reserve(state.range(0));
     for (int i = 0; i < state.range(0); ++i) {
         bodies.push_back(Instantiate(Content::Load<Object>("bench"), Vec3(2.5f * i, 1, 0))->Get<Body>());
     }

@@ -55,6 +55,7 @@ std::vector<float> MomentsOf(const Clip& clip, int frames) {
     if (clip.length <= 0) return {0};
     const float gap = clip.length / static_cast<float>(clip.loops ? frames : frames - 1);
     std::vector<float> moments;
+    moments.reserve(frames);
     for (int i = 0; i < frames; ++i) moments.push_back(gap * static_cast<float>(i));
     for (const ClipEvent& event : clip.events) moments[std::min(RoundToInt(event.time / gap), frames - 1)] = event.time;
     moments.back() = clip.loops ? moments.back() : clip.length;
@@ -108,7 +109,7 @@ Bounds CommonBounds(const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
         for (const Ref<SpriteRenderer>& sprite : cell.model->GetAllInChildren<SpriteRenderer>()) {
             if (!sprite->IsEnabled()) continue;
-            all = {glm::min(all.min, sprite->WorldBounds().min), glm::max(all.max, sprite->WorldBounds().max)};
+            all.Include(sprite->WorldBounds());
         }
     }
     return Bounds::Around(all.Center(), all.Size() * kMargin);

@@ -84,7 +84,7 @@ void Run::SetTouchScreen(bool present) {
 FingerId Run::NewFinger() { return _hasTouchScreen ? ++_lastFinger : kMouseFinger; }
 
 std::filesystem::path Run::Shot(const std::string& name) {
-    const std::filesystem::path file = _options.outDir / (name + ".png");
+    std::filesystem::path file = _options.outDir / (name + ".png");
     if (!SavePng(Screen::Capture(), file)) throw Failure("cannot write " + file.string());
     return file;
 }

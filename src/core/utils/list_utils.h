@@ -34,6 +34,7 @@ auto* FindBy(List& list, Field field, const Value& value) {
 /// From 0 towards the end, which may be negative.
 inline std::vector<int> GetRange(int endExclusive) {
     std::vector<int> range;
+    range.reserve(std::abs(endExclusive));
     for (int i = 0; i < std::abs(endExclusive); ++i) range.push_back(endExclusive > 0 ? i : -i);
     return range;
 }

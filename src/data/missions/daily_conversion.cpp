@@ -60,6 +60,7 @@ Table<SpecificUnitGroup> TargetsOf(const MissionStageInfo& tables) {
 
 std::vector<DailyObjective> ToSaved(const std::vector<Shared<Objective>>& objectives) {
     std::vector<DailyObjective> saved;
+    saved.reserve(objectives.size());
     for (const auto& each : objectives) {
         saved.push_back({each->objectiveName, each->condition, each->time, each->unitCount});
     }

@@ -68,7 +68,7 @@ void SaveHandler::SaveDaily(SaveDailyMission dailyMission) {
 
 SaveDailyMission SaveHandler::GenerateDailyMission(bool resetDay, bool resetProgress, bool resetActive, bool isDayReset,
                                                    bool isHaveData) {
-    const SaveDailyMission record{
+    SaveDailyMission record{
         .resetTarget = NextMidnight(),
         .playerHasToken = isHaveData && runtimeData->DailyMission().playerHasToken,
         .activedDailyMissions = GenerateDailyStages(resetDay, resetProgress, resetActive, isDayReset, isHaveData)};

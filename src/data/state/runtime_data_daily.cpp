@@ -107,14 +107,14 @@ Shared<DailyStage> RuntimeData::GenerateDailyStage(ActiveMissionType missionInde
 bool RuntimeData::IsOffered(ActiveMissionType slot, bool resetActive) const {
     if (IsExhausted(*_missionGenerator->MissionOf(slot))) return false;
     if (resetActive) return true;
-    const std::vector<Shared<DailyStage>> saved = DailyStagesOf(slot);
+    std::vector<Shared<DailyStage>> saved = DailyStagesOf(slot);
     return !saved.empty() && (slot == kTokenSlot || saved.back()->isActive);
 }
 
 Shared<DailyStage> RuntimeData::ConvertDailyData(Ref<StageData> stageData, ActiveMissionType indexMission,
                                                  bool resetDay, bool resetProgress, bool resetActive) const {
     const Mission& slot = *_missionGenerator->MissionOf(indexMission);
-    const Shared<DailyStage> saved = MakeShared<DailyStage>();
+    Shared<DailyStage> saved = MakeShared<DailyStage>();
     saved->isActive = IsOffered(indexMission, resetActive);
     saved->missionIndex = indexMission;
     saved->isCollectedToday = !resetDay && slot.isCollectedToday;

@@ -31,12 +31,6 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (index != kNone) Values()[index] = value;
 }
 
-float Animator::GetFloat(std::string_view name) const {
-    const int index = _controller ? _controller->FindParameter(name) : kNone;
-    if (index == kNone) return 0;
-    return _values.empty() ? _controller->Parameters()[index].initial : _values[index];
-}
-
 void Animator::SetTrigger(std::string_view name) {
     if (Owner()->IsActive()) SetFloat(name, 1);
 }
@@ -83,11 +77,6 @@ std::string_view Animator::StateName() const {
 float Animator::StateProgress() const {
     if (_state == kNone) return 0;
     return ClipLength() > 0 ? Played() / ClipLength() : 1;
-}
-
-void Animator::SetController(Ref<AnimatorController> controller) {
-    _controller = controller;
-    Rebind();
 }
 
 void Animator::SetClips(Ref<ClipSet> clips) {

@@ -14,13 +14,10 @@ namespace tt {
 /// controller's. Disabling the component pauses it; deactivating its object resets the state and the parameters.
 class Animator final : public ClipDriver {
 public:
-    // A parameter that the controller lacks is ignored, and reads as 0.
+    // A parameter that the controller lacks is ignored.
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(std::string_view name, float value);
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-    int GetInt(std::string_view name) const { return RoundToInt(GetFloat(name)); }
-    float GetFloat(std::string_view name) const;
     /// Stays set until a transition uses it. Does nothing on an inactive object.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
@@ -39,8 +36,7 @@ public:
     float StateProgress() const;
 
     Ref<AnimatorController> Controller() const { return _controller; }
-    /// Both rebind.
-    void SetController(Ref<AnimatorController> controller);
+    /// Rebinds.
     void SetClips(Ref<ClipSet> clips);
     /// From their next start, this animator's states play the clip `replacement` where they would play `clip`.
     void OverrideClip(std::string_view clip, std::string_view replacement);

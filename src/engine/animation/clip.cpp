@@ -1,6 +1,7 @@
 #include "engine/animation/clip.h"
 
 #include "engine/animation/words.h"
+#include "engine/content/library.h"
 #include "engine/core.h"
 
 #include <algorithm>
@@ -133,11 +134,7 @@ void ClipSet::OnLoaded() {
 
     const Node clips = std::exchange(_clips.node, {});
     for (const Node& entry : clips.AsMap()) {
-        try {
-            _byName[entry.key] = std::make_shared<const Clip>(ReadClip(entry));
-        } catch (const ContentError& error) {
-            Log::Error("{}", error.what());
-        }
+        LoggingMistakes([&] { _byName[entry.key] = std::make_shared<const Clip>(ReadClip(entry)); });
     }
 }
 

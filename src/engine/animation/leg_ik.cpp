@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace tt {
 namespace {
@@ -46,9 +46,10 @@ void LegIk::Bind(Pose& pose) {
 
     std::vector<int> above = _trunk;
     above.insert(above.end(), {_thigh, _shin});
+    std::ranges::reverse(above);
     _restPosition = RestPosition(pose, _foot);
     _restIncline = 0;
-    for (const int bone : above | std::views::reverse) {
+    for (const int bone : above) {
         const float angle = pose.Rest(bone, Pose::kAngle);
         _restPosition = RestPosition(pose, bone) + Rotated(_restPosition * RestScale(pose, bone), angle);
         _restIncline += angle;

@@ -10,9 +10,8 @@ namespace tt {
 /// Data that belongs to no scene: one mutable instance per run, read from a file with a `type` key or made by code.
 class Asset : public Entity {
 public:
-    /// The file's name without folder and extension, unless code has set another.
+    /// The file's name without folder and extension.
     const std::string& AssetName() const { return _assetName; }
-    void SetAssetName(std::string name) { _assetName = std::move(name); }
     std::string DebugPath() const override;
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "engine/content/register.h"
 
+#include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace tt {
 namespace {

@@ -93,6 +93,7 @@ void ReadValue(E& value, const Node& node, Reader& /*reader*/) {
     const std::optional<E> member = ParseEnum<E>(node.AsText());
     if (!member) {
         std::vector<std::string> valid;
+        valid.reserve(kEnumerators<E>.size());
         for (const auto& other : kEnumerators<E>) valid.emplace_back(other.name);
         node.Fail(UnknownName("value", node.text, valid));
     }

@@ -37,7 +37,6 @@ inline float Round(float value) { return std::nearbyint(value); }
 inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
 inline int FloorToInt(float value) { return RoundToInt(std::floor(value)); }
 inline int CeilToInt(float value) { return RoundToInt(std::ceil(value)); }
-bool Approximately(float a, float b);
 
 template <class T>
 constexpr T LerpUnclamped(const T& from, const std::type_identity_t<T>& to, float t) {
@@ -53,7 +52,6 @@ constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from,
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
-float SmoothStep(float from, float to, float t);
 
 /// `value` wrapped into 0..length.
 float Repeat(float value, float length);
@@ -96,6 +94,11 @@ struct Bounds {
     Vec2 max;
 
     static Bounds Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
+    /// What to start from when gathering with Include.
+    static Bounds Nothing() { return {Vec2(kInfinity), Vec2(-kInfinity)}; }
+    void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
+    void Include(Vec2 point) { Include(Bounds{point, point}); }
+
     Vec2 Center() const { return (min + max) / 2.0f; }
     Vec2 Size() const { return max - min; }
     bool Contains(Vec2 point) const {

@@ -30,8 +30,6 @@ public:
     float Drag() const { return _drag; }
     void SetDrag(float drag) { _drag = drag; }
     float AngularDrag() const { return _angularDrag; }
-    void SetAngularDrag(float drag) { _angularDrag = drag; }
-    bool IsRotationFrozen() const { return _freezeRotation; }
     void SetFreezeRotation(bool frozen);
     /// For the colliders that have none of their own.
     PhysicsMaterial GetMaterial() const { return _material; }
@@ -46,7 +44,6 @@ public:
     void SetVelocityX(float x) { SetVelocity({x, _velocity.y}); }
     void SetVelocityY(float y) { SetVelocity({_velocity.x, y}); }
     /// Degrees a second, counter-clockwise.
-    float AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(float degrees);
 
     /// Changes the velocity at once. Only dynamic bodies take impulses, forces and torques.

@@ -14,15 +14,15 @@ float Handedness(const Object& object) {
 
 Placement PlacementOf(const Object& object) { return {object.Position(), object.LocalAngles().z * Handedness(object)}; }
 
-b2BodyType ToBox2d(BodyType type) {
+b2BodyType NativeType(BodyType type) {
     if (type == BodyType::Dynamic) return b2_dynamicBody;
     return type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
 
 b2Body& CreateIn(b2World& world, BodyType type, const Placement& placement) {
     b2BodyDef definition;
-    definition.type = ToBox2d(type);
-    definition.position = tt::ToBox2d(placement.position);
+    definition.type = NativeType(type);
+    definition.position = ToBox2d(placement.position);
     definition.angle = Radians(placement.angle);
     return *world.CreateBody(&definition);
 }
@@ -75,21 +75,21 @@ void BodyProxy::Push() {
     PushSettings();
     if (isMassStale || _pushedMass != body._mass) PushMass();
     if (std::exchange(_hasJumped, false)) {
-        native.SetTransform(tt::ToBox2d(_solved.position), Radians(_solved.angle));
+        native.SetTransform(ToBox2d(_solved.position), Radians(_solved.angle));
         native.SetAwake(true);
         for (b2ContactEdge* edge = native.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     }
 
     const Vec2 velocity = body._moveTarget ? (*body._moveTarget - _solved.position) / Time::kStep : body._velocity;
-    native.SetLinearVelocity(tt::ToBox2d(velocity));
+    native.SetLinearVelocity(ToBox2d(velocity));
     native.SetAngularVelocity(Radians(body._angularVelocity));
-    if (body._force != Vec2()) native.ApplyForceToCenter(tt::ToBox2d(std::exchange(body._force, {})), true);
+    if (body._force != Vec2()) native.ApplyForceToCenter(ToBox2d(std::exchange(body._force, {})), true);
     if (body._torque != 0) native.ApplyTorque(std::exchange(body._torque, 0.0f), true);
 }
 
 void BodyProxy::PushSettings() {
-    if (native.GetType() != ToBox2d(body._type) || native.IsFixedRotation() != body._freezeRotation) {
-        native.SetType(ToBox2d(body._type));
+    if (native.GetType() != NativeType(body._type) || native.IsFixedRotation() != body._freezeRotation) {
+        native.SetType(NativeType(body._type));
         native.SetFixedRotation(body._freezeRotation);
         isMassStale = true;
     }

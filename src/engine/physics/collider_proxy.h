@@ -18,6 +18,7 @@ public:
 
     static ColliderProxy* Of(const Collider& component) { return component._proxy; }
     static ColliderProxy& Of(b2Fixture& fixture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the solver keeps its user data as a number.
         return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
     }
 

@@ -42,7 +42,8 @@ void ContactReporter::Add(const ColliderProxy& first, const ColliderProxy& secon
 
 void ContactReporter::Report() {
     std::ranges::stable_sort(_found, {}, &Touch::Key);
-    _found.erase(std::ranges::unique(_found, {}, &Touch::Key).begin(), _found.end());
+    const auto isSamePair = [](const Touch& a, const Touch& b) { return a.Key() == b.Key(); };
+    _found.erase(std::unique(_found.begin(), _found.end(), isSamePair), _found.end());
 
     for (const Touch& touch : _known) {
         if (!Holds(_found, touch) && touch.IsOfSameKind()) Send(touch, kTriggerExitHook, kCollisionExitHook);

@@ -51,7 +51,7 @@ Hull Hull::Box(Vec2 center, Vec2 halfWidth, Vec2 halfHeight) {
 
 Bounds Hull::GetBounds() const {
     Bounds bounds{points[0], points[0]};
-    for (const Vec2& point : Points()) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (const Vec2& point : Points()) bounds.Include(point);
     return Grown(bounds, radius);
 }
 

@@ -22,11 +22,6 @@ Ref<Camera> Camera::Main() {
     return {};
 }
 
-std::vector<Ref<Camera>> Camera::All() {
-    const std::span cameras = World::Local<Graphics>().Cameras();
-    return {cameras.begin(), cameras.end()};
-}
-
 Bounds Camera::PixelBounds() const { return View(*this).pixels; }
 
 float Camera::Aspect() const {
@@ -35,8 +30,6 @@ float Camera::Aspect() const {
 }
 
 Bounds Camera::WorldBounds() const { return View(*this).worldBounds; }
-Vec2 Camera::ViewportToWorld(Vec2 point) const { return View(*this).toWorld.Point(point); }
-Vec2 Camera::WorldToViewport(Vec2 point) const { return View(*this).FromWorld().Point(point); }
 
 Vec2 Camera::ScreenToWorld(Vec2 point) const {
     const View view(*this);

@@ -22,7 +22,7 @@ struct Viewport {
 };
 
 /// A flat view centred on its object and turned with it. Scale and z do not change what it sees.
-/// Screen points are pixels from the bottom left; viewport points run from (0, 0) to (1, 1) across the view.
+/// Screen points are pixels from the bottom left.
 class Camera final : public Component {
 public:
     static constexpr bool kWakesFirst = true;
@@ -37,8 +37,6 @@ public:
 
     /// The first enabled camera whose object is tagged "MainCamera".
     static Ref<Camera> Main();
-    /// The enabled cameras, by depth.
-    static std::vector<Ref<Camera>> All();
 
     /// Where it draws on the screen or its target, in whole pixels.
     Bounds PixelBounds() const;
@@ -47,8 +45,6 @@ public:
     /// The upright rectangle around what it sees.
     Bounds WorldBounds() const;
 
-    Vec2 ViewportToWorld(Vec2 point) const;
-    Vec2 WorldToViewport(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 point) const;
 

@@ -13,12 +13,12 @@ struct Group {
     Texture* texture;
     std::vector<std::size_t> shapes;
     std::vector<Bounds> areas;  ///< The pixels that each may touch.
-    Bounds whole{Vec2(kInfinity), Vec2(-kInfinity)};
+    Bounds whole = Bounds::Nothing();
 
     void Add(std::size_t shape, const Bounds& area) {
         shapes.push_back(shape);
         areas.push_back(area);
-        whole = {glm::min(whole.min, area.min), glm::max(whole.max, area.max)};
+        whole.Include(area);
     }
 
     bool Overlaps(const Bounds& area) const {
@@ -28,9 +28,8 @@ struct Group {
 };
 
 Bounds AreaOf(std::span<const Vertex> vertices) {
-    Bounds area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vertex& vertex : vertices)
-        area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
+    Bounds area = Bounds::Nothing();
+    for (const Vertex& vertex : vertices) area.Include(vertex.position);
     return area;
 }
 
@@ -54,12 +53,6 @@ void DrawList::Begin(const Affine2& toPixels, const Bounds& visible) {
     _indices.clear();
     tint = kWhite;
     flash = 0;
-}
-
-void DrawList::AddTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (indices.empty()) return;
-    const int first = Append(texture, vertices, indices.size());
-    for (int index : indices) _indices.push_back(first + index);
 }
 
 void DrawList::AddPolygon(Texture* texture, std::span<const Vertex> corners) {

@@ -39,6 +39,7 @@ struct Affine2 {
 /// A colour as vertices carry it. An additive one adds its light and hides nothing.
 inline Texel Premultiplied(Color color, bool additive = false) {
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.
     const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0.0f : 1.0f)};
 }
@@ -68,8 +69,6 @@ public:
     /// Empties the list. `toPixels` leads to the target's pixels, counted from its top left.
     void Begin(const Affine2& toPixels, const Bounds& visible);
 
-    /// Three indices to a triangle, counted from the first of these vertices.
-    void AddTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     /// A convex polygon, such as a quad, with its corners in order around it.
     void AddPolygon(Texture* texture, std::span<const Vertex> corners);
     /// The rectangle `area` of the space `pose`. `uv.min` belongs to `area.min`.

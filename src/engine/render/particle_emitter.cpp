@@ -100,10 +100,10 @@ Bounds ParticleEmitter::WorldBounds() const {
     if (_particles.empty()) return Bounds::Around(Position(), {});
     float growth = 1;
     for (const auto& key : sizeOverLife.keys) growth = std::max(growth, key.value);
-    Bounds bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+    Bounds bounds = Bounds::Nothing();
     for (const Particle& particle : _particles) {
         const float reach = particle.size * growth + std::abs(sway);
-        bounds = {glm::min(bounds.min, particle.position - reach), glm::max(bounds.max, particle.position + reach)};
+        bounds.Include(Bounds{particle.position - reach, particle.position + reach});
     }
     return Space().Enclose(bounds);
 }

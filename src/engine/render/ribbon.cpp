@@ -34,8 +34,8 @@ Bounds Ribbon::BoundsAround(std::span<const Vec2> path) const {
     if (path.empty()) return Bounds::Around(Position(), {});
     float widest = 1;
     for (const auto& key : widthAlong.keys) widest = std::max(widest, key.value);
-    Bounds bounds{path.front(), path.front()};
-    for (Vec2 point : path) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    Bounds bounds = Bounds::Nothing();
+    for (Vec2 point : path) bounds.Include(point);
     return Bounds::Around(bounds.Center(), bounds.Size() + width * widest);
 }
 

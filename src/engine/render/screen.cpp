@@ -7,7 +7,6 @@ namespace tt::Screen {
 int Width() { return World::Local<Graphics>().screenSize.x; }
 int Height() { return World::Local<Graphics>().screenSize.y; }
 Vec2 Size() { return World::Local<Graphics>().screenSize; }
-float Aspect() { return Size().x / Size().y; }
 void Resize(int width, int height) { World::Local<Graphics>().screenSize = {std::max(width, 1), std::max(height, 1)}; }
 
 Pixels Capture() { return World::Local<Graphics>().CaptureScreen(); }

@@ -20,7 +20,6 @@ namespace Screen {
 int Width();
 int Height();
 Vec2 Size();
-float Aspect();
 /// The window calls this as it changes; a run without one starts at 1280x720 and may choose any size.
 void Resize(int width, int height);
 

@@ -11,7 +11,9 @@ constexpr float kDepthSteps = 256;
 /// Layer, order and depth in one number, each moved into the positive.
 std::uint64_t PlaceOf(const Sortable& sortable) {
     constexpr int kHalf = 1 << 23;
-    const auto field = [](int value) { return static_cast<std::uint64_t>(Clamp(value, -kHalf, kHalf - 1) + kHalf); };
+    const auto field = [](int value) {
+        return static_cast<std::uint64_t>(Clamp<std::int64_t>(value, -kHalf, kHalf - 1) + kHalf);
+    };
     const int nearness = RoundToInt(-sortable.Position().z * kDepthSteps);
     return static_cast<std::uint64_t>(sortable.sortingLayer.rank + 0x8000) << 48 | field(sortable.order) << 24 |
            field(nearness);

@@ -20,11 +20,6 @@ void DynamicTexture::Paste(const Pixels& patch, int x, int y) {
     _endOfChangedRows = std::max(_endOfChangedRows, y + patch.height);
 }
 
-void DynamicTexture::Replace(Pixels pixels) {
-    _pixels = std::move(pixels);
-    _image.reset();
-}
-
 DeviceImage* DynamicTexture::Prepare(Device& device) {
     if (_pixels.texels.empty()) return nullptr;
     if (!_image) {

@@ -34,8 +34,6 @@ public:
     const Pixels& View() const { return _pixels; }
     /// Copies `patch` in with its top left corner at (x, y). It must fit.
     void Paste(const Pixels& patch, int x, int y);
-    /// Replaces the whole picture, with one of any size.
-    void Replace(Pixels pixels);
 
     DeviceImage* Prepare(Device& device) override;
 

@@ -11,7 +11,7 @@ struct View {
     const Camera* camera = nullptr;
     Vec2 targetSize;
     Bounds pixels;    ///< From the target's bottom left.
-    Affine2 toWorld;  ///< From viewport points.
+    Affine2 toWorld;  ///< From viewport points, which run from (0, 0) to (1, 1) across the view.
     Bounds worldBounds;
 
     explicit View(const Camera& source) : View(source, source.TargetSize()) {}

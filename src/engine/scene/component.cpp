@@ -38,15 +38,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::CallAfter(float seconds, std::string_view name, std::function<void()> call) {
-    World::Local<Scheduler>().CallAfter(*this, seconds, -1, name, std::move(call));
-}
-
-void Component::CallEvery(float firstDelay, float interval, std::string_view name, std::function<void()> call) {
-    World::Local<Scheduler>().CallAfter(*this, firstDelay, interval > 0 ? interval : 0, name, std::move(call));
-}
-
-bool Component::IsCallPending(std::string_view name) const {
-    return std::ranges::any_of(_tasks, [name](const auto& task) { return task->IsCall() && task->name == name; });
+    World::Local<Scheduler>().CallAfter(*this, seconds, name, std::move(call));
 }
 
 void Component::CancelCalls(std::string_view name) {

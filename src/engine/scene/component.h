@@ -52,8 +52,6 @@ public:
     /// Calls after game time has passed. Delayed calls outlive deactivation and die with the component.
     void CallAfter(float seconds, std::function<void()> call) { CallAfter(seconds, {}, std::move(call)); }
     void CallAfter(float seconds, std::string_view name, std::function<void()> call);
-    void CallEvery(float firstDelay, float interval, std::string_view name, std::function<void()> call);
-    bool IsCallPending(std::string_view name) const;
     void CancelCalls(std::string_view name);
     void CancelAllCalls();
 

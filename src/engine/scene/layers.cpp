@@ -48,8 +48,6 @@ Layer Layer::Named(std::string_view name) {
 
 int Layer::Count() { return static_cast<int>(Names().size()); }
 
-const std::string& Layer::Name() const { return Names().at(index); }
-
 void Layer::Read(const Node& node, Reader& /*reader*/) {
     const std::optional<Layer> layer = FindLayer(node.AsText());
     if (!layer) node.Fail(UnknownName("layer", node.text, Names()));

@@ -17,7 +17,6 @@ struct Layer {
     /// An unknown name is logged and gives the default layer.
     static Layer Named(std::string_view name);
     static int Count();
-    const std::string& Name() const;
 
     void Read(const Node& node, Reader& reader);
     bool operator==(const Layer&) const = default;

@@ -90,12 +90,6 @@ bool Object::IsWithin(const Object& ancestor) const {
 
 std::vector<Ref<Object>> Object::Children() const { return {_children.begin(), _children.end()}; }
 
-int Object::SiblingIndex() const {
-    if (!_parent && !_scene) return 0;
-    const std::vector<Object*>& siblings = Hierarchy::SiblingsOf(*this);
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void Object::SetSiblingIndex(int index) {
     RequireLive(this);
     if (_isDying) return;

@@ -60,7 +60,6 @@ public:
     Ref<Object> Child(int index) const { return _children.at(index); }
     /// A copy, so the loop that walks it may change the hierarchy.
     std::vector<Ref<Object>> Children() const;
-    int SiblingIndex() const;
     /// Clamped to the siblings that there are.
     void SetSiblingIndex(int index);
     /// Follows names separated by '/', inactive objects too.

@@ -37,14 +37,12 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle(task);
 }
 
-void Scheduler::CallAfter(Component& owner, float seconds, float interval, std::string_view name,
-                          std::function<void()> call) {
+void Scheduler::CallAfter(Component& owner, float seconds, std::string_view name, std::function<void()> call) {
     if (owner._isDying || !call) return;
     const auto task = std::make_shared<Task>();
     task->owner = &owner;
     task->call = std::move(call);
     task->name = name;
-    task->interval = interval;
     owner._tasks.push_back(task);
     Schedule(_gameTime, Clock().now + NotNegative(seconds), task);
 }
@@ -87,7 +85,7 @@ void Scheduler::RunDue(std::vector<Timed>& heap, double now) {
         if (entry.parkedInFrame == Clock().frame) {
             Schedule(heap, entry.due, std::move(entry.task));
         } else {
-            Run(entry.task, entry.due);
+            Run(entry.task);
         }
     }
 }
@@ -96,15 +94,11 @@ void Scheduler::RunAll(std::vector<TaskPointer>& tasks) {
     for (const TaskPointer& task : std::exchange(tasks, {})) Run(task);
 }
 
-void Scheduler::Run(const TaskPointer& task, double due) {
+void Scheduler::Run(const TaskPointer& task) {
     if (!task->owner) return;
     const Component& owner = *task->owner;
     if (task->IsCall()) {
-        if (task->interval < 0) {
-            End(*task);
-        } else {
-            Schedule(_gameTime, due + task->interval, task);
-        }
+        End(*task);
         Guarded(owner, task->call);
         return;
     }

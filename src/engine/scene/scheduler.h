@@ -20,7 +20,6 @@ struct Task {
 
     std::function<void()> call;
     std::string name;
-    float interval = -1;  ///< Negative for a call that does not repeat.
 
     bool IsCall() const { return call != nullptr; }
 };
@@ -29,7 +28,7 @@ struct Task {
 class Scheduler {
 public:
     RoutineHandle Start(Component& owner, Routine routine);
-    void CallAfter(Component& owner, float seconds, float interval, std::string_view name, std::function<void()> call);
+    void CallAfter(Component& owner, float seconds, std::string_view name, std::function<void()> call);
     /// Parks the running routine.
     void Park(std::coroutine_handle<> waiting, Wait wait);
 
@@ -60,7 +59,7 @@ private:
     void Schedule(std::vector<Timed>& heap, double due, TaskPointer task);
     void RunDue(std::vector<Timed>& heap, double now);
     void RunAll(std::vector<TaskPointer>& tasks);
-    void Run(const TaskPointer& task, double due = 0);
+    void Run(const TaskPointer& task);
 
     std::vector<Timed> _gameTime;
     std::vector<Timed> _realTime;

@@ -73,13 +73,9 @@ Store& Open() { return World::Local<Store>(); }
 bool Has(std::string_view key) { return Open().Find(key) != nullptr; }
 int GetInt(std::string_view key, int otherwise) { return Open().Get(key, otherwise); }
 float GetFloat(std::string_view key, float otherwise) { return Open().Get(key, otherwise); }
-std::string GetText(std::string_view key, std::string_view otherwise) {
-    return Open().Get(key, std::string(otherwise));
-}
 
 void SetInt(std::string_view key, int value) { Open().Set(key, value); }
 void SetFloat(std::string_view key, float value) { Open().Set(key, value); }
-void SetText(std::string_view key, std::string_view value) { Open().Set(key, std::string(value)); }
 void Delete(std::string_view key) { Open().Delete(key); }
 void DeleteAll() { Open().DeleteAll(); }
 void Save() { Open().Save(); }

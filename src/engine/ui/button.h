@@ -19,7 +19,6 @@ public:
     /// `interactable`, unless a CanvasGroup above says otherwise.
     bool IsInteractable() const;
     void SetInteractable(bool value) { interactable = value; }
-    bool IsPressed() const { return _isPressed; }
     /// Raises onClick if the button is active and interactable.
     void Click();
 

@@ -23,7 +23,6 @@ public:
     CanvasMode Mode() const { return Root()._mode; }
     /// The camera that it is seen through: its own, or else the main one. Empty for an overlay.
     Ref<Camera> ViewCamera() const;
-    void SetCamera(Ref<Camera> camera) { _camera = camera; }
 
     /// The outermost canvas at or above this one.
     const Canvas& Root() const;

@@ -17,11 +17,9 @@ Ref<Camera> CameraOf(const Object& object) {
 /// Solved in the plane of the screen, so that it also holds for an object turned about x or y.
 /// Nothing for one that is edge-on or scaled flat.
 std::optional<Vec2> WorldToLocal(const Object& object, Vec2 point) {
-    const Affine2 pose = Affine2::Of(object.ToWorld());
-    const float area = pose.x.x * pose.y.y - pose.x.y * pose.y.x;
-    if (area == 0) return std::nullopt;
-    point -= pose.origin;
-    return Vec2(point.x * pose.y.y - point.y * pose.y.x, pose.x.x * point.y - pose.x.y * point.x) / area;
+    const std::optional<Affine2> toLocal = Affine2::Of(object.ToWorld()).Inverse();
+    if (!toLocal) return std::nullopt;
+    return toLocal->Point(point);
 }
 
 bool TakesTouch(const ShownGraphic& shown, Vec2 worldPoint) {

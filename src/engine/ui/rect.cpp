@@ -88,11 +88,6 @@ void Rect::SetAnchor(Anchor anchor) {
     PlaceWithChildren();
 }
 
-void Rect::SetPivot(Vec2 pivot) {
-    _pivot = pivot;
-    PlaceWithChildren();
-}
-
 Vec2 Rect::Size() const {
     if (const Canvas* canvas = ViewFillingCanvas(*Owner())) return canvas->ViewSize();
     return _anchor.min == _anchor.max ? _size : _size + ParentArea().Size() * (_anchor.max - _anchor.min);

@@ -37,7 +37,6 @@ public:
     const Anchor& GetAnchor() const { return _anchor; }
     void SetAnchor(Anchor anchor);
     Vec2 Pivot() const { return _pivot.value_or(_anchor.pivot); }
-    void SetPivot(Vec2 pivot);
 
     /// The rectangle in the object's own space.
     Bounds Area() const;

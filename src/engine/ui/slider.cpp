@@ -20,12 +20,6 @@ void Slider::SetValue(float value) {
     if (_value != before) onValueChanged.Raise(_value);
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::OnPointer(const PointerEvent& event) {
     if (event.type != PointerEventType::Down && event.type != PointerEventType::Drag) return;
     if (!interactable || !GroupsAllowInteraction(Owner())) return;

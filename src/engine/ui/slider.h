@@ -21,9 +21,6 @@ public:
     void SetValueWithoutNotify(float value) { _value = Constrained(value); }
     /// The value as a share of the range.
     float Fraction() const { return InverseLerp(_min, _max, _value); }
-    float Min() const { return _min; }
-    float Max() const { return _max; }
-    void SetRange(float min, float max);
 
     void OnPointer(const PointerEvent& event) override;
     void Arrange() override;

@@ -5,10 +5,6 @@
 #include "engine/ui/text.h"
 #include "menus/object_lists.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-
 namespace tt {
 
 TT_REGISTER(Btn_AdsUpdater)

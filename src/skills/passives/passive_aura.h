@@ -35,6 +35,7 @@ private:
 class Passive_Aura_DamageAlter : public Passive_Aura {
 public:
     void RemoveStausEffect(Ref<CharacterStatusEffect> characterStatusEffect) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the aura's own does nothing.
         Passive::RemoveStausEffect(characterStatusEffect);
     }
 

@@ -57,7 +57,7 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
 
 TEST_F(StorageTest, PreferencesLastAndADamagedStoreMeansDefaults) {
     Preferences::SetFloat("volume", 0.25f);
-    Preferences::SetText("name", "Rex");
+    Preferences::SetFloat("name", 1.5f);
     Relaunch();
     EXPECT_EQ(Preferences::GetFloat("volume", 1), 0.25f);
     EXPECT_EQ(Preferences::GetInt("name", 3), 3);

@@ -23,7 +23,7 @@ struct HeldFinger {
 struct HeldFingers : std::map<std::string, HeldFinger> {};
 
 HeldFinger Land(Run& run, Vec2 point) {
-    const HeldFinger finger{run.NewFinger(), point, point};
+    HeldFinger finger{run.NewFinger(), point, point};
     InputFeed::FingerDown(finger.id, point);
     run.Frame();
     return finger;

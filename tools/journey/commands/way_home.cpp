@@ -17,7 +17,7 @@ constexpr std::array kWaysOut{"Home", "HOME", "GIVE UP", "Close", "OK", "DONE", 
 std::optional<Sighting> NextControl(Run& run) {
     if (run.Dice().Value() > kAnyControlShare) {
         for (const char* name : kWaysOut) {
-            if (const std::optional<Sighting> control = FindTappable(name)) return control;
+            if (std::optional<Sighting> control = FindTappable(name)) return control;
         }
     }
     const std::vector<Sighting> controls = TappableControls();
@@ -35,7 +35,7 @@ const Command kGoHome("go-home", [](Run& run, const Arguments&) {
     for (int taps = 0; taps < kMostTaps; ++taps) {
         run.Wait(kSecondsPerTap);
         if (FindTappable("CAMPAIGN") && FindTappable("VERSUS")) return;
-        if (const std::optional<Sighting> control = NextControl(run)) Tap(run, control->point);
+        if (std::optional<Sighting> control = NextControl(run)) Tap(run, control->point);
     }
     throw Failure("there is no way back to the main menu");
 });

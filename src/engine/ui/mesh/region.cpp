@@ -70,7 +70,7 @@ Region Region::Ellipse(Vec2 low, Vec2 high) {
 }
 
 Region Region::Sweep(Vec2 low, Vec2 high, float start, float sweep) {
-    const Region whole = Rectangle(low, high);
+    Region whole = Rectangle(low, high);
     if (sweep >= 1) return whole;
 
     // A wedge is convex only up to half a turn, so a wider one takes two.

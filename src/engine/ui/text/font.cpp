@@ -18,7 +18,7 @@ struct Extents {
     int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
 };
 
-std::uint8_t& At(GlyphImage& image, int x, int y) { return image.coverage[static_cast<size_t>(y * image.size.x + x)]; }
+std::uint8_t& At(GlyphImage& image, int x, int y) { return image.coverage[y * image.size.x + x]; }
 
 /// Cuts the inked part out of a 32-bit surface on which the pen stood at `pen`.
 GlyphImage Trim(const SDL_Surface& surface, glm::ivec2 pen) {
@@ -37,7 +37,7 @@ GlyphImage Trim(const SDL_Surface& surface, glm::ivec2 pen) {
     if (last.y < 0) return {};
 
     GlyphImage image{last - first + 1, {first.x - pen.x, pen.y - first.y}, {}};
-    image.coverage.resize(static_cast<size_t>(image.size.x * image.size.y));
+    image.coverage.resize(image.size.x * image.size.y);
     for (int y = 0; y < image.size.y; ++y) {
         for (int x = 0; x < image.size.x; ++x) At(image, x, y) = alpha(first.x + x, first.y + y);
     }
