@@ -1,5 +1,7 @@
+#include "support/roster.h"
 #include "characters/fighters/animation_event.h"
 #include "characters/fighters/character_base.h"
+#include "characters/fighters/character_movement.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
@@ -12,23 +14,11 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 namespace tt {
 
 namespace {
 
 constexpr std::array kSkills{WhichSkill::SkillA, WhichSkill::SkillD, WhichSkill::SkillU};
-
-/// The folders below content/fighters that hold a character.
-std::vector<std::string> RosterFolders() {
-    std::vector<std::string> names;
-    for (const auto& folder : std::filesystem::directory_iterator(TT_CONTENT_DIR "/fighters")) {
-        if (exists(folder.path() / "character.yaml")) names.push_back(folder.path().filename());
-    }
-    std::ranges::sort(names);
-    return names;
-}
 
 /// A hero with an ally at its back, and foes near and far in front of it. All line-ups of a test share one pool.
 class RosterTest : public ArenaTest, public testing::WithParamInterface<std::string> {
@@ -38,11 +28,20 @@ protected:
     RosterTest() { Spawn("PauseManager: {isMenuScene: true}"); }
 
     void LineUp(Faction side, float facing) {
-        for (const Fighter& fighter : {hero, ally, foes[0], foes[1]}) {
+        if (hero) DestroyNow(hero->Owner());
+        hero = Place(FirstCostumeOf(GetParam()), -14 * facing, side);
+        LineUpAgain(facing);
+    }
+
+    /// The same hero, with whatever its last skill has left in it, among fresh fighters.
+    void LineUpAgain(float facing) {
+        for (const Fighter& fighter : {ally, foes[0], foes[1]}) {
             if (fighter) DestroyNow(fighter->Owner());
         }
+        const Faction side = hero->unitBase->unitFaction;
         const Faction other = side == Faction::Player ? Faction::Enemy : Faction::Player;
-        hero = Place("fighters/" + GetParam() + "/" + GetParam(), -14 * facing, side);
+        hero->Owner()->SetPosition(Vec2(-14 * facing, hero->Position().y));
+        hero->move->SpawnFaceDirection(facing);
         ally = Place(kRex, -19 * facing, side);
         foes = {Place(kRex, -9 * facing, other), Place(kRex, -3 * facing, other)};
     }
@@ -55,6 +54,15 @@ protected:
         hero->actionQueue = kRequests.at(static_cast<std::size_t>(skill));
         Frame();
         EXPECT_TRUE(hero->stats->isUsingSkill) << "it did not start";
+    }
+
+    void KillAndRevive() {
+        UnitBase& unit = *hero->unitBase;
+        unit.ReceiveInstantDamage(unit.currentHealth);
+        Run(0.5f);
+        EXPECT_FALSE(unit.isAlive);
+        unit.Revive();
+        unit.isAlive = true;
     }
 
     float DamageToFoes() const {
@@ -77,6 +85,19 @@ protected:
         EXPECT_EQ(HealthLost(ally), 0);
     }
 
+    /// Plays the skill out, and returns what the foes have lost, in multiples of the hero's damage.
+    float ExpectItStrikes(WhichSkill skill) {
+        const float health = hero->unitBase->currentHealth;
+        Begin(skill);
+        EXPECT_EQ(PauseManager::Instance()->IsGamePaused(), skill == WhichSkill::SkillU);
+        Run(kAftermath);
+        RunUntil([&] { return hero->CekStatusCanUse(SkillType::Move); }, kAftermath);
+        ExpectAllOver();
+        EXPECT_GE(hero->unitBase->currentHealth, health);
+        EXPECT_GT(DamageToFoes(), 0);
+        return DamageToFoes() / hero->charBase->BaseDamage();
+    }
+
     Fighter hero, ally;
     std::array<Fighter, 2> foes;
 };
@@ -88,14 +109,11 @@ TEST_P(RosterTest, EverySkillHurtsFoesAloneWhateverTheSideAndFacing) {
             for (const float facing : {-1.0f, 1.0f}) {
                 SCOPED_TRACE(fmt::format("{} as {}, facing {}", EnumName(skill), EnumName(side), facing));
                 LineUp(side, facing);
-                Begin(skill);
-                EXPECT_EQ(PauseManager::Instance()->IsGamePaused(), skill == WhichSkill::SkillU);
-                Run(kAftermath);
-                RunUntil([&] { return hero->CekStatusCanUse(SkillType::Move); }, kAftermath);
-                ExpectAllOver();
-                EXPECT_EQ(HealthLost(hero), 0);
-                EXPECT_GT(DamageToFoes(), 0);
-                dealt.push_back(DamageToFoes() / hero->charBase->BaseDamage());
+                dealt.push_back(ExpectItStrikes(skill));
+
+                SCOPED_TRACE("the second time");
+                LineUpAgain(facing);
+                dealt.push_back(ExpectItStrikes(skill));
             }
         }
         Log::Debug("{} {} deals {:.1f} times its damage to two foes", GetParam(), EnumName(skill),
@@ -103,17 +121,33 @@ TEST_P(RosterTest, EverySkillHurtsFoesAloneWhateverTheSideAndFacing) {
     }
 }
 
-TEST_P(RosterTest, ASkillThatIsBrokenOffLeavesNothingBehind) {
+TEST_P(RosterTest, ASkillThatIsBrokenOffLeavesNothingBehindAndWorksAgain) {
+    struct Case {
+        float moment;
+        Faction side;
+        float facing;
+        bool isFatal;
+    };
     for (const WhichSkill skill : kSkills) {
-        for (const float moment : {0.05f, 0.4f, 0.9f}) {
-            SCOPED_TRACE(fmt::format("{} stunned after {} s", EnumName(skill), moment));
-            LineUp(Faction::Enemy, 1);
+        for (const Case& each : {Case{0.05f, Faction::Enemy, 1, false},
+                                 {0.4f, Faction::Player, -1, false},
+                                 {0.9f, Faction::Enemy, -1, false},
+                                 {0.7f, Faction::Player, 1, true}}) {
+            SCOPED_TRACE(
+                fmt::format("{}, {} after {} s", EnumName(skill), each.isFatal ? "killed" : "stunned", each.moment));
+            LineUp(each.side, each.facing);
             Begin(skill);
-            Run(moment);
-            hero->unitBase->TakeStatus({kStunStatus, 0, 0.5f});
+            Run(each.moment);
+            if (each.isFatal) {
+                KillAndRevive();
+            } else {
+                hero->unitBase->TakeStatus({kStunStatus, 0, 0.5f});
+            }
             Run(kAftermath);
             ExpectAllOver();
         }
+        LineUpAgain(1);
+        ExpectItStrikes(skill);
     }
 }
 
