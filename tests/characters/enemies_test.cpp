@@ -131,6 +131,20 @@ TEST_F(EnemyTest, AHeroWhoLeavesTheRingEscapesTheGrenade) {
     EXPECT_EQ(HealthLost(hero), 0);
 }
 
+TEST_F(EnemyTest, ACrowdAtAWallNeitherPilesUpNorCarriesTheHero) {
+    const Fighter hero = Place(kRex, kWallX - 3);
+    hero->unitBase->isInvicible = true;
+    std::vector<Fighter> crowd{hero};
+    for (int i = 0; i < 8; ++i) crowd.push_back(PlaceEnemy(i % 2 ? "nipper" : "frillhorn", 20 - 2.5f * i));
+    const auto isAnyoneAloft = [&] { return std::ranges::any_of(crowd, [](Fighter one) { return FeetY(one) > 1; }); };
+    EXPECT_FALSE(RunUntil(isAnyoneAloft, 10));
+
+    hero->Owner()->SetPosition(Vec2(kWallX - 7, 8));
+    Run(1.5f);
+    EXPECT_FALSE(RunUntil(isAnyoneAloft, 3)) << "after dropping onto their backs";
+    for (const Fighter& one : crowd) EXPECT_LT(one->Position().x, kWallX) << "squeezed into the wall";
+}
+
 TEST_F(EnemyTest, TheCalfIsHuntedAndNeverFightsBack) {
     const Fighter calf = PlaceComputer("enemies/calf", 0, Faction::Player, Difficulty::Medium);
     const Fighter nipper = PlaceEnemy("nipper", 15);

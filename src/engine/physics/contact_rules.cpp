@@ -39,6 +39,23 @@ bool MeetAtSeam(const ColliderProxy& first, const ColliderProxy& second, Vec2 no
            first.SolverReach(-side) + second.SolverReach(side) < kSeamHeight;
 }
 
+/// Turns a contact into a level one of the same depth, which parts the two bodies along x alone.
+void Level(b2Contact& contact) {
+    const b2Fixture& first = *contact.GetFixtureA();
+    const b2Fixture& second = *contact.GetFixtureB();
+    b2WorldManifold touch;
+    contact.GetWorldManifold(&touch);
+    const b2Vec2 normal(first.GetBody()->GetPosition().x <= second.GetBody()->GetPosition().x ? 1 : -1, 0);
+    const float coreGap = touch.separations[0] + first.GetShape()->m_radius + second.GetShape()->m_radius;
+
+    b2Manifold& manifold = *contact.GetManifold();
+    manifold.type = b2Manifold::e_faceA;
+    manifold.pointCount = 1;
+    manifold.localNormal = first.GetBody()->GetLocalVector(normal);
+    manifold.localPoint = first.GetBody()->GetLocalPoint(touch.points[0] - coreGap * normal);
+    manifold.points[0].localPoint = second.GetBody()->GetLocalPoint(touch.points[0]);
+}
+
 }  // namespace
 
 bool ContactRules::Meet(const ColliderProxy& first, const ColliderProxy& second) const {
@@ -56,12 +73,16 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) 
     const ColliderProxy& a = ColliderProxy::Of(fixtureA);
     const ColliderProxy& b = ColliderProxy::Of(fixtureB);
 
+    const bool areBothBodies = IsDynamic(fixtureA) && IsDynamic(fixtureB);
+    if (areBothBodies && (_pushSideways.Contains(a.layer) || _pushSideways.Contains(b.layer))) {
+        Level(*contact);
+    }
     FlattenCorner(*contact);
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const Vec2 normal = FromBox2d(manifold.normal);
 
-    const bool isSeam = !(IsDynamic(fixtureA) && IsDynamic(fixtureB)) && MeetAtSeam(a, b, normal);
+    const bool isSeam = !areBothBodies && MeetAtSeam(a, b, normal);
     if (isSeam || (a.collider.IsOneWay() && !Carries(*contact, fixtureA, fixtureB, normal)) ||
         (b.collider.IsOneWay() && !Carries(*contact, fixtureB, fixtureA, -normal))) {
         contact->SetEnabled(false);

@@ -7,10 +7,11 @@
 
 namespace tt {
 
-/// Tells the solver which colliders meet, and how: layers, materials, one-way platforms and seams.
+/// Tells the solver which colliders meet, and how: layers, materials, one-way platforms, seams and crowds.
 class ContactRules final : public b2ContactFilter, public b2ContactListener {
 public:
-    explicit ContactRules(const LayerMatrix& matrix) : _matrix(matrix) {}
+    explicit ContactRules(const PhysicsSettings& settings)
+        : _matrix(settings.meet), _pushSideways(settings.pushSideways) {}
 
     LayerMask LayersMetBy(const ColliderProxy& proxy) const { return _matrix.MetBy(proxy.layer); }
     bool Meet(const ColliderProxy& first, const ColliderProxy& second) const;
@@ -24,6 +25,7 @@ private:
     bool Carries(const b2Contact& contact, b2Fixture& platform, b2Fixture& rider, Vec2 normal);
 
     LayerMatrix _matrix;
+    LayerMask _pushSideways;
     std::vector<const b2Contact*> _landings;  ///< The contacts in which a one-way platform carries something.
 };
 

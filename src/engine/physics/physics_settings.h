@@ -23,8 +23,11 @@ class PhysicsSettings final : public Asset {
 public:
     Vec2 gravity{0, -30};
     LayerMatrix meet;
+    /// A body's colliders on these layers only push other bodies to the left or right, so nothing comes to rest on
+    /// them.
+    LayerMask pushSideways;
 
-    TT_DESCRIBE(PhysicsSettings, Asset, gravity, meet)
+    TT_DESCRIBE(PhysicsSettings, Asset, gravity, meet, pushSideways)
 };
 
 }  // namespace tt

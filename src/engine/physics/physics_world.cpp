@@ -19,7 +19,7 @@ const PhysicsSettings& LoadSettings() {
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(LoadSettings()) {}
 
-PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : _rules(settings.meet), _world(ToBox2d(settings.gravity)) {
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : _rules(settings), _world(ToBox2d(settings.gravity)) {
     _world.SetContactFilter(&_rules);
     _world.SetContactListener(&_rules);
 }
