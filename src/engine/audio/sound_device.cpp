@@ -33,14 +33,11 @@ ALint Query(ALuint source, ALenum property) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(bool loopback) {
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                          ALC_STEREO_SOFT,
-                                          ALC_FORMAT_TYPE_SOFT,
-                                          ALC_FLOAT_SOFT,
-                                          ALC_FREQUENCY,
-                                          Mixer::kSampleRate,
-                                          0};
-    constexpr ALCint kPlainStereo[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // A device that takes floats has no limiter unless asked, and a few blasts at once would clip.
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Mixer::kSampleRate,
+                                          ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
+    constexpr ALCint kPlainStereo[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, loopback ? kLoopbackFormat : kPlainStereo);
