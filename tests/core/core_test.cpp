@@ -130,6 +130,21 @@ TEST_F(CoreTest, DebrisFallsEverFasterAndBouncesLessEachTime) {
     EXPECT_NEAR(body->GetMaterial().bounciness, 0.2f, 1e-5f);
 }
 
+TEST_F(CoreTest, APuddleFollowsASlopeAndEndsAtItsLedgeAlsoWhenMirrored) {
+    Spawn("{layer: Ground, PolygonCollider: {points: [[-10, -5], [2, -5], [2, 1]]}}");
+    for (const char* pose : {"scale: [1, 1]", "scale: [-1, 1]", "angles: [0, 180, 0]"}) {
+        SCOPED_TRACE(pose);
+        const Ref<Object> puddle = Spawn(std::string("{") + pose + R"(, children: {Bed: {
+            GroundDecal: {width: 6, groundLayers: [Ground]}, children: {A: {position: [-3, 0]}, B: {position: [3, 0]}}}}})");
+        Run(0.1f);
+        for (const char* name : {"Bed/A", "Bed/B"}) {
+            const Vec3 end = puddle->FindChild(name)->Position();
+            EXPECT_NEAR(end.x, end.x < 0 ? -3 : 2, 0.2f);
+            EXPECT_NEAR(end.y, end.x / 2, 0.05f);
+        }
+    }
+}
+
 TEST_F(CoreTest, TheFrameRateSurvivesAPausedStart) {
     Time::SetScale(0);
     const Ref<Text> label = Spawn<Text>("{Text: {}, FrameRateCounter: {fpsUiText: .}}");
