@@ -10,7 +10,10 @@ TT_REGISTER(VisibleArea)
 
 bool Renderer::IsVisible() const { return _slot >= 0 && World::Local<Graphics>().IsSeen(*this); }
 
-void Renderer::OnEnable() { World::Local<Graphics>().Add(*this); }
+void Renderer::OnEnable() {
+    OnHierarchyChanged();  // An inactive object is not told when it gets another parent.
+    World::Local<Graphics>().Add(*this);
+}
 
 void Renderer::OnDisable() {
     World::Local<Graphics>().Remove(*this);

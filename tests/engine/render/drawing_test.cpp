@@ -64,8 +64,14 @@ children:
     EXPECT_EQ(Seen({0, 0}), kRedTexel);
     outer->SetEnabled(true);
     EXPECT_EQ(Seen({0, 0}), kWhiteTexel);
-    root->FindDescendant("Limb")->SetParent(root);
+    const Ref<Object> limb = root->FindDescendant("Limb");
+    limb->SetParent(root);
     EXPECT_EQ(Seen({0, 0}), kRedTexel);
+
+    limb->SetActive(false);
+    limb->SetParent(outer->Owner());
+    limb->SetActive(true);
+    EXPECT_EQ(Seen({0, 0}), kWhiteTexel) << "a move counts also while it lies in a pool";
 }
 
 TEST_F(Drawing, SpritesOfOneSheetShareACallUnlessAnotherLiesBetweenThem) {
