@@ -66,6 +66,11 @@ Round:
     EXPECT_EQ(RedAt(picture, {350, 350}), 0);
 }
 
+TEST_F(PictureTest, ACanvasTintCountsOnce) {
+    Show("Sheet: {Image: {}}", "{tint: 808080}");
+    EXPECT_NEAR(RedAt(Screen::Capture(), {0, 0}), 128, 2);
+}
+
 TEST_F(PictureTest, ARawImageShowsAWorldCanvasUprightThroughARenderTexture) {
     AddContent("test/view", "{type: RenderTexture, width: 64, height: 64}");
     Spawn("{position: [100, 0], Camera: {size: 5, target: test/view}}");

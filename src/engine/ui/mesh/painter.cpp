@@ -40,7 +40,7 @@ Vec2 Painter::Snapped(Vec2 point) const {
 }
 
 void Painter::Quad(const Brush& brush, const Bounds& area, const Bounds& uv) {
-    const Color tinted = brush.color * _tint * _list.tint;
+    const Color tinted = brush.color * _tint;  // The list adds the canvas's own tint.
     if (tinted.a <= 0) return;
     const Texel color = Premultiplied(tinted, brush.additive);
     if (!brush.window && !_mask && brush.slant == 0) return _list.AddRectangle(brush.texture, _pose, area, uv, color);
