@@ -107,7 +107,7 @@ Shared<DailyStage> RuntimeData::GenerateDailyStage(ActiveMissionType missionInde
 bool RuntimeData::IsOffered(ActiveMissionType slot, bool resetActive) const {
     if (IsExhausted(*_missionGenerator->MissionOf(slot))) return false;
     if (resetActive) return true;
-    std::vector<Shared<DailyStage>> saved = DailyStagesOf(slot);
+    const std::vector<Shared<DailyStage>> saved = DailyStagesOf(slot);
     return !saved.empty() && (slot == kTokenSlot || saved.back()->isActive);
 }
 

@@ -51,7 +51,7 @@ Ref<CharacterMainController> Player(const Arguments& arguments) {
 const Command kMatch(
     "match STAGE FIGHTER",
     [](Run& run, const Arguments& arguments) {
-        QuickMatch backstage = GoBackstage(run);
+        const QuickMatch backstage = GoBackstage(run);
         const std::string stage = Stage(run, arguments.Word(0));
         backstage.Play(stage, Fighter(run, arguments.Word(1)));
     },
@@ -60,7 +60,7 @@ const Command kMatch(
 const Command kTutorial(
     "tutorial STAGE FIGHTER",
     [](Run& run, const Arguments& arguments) {
-        QuickMatch backstage = GoBackstage(run);
+        const QuickMatch backstage = GoBackstage(run);
         RuntimeData::Instance()->SetIsPlayingTutorial(true);
         backstage.Play(arguments.Word(0), arguments.Word(1));
     },
@@ -75,7 +75,7 @@ const Command kDuel(
         const ScreenType layout = seating == "computer" ? ScreenType::LandscapeNormal
                                   : seating == "split"  ? ScreenType::LandscapeSplit
                                                         : ScreenType::LandscapeZoom;
-        QuickMatch backstage = GoBackstage(run);
+        const QuickMatch backstage = GoBackstage(run);
         const std::string stage = Stage(run, arguments.Word(0));
         backstage.PlayDuel(stage, {Fighter(run, arguments.Word(1)), Fighter(run, arguments.Word(2))},
                            {seating != "watch", isForTwo}, layout);

@@ -35,7 +35,7 @@ const Command kGoHome("go-home", [](Run& run, const Arguments&) {
     for (int taps = 0; taps < kMostTaps; ++taps) {
         run.Wait(kSecondsPerTap);
         if (FindTappable("CAMPAIGN") && FindTappable("VERSUS")) return;
-        if (std::optional<Sighting> control = NextControl(run)) Tap(run, control->point);
+        if (const std::optional<Sighting> control = NextControl(run)) Tap(run, control->point);
     }
     throw Failure("there is no way back to the main menu");
 });
