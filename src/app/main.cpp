@@ -1,5 +1,6 @@
 #include "app/options.h"
 #include "engine/audio/mixer.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/scenes.h"
 
 #include <filesystem>
@@ -13,6 +14,7 @@ void Play(const Options& options) {
         if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's files are missing: " + folder);
     }
     World world(options.world);
+    KeepMemoryTight();
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named '" + options.scene + "'");
     Window window(options.window);
     Mixer::OpenSpeakers();

@@ -1,6 +1,9 @@
+#include "app/first_scene.h"
 #include "characters/units/unit_base.h"
 #include "engine/core.h"
+#include "engine/platform/memory.h"
 #include "engine/render/screen.h"
+#include "journey/pilot/pilot.h"
 #include "journey/quick_match.h"
 #include "match/game_manager.h"
 #include "stage/spawning/unit_setup.h"
@@ -10,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 
 // The whole game, in its real scenes and with its shipped content.
@@ -40,6 +44,16 @@ double MillisecondsOf(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// One line of the kernel's account of this process.
+double MemoryInMiB(const std::string& label) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != label) continue;
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
 }
 
 WorldSettings FreshSettings() {
@@ -181,6 +195,51 @@ void LoadStage(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadStage)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// With real waits, and every frame drawn. Run it alone for the cost of opening the device, and for the menu's peak.
+void LaunchToMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        World world(FreshSettings());
+        KeepMemoryTight();
+        Scenes::Load(kFirstScene);
+        double lastFrame = 0;
+        const auto frame = [&] {
+            lastFrame = MillisecondsOf([&] {
+                world.Frame(static_cast<float>(lastFrame / 1000));
+                Screen::Capture();
+            });
+        };
+        const auto launch = [&] {
+            while (!Scenes::IsLoaded("Content Database Expansion")) frame();
+            frame();
+        };
+        state.SetIterationTime(MillisecondsOf(launch) / 1000);
+        for (int i = 0; i < 180; ++i) frame();
+    }
+    state.counters["peak_MiB"] = MemoryInMiB("VmHWM:");
+}
+BENCHMARK(LaunchToMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Ten stages five times over, the pilot playing each for ten seconds. Run it alone for a match's peak.
+void FiftyMatches(benchmark::State& state) {
+    World world(FreshSettings());
+    KeepMemoryTight();
+    const QuickMatch match([&] { world.Frame(kFrame); });
+    int played = 0;
+    for (auto _ : state) {
+        match.Play(fmt::format("campaigns/gaia/stage_{}", played % 10 + 1), "fighters/triceratops/triceratops");
+        Pilot pilot(Pilot::Style::Skilled);
+        for (int frame = 0; frame < 600; ++frame) {
+            pilot.Act();
+            world.Frame(kFrame);
+            if (frame % 100 == 0) Screen::Capture();
+        }
+        pilot.Leave();
+        if (++played % 10 == 0) state.counters[fmt::format("MiB_after_{}", played)] = MemoryInMiB("VmRSS:");
+    }
+    state.counters["peak_MiB"] = MemoryInMiB("VmHWM:");
+}
+BENCHMARK(FiftyMatches)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tt

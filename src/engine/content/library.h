@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/content/content.h"
 #include "engine/content/sources.h"
+#include "engine/scene/world.h"
 
 #include <map>
 #include <memory>
@@ -13,7 +14,7 @@
 namespace tt {
 
 /// Owns every template and asset of a run.
-class Library {
+class Library : public System {
 public:
     /// Where content wrote an entity.
     struct Origin {
@@ -38,6 +39,9 @@ public:
 
     /// The class that a key or a `type` names, which must be a concrete kind of `base`.
     static const TypeInfo& ClassNamed(std::string_view name, const TypeInfo& base, const Node& where);
+
+    /// A scene has brought in nearly all that it needs, and the nodes weigh as much as the templates made from them.
+    void ScenesChanged() override { _sources.ForgetBases(); }
 
 private:
     Asset& CreateAsset(const TypeInfo& type, const Node& node, std::string name);

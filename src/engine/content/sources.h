@@ -22,6 +22,8 @@ public:
     Node Extend(Node node);
     /// Adds bones and applies the changes that waited for them. It comes last, because a variant may swap the rig.
     void AddRigs(Node& object);
+    /// Frees the files that are kept for extending. They are read again if needed.
+    void ForgetBases() { _bases.clear(); }
 
 private:
     Node Parse(std::string_view path, const Node& referrer);

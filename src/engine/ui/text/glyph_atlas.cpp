@@ -4,8 +4,8 @@ namespace tt {
 
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr size_t kMostPages = 3;
+constexpr int kPageSize = 1024;
+constexpr size_t kMostPages = 12;
 /// Shelves come in heights that are multiples of this, so that glyphs of about one size share them.
 constexpr int kShelfStep = 16;
 /// Clear texels drawn around each glyph, for the filter to fade into.
@@ -21,7 +21,7 @@ const Glyph& GlyphAtlas::Find(Typeface typeface, char32_t code, int pixels, int 
 }
 
 void GlyphAtlas::BeginFrame() {
-    if (_pages.size() <= kMostPages) return;
+    if (_pages.size() <= (std::exchange(_haveScenesChanged, false) ? 1 : kMostPages)) return;
     _glyphs.clear();
     _pages.clear();
 }

@@ -24,8 +24,10 @@ public:
     /// Stays valid until the next frame.
     const Glyph& Find(Typeface typeface, char32_t code, int pixels, int outline);
 
-    /// Starts afresh once sizes that are no longer shown, as after resizing the window, have piled up.
+    /// Starts afresh once sizes that are no longer shown, as after resizing the window or in another scene, have piled
+    /// up.
     void BeginFrame() override;
+    void ScenesChanged() override { _haveScenesChanged = true; }
 
 private:
     /// A row of the newest page, filled from the left.
@@ -41,6 +43,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::vector<std::unique_ptr<DynamicTexture>> _pages;
     std::vector<Shelf> _shelves;
+    bool _haveScenesChanged = false;
 };
 
 }  // namespace tt
