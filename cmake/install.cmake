@@ -1,5 +1,7 @@
 # The game finds its files in ../share/tooth-and-tremor, seen from its own folder, so any prefix works.
 
+# The symbols would be a third of the program.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP ON)")
 install(TARGETS tooth-and-tremor DESTINATION bin)
 install(DIRECTORY content DESTINATION share/tooth-and-tremor FILES_MATCHING PATTERN "*.yaml"
         REGEX "/content/(art|music|sound|scenes/dev)$" EXCLUDE)
