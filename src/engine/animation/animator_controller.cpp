@@ -37,6 +37,7 @@ int RequireIndex(const List& list, std::string_view name, std::string_view kind,
     const int index = IndexOf(list, name);
     if (index != AnimatorController::kNone) return index;
     std::vector<std::string> valid;
+    valid.reserve(list.size());
     for (const auto& item : list) valid.emplace_back(item.name);
     where.Fail(UnknownName(kind, name, valid));
 }

@@ -65,9 +65,11 @@ void PhysicsWorld::NoteChangedWithin(const Object& object) {
 }
 
 void PhysicsWorld::Ignore(Collider& first, Collider& second, bool ignore) {
-    for (const auto& [own, other] : {std::pair(&first, &second), std::pair(&second, &first)}) {
-        std::erase_if(own->_ignored, [&](const Ref<Collider>& it) { return !it || it == other; });
-    }
+    const auto forget = [](Collider& own, const Collider& other) {
+        std::erase_if(own._ignored, [&](const Ref<Collider>& it) { return !it || it == &other; });
+    };
+    forget(first, second);
+    forget(second, first);
     if (ignore) first._ignored.emplace_back(&second);
     first.OnHierarchyChanged();
 }
