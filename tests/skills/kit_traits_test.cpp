@@ -1,6 +1,7 @@
 // What some kits promise beyond hurting a foe who stands still.
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_skill.h"
+#include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "support/arena_test.h"
 
@@ -47,6 +48,20 @@ TEST_F(KitTraitsTest, TheAnkylosaursArmourThrowsShardsOnlyWhenItBreaks) {
     StrikeHero(1, 200);
     Run(0.5f);
     EXPECT_GT(Dealt(), 0);
+}
+
+TEST_F(KitTraitsTest, ThePackPouncesWithTheRaptorAndOnlyThen) {
+    FaceOff("raptor", 8);
+    const Fighter mate = PlaceComputer("fighters/raptor/packmate", -14, Faction::Player, Difficulty::Ultra);
+    const auto isPouncing = [&] { return StateOf(mate) == "skill-a"; };
+    EXPECT_FALSE(RunUntil(isPouncing, 5));
+
+    ASSERT_TRUE(RunUntil([&] { return mate->stats->isAttacking; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return !mate->stats->isAttacking; }, 3));
+    hero->skill->cdSkillA = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillA;
+    EXPECT_TRUE(RunUntil(isPouncing, 0.5f));
 }
 
 TEST_F(KitTraitsTest, TheGiantHealsOnlyByBitesThatLand) {
