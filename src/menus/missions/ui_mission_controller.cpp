@@ -78,6 +78,7 @@ void UI_MissionController::InitButtonDaily() {
         shown.currentCollectedProgress = DnaCount::TowardsNextCostume(shown);
 
         if (btnSpaceSeparator.at(row)->IsFull()) ++row;
+        if (row == std::ssize(btnSpaceSeparator)) break;  // A damaged save may list more than the board holds.
         dailyBtnList.push_back(btnSpaceSeparator.at(row)->InstantiateButton(
             row, name, dailyButtonPrefab, shown, entries[i]->isCollectedToday,
             [this, i, name] { OnDailyClicked(i, name); }));
