@@ -22,7 +22,7 @@ namespace {
 WorldSettings WithTemplateOf(int objects) {
     std::string yaml = "BenchPart:\nchildren:\n";
     for (int i = 1; i < objects; ++i) {
-        yaml += fmt::format("  Part {}: {{BenchPart: {{neighbour: $Part 1, sound: Hit, steps: [1, 2, 3]}}}}\n", i);
+        yaml += fmt::format("  Limb {}: {{BenchPart: {{neighbour: $Limb 1, sound: Hit, steps: [1, 2, 3]}}}}\n", i);
     }
     return {.contentDir = TT_CONTENT_DIR, .bakedDir = TT_BAKED_DIR, .contentOverrides = {{"bench", yaml}}};
 }
