@@ -9,7 +9,7 @@ namespace tt {
 namespace {
 
 constexpr const char* kSignature = "atlas-1";
-constexpr int kCompressionLevel = 9;
+constexpr int kCompressionLevel = 15;
 constexpr int kLongestSide = 8192;
 constexpr std::size_t kLongestList = 4096;
 
