@@ -5,7 +5,7 @@
 namespace tt {
 
 int TargetTypeSorter::Key(Ref<Object> object) const {
-    const Ref<UnitBase> unit = object ? object->Get<UnitBase>() : nullptr;
+    const Ref<UnitBase> unit = UnitBase::On(object);
     if (!unit) return std::numeric_limits<int>::max();
     switch (unit->type) {
         case UnitType::Building: return 0;

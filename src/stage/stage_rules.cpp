@@ -24,7 +24,7 @@ bool IsEscape(const SectionData& section) {
 
 std::ptrdiff_t CountBuildings(const std::vector<Ref<Object>>& units) {
     return std::ranges::count_if(units, [](const Ref<Object>& object) {
-        const Ref<UnitBase> unit = object ? object->Get<UnitBase>() : nullptr;
+        const Ref<UnitBase> unit = UnitBase::On(object);
         return unit && unit->type == UnitType::Building;
     });
 }

@@ -255,7 +255,7 @@ void MissionStageInfo::Check(Problems& problems) const {
     for (const SpecificUnitGroup& group : specificUnitGroups) {
         problems.Require(!group.targetObjects.empty(), "a target group is empty");
         for (const Ref<Object>& target : group.targetObjects) {
-            const Ref<UnitBase> unit = target ? target->Get<UnitBase>() : nullptr;
+            const Ref<UnitBase> unit = UnitBase::On(target);
             problems.Require(unit && unit->unitData, "every target needs a UnitBase with unitData on its root");
         }
     }

@@ -44,7 +44,7 @@ bool IsFightOn() {
 }
 
 Ref<UnitBase> LivingUnitOf(Ref<Object> object) {
-    const Ref<UnitBase> unit = object ? object->Get<UnitBase>() : nullptr;
+    const Ref<UnitBase> unit = UnitBase::On(object);
     return unit && unit->isAlive ? unit : nullptr;
 }
 

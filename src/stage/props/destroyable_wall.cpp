@@ -37,7 +37,7 @@ void DestroyableWall::OnStart() {
 float DestroyableWall::PercentHealth() const { return _unitBase->currentHealth / _unitBase->maxHealth; }
 
 void DestroyableWall::UnitBase_OnTakeHit(const Hit& hit) {
-    const Ref<UnitBase> attacker = hit.hitSource ? hit.hitSource->Get<UnitBase>() : nullptr;
+    const Ref<UnitBase> attacker = UnitBase::On(hit.hitSource);
     if (!attacker) return;
     if (attacker->type == UnitType::Boss) _unitBase->ReceiveInstantDamage(hit.amount, hit.force);
     if (attacker->type == UnitType::Mob) _unitBase->ReceiveInstantHP(hit.amount / 2);
