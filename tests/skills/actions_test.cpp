@@ -214,7 +214,7 @@ TEST_F(ActionsTest, MinionsFillFreeSlotsAndLeaveWithSkillA) {
     EXPECT_EQ(flock(), 2);
     Run(4.5f);
     EXPECT_EQ(flock(), 4);
-    fighter->OnCharacterUsedSkill.Raise(WhichSkill::SkillA);
+    fighter->OnCharacterUsedSkill().Raise(WhichSkill::SkillA);
     Run(1);
     EXPECT_EQ(flock(), 1);
 }

@@ -13,12 +13,14 @@ class CharacterFxSelf;
 class CharacterMainController;
 enum class ShakeDataType;
 
+using AnimationVoidEvent = Event<>;
+
 /// Receives the events of a fighter's clips, which time its basic moves. docs/content.md lists their names.
 class AnimationEvent : public Component {
 public:
     Ref<Animator> anim;
     Ref<CharacterMainController> mainControll;
-    Event<> ActionReset;
+    AnimationVoidEvent ActionReset;  ///< Raised when "RESET ACTION" is over.
 
     /// An unknown name does nothing.
     virtual void Action(std::string_view actionName);

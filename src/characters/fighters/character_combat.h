@@ -14,6 +14,10 @@ class CharacterMainController;
 class HitBox;
 class Tag;
 
+using CombatEvent = Event<>;
+/// A sniper's aim. The angle is in degrees from straight up; finding and losing a target send 0.
+using AimSnipeEvent = Event<float>;
+
 /// One step of an air combo that has values of its own.
 struct CustomeAirAttack {
     float damageComboPercent = 1;
@@ -50,12 +54,12 @@ public:
     bool isKnockHitLongFrame = false;
     std::vector<Ref<Object>> enemiesHit;
 
-    Event<> OnPreAttack;
-    Event<> OnStartAttack;
-    Event<> OnCombo;
-    Event<float> OnTargetFound;
-    Event<float> OnTargetLost;
-    Event<float> OnAim;  ///< Degrees from straight up.
+    CombatEvent OnPreAttack;
+    CombatEvent OnStartAttack;
+    CombatEvent OnCombo;
+    AimSnipeEvent OnTargetFound;
+    AimSnipeEvent OnTargetLost;
+    AimSnipeEvent OnAim;
 
     bool IsGroundCombat() const { return isGroundCombat; }
     Ref<Object> lockedTarget() const { return _lockedTarget; }

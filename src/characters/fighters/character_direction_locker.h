@@ -14,11 +14,14 @@ class Stats;
 class Tag;
 class UnitBase;
 
+using CharacterDirectionLockerEvent = Event<bool>;
+using CharacterDirectionLockerObjectEvent = Event<Ref<Object>>;
+
 /// Lock-on: keeps the fighter turned to the nearest foe, and prefers those in front.
 class CharacterDirectionLocker : public Component {
 public:
-    Event<bool> LockToggled;
-    Event<Ref<Object>> LockedTargetChanged;  ///< Empty when the lock is lost.
+    CharacterDirectionLockerEvent LockToggled;
+    CharacterDirectionLockerObjectEvent LockedTargetChanged;  ///< Empty when the lock is lost.
     bool useHeadPoint = false;
     Ref<Object> headPoint;  ///< Where the HUD puts its marker on this fighter.
 

@@ -115,7 +115,7 @@ void CharacterMainController::ServeActionQueue() {
     }
 }
 
-bool CharacterMainController::TryStartSkill(SkillType question, const Event<>& start) {
+bool CharacterMainController::TryStartSkill(SkillType question, const InputEvent& start) {
     if (!CekStatusCanUse(question)) {
         actionQueue.clear();
         return false;
@@ -125,7 +125,7 @@ bool CharacterMainController::TryStartSkill(SkillType question, const Event<>& s
 }
 
 void CharacterMainController::AnnounceSkill(WhichSkill used) const {
-    if (useCharacterSkillEvent) OnCharacterUsedSkill.Raise(used);
+    if (useCharacterSkillEvent) onCharacterUsedSkill.Raise(used);
 }
 
 void CharacterMainController::SettleState() {

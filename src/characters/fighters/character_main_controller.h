@@ -28,6 +28,9 @@ class Stats;
 class UnitBase;
 class UnitFitness;
 
+/// Announces that a queued skill may start.
+using InputEvent = Event<>;
+
 /// A pooled effect that grows with the damage of the hit that it shows.
 struct HitEffectData {
     Ref<Object> hitEffectObject;  ///< The template; its name is the pool key.
@@ -81,11 +84,12 @@ public:
     /// One of QueuedAction's texts, or empty. A new request replaces one that is still waiting.
     std::string actionQueue;
 
-    Event<> UseSkillD;
-    Event<> UseSkillA;
-    Event<> UseSkillU;
+    InputEvent UseSkillD;
+    InputEvent UseSkillA;
+    InputEvent UseSkillU;
     bool useCharacterSkillEvent = false;
-    Event<WhichSkill> OnCharacterUsedSkill;
+    /// Raised as skill D or A starts, when `useCharacterSkillEvent` asks for it.
+    Event<WhichSkill>& OnCharacterUsedSkill() { return onCharacterUsedSkill; }
 
     // The control surface
 
@@ -156,7 +160,7 @@ private:
     void RefreshSensors();
     void CountDownJumpCooldown();
     void ServeActionQueue();
-    bool TryStartSkill(SkillType question, const Event<>& start);
+    bool TryStartSkill(SkillType question, const InputEvent& start);
     void AnnounceSkill(WhichSkill used) const;
     void SettleState();
     /// False when the input is used up, and must not also flap the wings.
@@ -172,11 +176,12 @@ private:
     HitEffectData knockdownHitTakenEffect;
     HitEffectData knockedDownEffect;
     float damagePerEffectScale = 10;  ///< The damage that shows an effect at scale 1.
+    Event<WhichSkill> onCharacterUsedSkill;
 
     TT_DESCRIBE(CharacterMainController, Component, audioChar, charBase, unitBase, stats, move, combat, skill, takeHit,
                 charVisual, charDirectionLocker, cameraBroadcaster, groundCheck, rb, unitFitness, charSortGroup,
                 mainColliders, unitCollider, groundCollider, isJumpWithCharge, jumpCooldown, useCharacterSkillEvent,
-                OnCharacterUsedSkill, hitTakenEffect, hitBlockedEffect, skillHitBlockedEffect, knockdownHitTakenEffect,
+                onCharacterUsedSkill, hitTakenEffect, hitBlockedEffect, skillHitBlockedEffect, knockdownHitTakenEffect,
                 knockedDownEffect, damagePerEffectScale)
 };
 

@@ -12,6 +12,8 @@ class CharacterFxSelf;
 class CharacterGroundCollider;
 class CharacterMainController;
 
+using MoveEvent = Event<>;
+
 /// Moves a fighter's body: walking and sprinting, jumps, flight, drops and dashes. It also turns the fighter.
 class CharacterMovement : public Component {
 public:
@@ -52,9 +54,9 @@ public:
     bool flagFlying = false;  ///< A flyer has used its one hop.
     bool flagFallThroughPlatform = false;
 
-    Event<> OnJumpCharge;
-    Event<> OnSprinting;
-    Event<> OnStopping;
+    MoveEvent OnJumpCharge;
+    MoveEvent OnSprinting;
+    MoveEvent OnStopping;
 
     bool IsFaceDirectionHandled() const { return isFaceDirectionHandled; }
     void SetIsFaceDirectionHandled(bool handled) { isFaceDirectionHandled = handled; }

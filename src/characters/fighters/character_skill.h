@@ -7,6 +7,8 @@ namespace tt {
 
 class CharacterMainController;
 
+using SkillEvent = Event<>;
+
 /// Keeps the cooldowns of skills A and D and the energy of the ultimate, and announces each skill's start.
 class CharacterSkill : public Component {
 public:
@@ -44,9 +46,9 @@ public:
     float percentUltiTimeLeft = 0;
 
     Ref<CharacterMainController> mainControll;
-    Event<> OnSkillDefense;
-    Event<> OnSkillAttack;
-    Event<> OnSkillUltimate;
+    SkillEvent OnSkillDefense;
+    SkillEvent OnSkillAttack;
+    SkillEvent OnSkillUltimate;
 
     float EnergySkillU() const { return energySkillU; }
     void SetEnergySkillU(float energy) { energySkillU = energy; }

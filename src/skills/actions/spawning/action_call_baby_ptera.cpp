@@ -46,7 +46,7 @@ void Action_CallBabyPtera::OnCreate() {
     Defaults::Unit(*this, hit.hitSource);
     characterMainController->Get<Stats>()->OnCharacterFacingChanged.Add(
         this, &Action_CallBabyPtera::OnCharacterFacingChanged);
-    characterMainController->OnCharacterUsedSkill.Add(this, &Action_CallBabyPtera::OnCharacterUsedSkill);
+    characterMainController->OnCharacterUsedSkill().Add(this, &Action_CallBabyPtera::OnCharacterUsedSkill);
 }
 
 void Action_CallBabyPtera::OnFrame() {
