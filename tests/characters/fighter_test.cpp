@@ -62,6 +62,25 @@ TEST_F(FighterTest, WalksThenSprintsAndStopsPromptlyInBothDirections) {
     }
 }
 
+TEST_F(FighterTest, TheRampShowsItsPhaseAndTheSpeedThatItLeadsTo) {
+    const Fighter rex = Place(kRex, -10);
+    CharacterMovement& move = *rex->move;
+    move.accelDurationStartSprinting = 0.8f;
+    struct Phase {
+        float stick, seconds;
+        std::string_view status;
+        float input, rate;
+    };
+    for (const Phase& phase : {Phase{-1, 0.2f, "Accelerating", -1, move.UsedMoveSpeed()},
+                               {-1, 0.4f, "Accelerating", -1, move.UsedSprintSpeed()},
+                               {0, 0.1f, "Decelerating", 0, move.UsedSprintSpeed()}}) {
+        Walk(rex, phase.stick, phase.seconds);
+        EXPECT_EQ(move.accelerationStatus, phase.status) << phase.stick << " for " << phase.seconds;
+        EXPECT_EQ(move.inputDirection, phase.input);
+        EXPECT_EQ(move.currentAccelerationRate, phase.rate);
+    }
+}
+
 TEST_F(FighterTest, AHalfTiltedStickNeverSquashesTheFighter) {
     const Fighter rex = Place(kRex, 0);
     for (const auto& [stick, scale] : {std::pair{0.5f, 1.0f}, {-0.1f, 1.0f}, {-0.6f, -1.0f}}) {

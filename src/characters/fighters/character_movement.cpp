@@ -118,7 +118,13 @@ void CharacterMovement::AdvanceRamp(float input) {
     } else {
         moveTimer += Time::kStep;
     }
-    moveTimer = std::min(moveTimer, input != 0 ? accelerationDuration : decelerationDuration);
+    const bool isAccelerating = input != 0;
+    moveTimer = std::min(moveTimer, isAccelerating ? accelerationDuration : decelerationDuration);
+
+    accelerationStatus = isAccelerating ? kAccelerating : kDecelerating;
+    inputDirection = input;
+    const bool isWalking = isAccelerating && moveTimer <= accelDurationStartSprinting;
+    currentAccelerationRate = isWalking ? UsedMoveSpeed() : UsedSprintSpeed();
 }
 
 float CharacterMovement::RampSpeed(float input) const {

@@ -4,6 +4,7 @@
 #include "engine/core.h"
 
 #include <string>
+#include <string_view>
 
 namespace tt {
 
@@ -19,6 +20,8 @@ class CharacterMovement : public Component {
 public:
     /// Takes this step's input before the computer's controller writes the next.
     static constexpr int kOrder = -10;
+    static constexpr std::string_view kAccelerating = "Accelerating";
+    static constexpr std::string_view kDecelerating = "Decelerating";
 
     Ref<CharacterMainController> mainControl;
 
@@ -42,6 +45,10 @@ public:
 
     float moveDirection = 0;  ///< The input for the next step, which uses it up.
     float targetSpeed = 0;
+    // The ramp as the last step left it, for a look while debugging.
+    std::string_view accelerationStatus = kDecelerating;
+    float inputDirection = 0;           ///< The input made -1, 0 or 1.
+    float currentAccelerationRate = 0;  ///< The speed that this part of the ramp leads to.
     float speedPercentage = 0;
     float speedBoostPercentage = 0;  ///< 0.2 is 20 % faster.
     int direction = 1;               ///< The sign of the last input.
