@@ -179,9 +179,11 @@ void AnimationTakeEvent::OnFrame() {
     anim->SetFloat("AttackSpeed", fighter.charBase->CurrentAttackSpeed());
     anim->SetInt("JoyStickIndex", fighter.joyStickIndex);
     anim->SetFloat("ySpeed", fighter.rb->Velocity().y);
-    anim->SetBool("OnGround", fighter.CekStatusCanUse(SkillType::OnGround));
+    const bool onGround = fighter.CekStatusCanUse(SkillType::OnGround);
+    anim->SetBool("OnGround", onGround);
     anim->SetBool("OnWall", fighter.CekStatusCanUse(SkillType::CanOnWall));
     anim->SetBool("IsBlocking", fighter.unitBase->isBlocking);
+    jumpFlag = !onGround;
 }
 
 void AnimationTakeEvent::ShowStun() {

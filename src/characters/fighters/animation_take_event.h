@@ -20,6 +20,7 @@ public:
     Ref<Animator> anim;
     /// Another component sets the animator's movement parameters.
     bool isAnimationMoveSetFromOutsideVelocity = false;
+    bool jumpFlag = false;  ///< Off the ground at the last frame.
 
     void SetAimDirection(bool isAiming, float direction);
     float CalculateIntensityFace(float intensSource) const;
