@@ -158,6 +158,32 @@ TEST_F(FighterTest, AFullComboClosesInLandsEveryStepAndKnocksDownFacingEitherWay
     }
 }
 
+TEST_F(FighterTest, APullCutShortIsFlaggedUntilItHasEnded) {
+    std::vector<float> travelled;
+    for (const bool isHit : {false, true}) {
+        SCOPED_TRACE(isHit ? "hit" : "not hit");
+        const Fighter rex = Place(kRex, -3.5f);
+        const Fighter foe = Place(kRex, 3.5f, Faction::Enemy);
+        rex->stats->isAttacking = true;
+        rex->combat->Lerp();
+        ASSERT_EQ(rex->combat->lockedTarget(), foe->Owner());
+        Run(0.04f);
+        if (isHit) Strike(foe, rex, Hit{.staggerGive = 60});
+
+        bool wasFlagged = false;
+        for (float time = 0; time < 0.3f; time += kFrame) {
+            Frame();
+            wasFlagged |= rex->combat->flagCancel;
+        }
+        EXPECT_EQ(wasFlagged, isHit);
+        EXPECT_FALSE(rex->combat->flagCancel);
+        travelled.push_back(rex->Position().x + 3.5f);
+        DestroyNow(rex->Owner());
+        DestroyNow(foe->Owner());
+    }
+    EXPECT_LT(travelled[1], travelled[0] - 1);
+}
+
 TEST_F(FighterTest, MashingAttackDoesNotBreakOutOfAFlinch) {
     const Fighter rex = Place(kRex, 0);
     const Fighter foe = Place(kRex, 10, Faction::Enemy);

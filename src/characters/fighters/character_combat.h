@@ -47,6 +47,7 @@ public:
     FactionTagFilter factionTagFilter;
     LayerMask targetChainLerpLayer;
     float closestDistance = 2;  ///< How far short of its target a dash stops.
+    bool flagCancel = false;    ///< A pull was cut short, and has not yet ended.
     Ref<Object> targetInAim;
 
     // A long-frame window strikes whatever enters the hit box while it is open.

@@ -65,6 +65,7 @@ Routine CharacterCombat::PullTowards(float duration, Ref<Object> target, float s
     for (float elapsed = 0; elapsed < duration; elapsed += Time::kStep) {
         const bool isPushedBack = (start.x - body->Position().x) * Facing() > std::abs(standOff);
         const bool isCancelled = isPushedBack || IsLerpInterrupted();
+        if (isCancelled) flagCancel = true;
         body->SetGravityScale(0);
         if (isPushedBack) body->SetVelocity({});
         if (target && !isCancelled) body->AddImpulse(CalculateLerpForce(way, elapsed / duration));
@@ -72,6 +73,7 @@ Routine CharacterCombat::PullTowards(float duration, Ref<Object> target, float s
         if (isCancelled) break;
     }
     mainControll->RestoreGravity();
+    flagCancel = false;
     body->SetVelocity({});
 }
 
