@@ -48,6 +48,7 @@ void DrawList::Begin(const Affine2& toPixels, const Bounds& visible) {
     _visible = visible;
     _pixelsPerUnit = toPixels.Stretch();
     _batches.clear();
+    _used.clear();
     _shapes.clear();
     _vertices.clear();
     _indices.clear();
@@ -106,6 +107,7 @@ void DrawList::Regroup() {
 int DrawList::Append(Texture* texture, std::span<const Vertex> vertices, std::size_t indexCount) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().indexCount == 0) {
         _batches.push_back({.texture = texture, .firstVertex = _vertices.size(), .firstIndex = _indices.size()});
+        if (!Uses(texture)) _used.push_back(texture);
     }
     Batch& batch = _batches.back();
     const int first = static_cast<int>(batch.vertexCount);

@@ -4,6 +4,7 @@
 #include "engine/math/math.h"
 #include "engine/render/pixels.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -84,6 +85,8 @@ public:
     const Bounds& Visible() const { return _visible; }
     /// The texture that would cost no further draw call.
     Texture* CurrentTexture() const { return _batches.empty() ? nullptr : _batches.back().texture; }
+    /// Whether something already drawn uses it, so that Regroup may join a shape of it to theirs.
+    bool Uses(const Texture* texture) const { return std::ranges::find(_used, texture) != _used.end(); }
 
     /// Moves each shape into an earlier batch of its texture, where nothing drawn in between overlaps it.
     /// The picture stays the same. Nothing may be added afterwards.
@@ -111,6 +114,7 @@ private:
     Bounds _visible;
     float _pixelsPerUnit = 1;
     std::vector<Batch> _batches;
+    std::vector<Texture*> _used;  ///< By the shapes, each once.
     std::vector<Shape> _shapes;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

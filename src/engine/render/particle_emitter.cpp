@@ -119,8 +119,7 @@ void ParticleEmitter::Draw(DrawList& list) {
         const float natural = LongerSide(particle.sprite);
         if (!texelsPerScreenPixel)
             texelsPerScreenPixel = natural / data->unitsPerPixel * data->texelsPerPixel / pixelsLong;
-        Texture* texture =
-            particle.sprite.TextureAt(data->texelsPerPixel / *texelsPerScreenPixel, list.CurrentTexture());
+        Texture* texture = particle.sprite.TextureAt(data->texelsPerPixel / *texelsPerScreenPixel, &list);
 
         const float life = InverseLerp(0, particle.lifetime, particle.age);
         const float scale = particle.size * (sizeOverLife.IsEmpty() ? 1 : sizeOverLife.Evaluate(life)) / natural;

@@ -42,9 +42,8 @@ Bounds Ribbon::BoundsAround(std::span<const Vec2> path) const {
 void Ribbon::DrawAlong(std::span<const Vec2> path, DrawList& list) const {
     const float total = LengthOf(path);
     if (total <= 0) return;
-    Texture* texture =
-        sprite ? sprite.TextureAt(list.PixelsPerUnit() * width / sprite.PixelSize().y, list.CurrentTexture())
-               : &World::Local<SoftBand>().texture;
+    Texture* texture = sprite ? sprite.TextureAt(list.PixelsPerUnit() * width / sprite.PixelSize().y, &list)
+                              : &World::Local<SoftBand>().texture;
     if (!texture) return;
     const Bounds uv = sprite ? sprite.Uv() : Bounds{{0, 1}, {1, 0}};
 

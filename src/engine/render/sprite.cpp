@@ -4,6 +4,7 @@
 #include "engine/base/names.h"
 #include "engine/content/node.h"
 #include "engine/render/atlas_store.h"
+#include "engine/render/draw_list.h"
 
 namespace tt {
 namespace {
@@ -75,16 +76,21 @@ float Sprite::AlphaAt(Vec2 point) const {
     return smallest->AlphaAt(_data->uv.min + _data->uv.Size() * point);
 }
 
-Texture* Sprite::TextureAt(float screenPixels, const Texture* preferred) const {
+Texture* Sprite::TextureAt(float screenPixels, const DrawList* list) const {
     const SpriteData& data = OrNothing(_data);
     PageTexture* chosen = nullptr;
+    PageTexture* kept = nullptr;
     float density = data.texelsPerPixel / screenPixels;
     for (PageTexture* level : data.textures) {
-        if (level == preferred && density >= kSparsestKept && density <= kDensestKept) return level;
         if (!chosen && density <= kDensestChosen) chosen = level;
+        if (list && density >= kSparsestKept && density <= kDensestKept) {
+            if (level == list->CurrentTexture()) return level;
+            if (!kept && list->Uses(level)) kept = level;
+        }
         density /= 2;
     }
-    return chosen ? chosen : data.textures.back();
+    if (!chosen) chosen = data.textures.back();
+    return kept && !list->Uses(chosen) ? kept : chosen;
 }
 
 Atlas Atlas::Named(std::string_view path) {

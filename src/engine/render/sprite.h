@@ -8,6 +8,7 @@
 
 namespace tt {
 
+class DrawList;
 class Reader;
 class Texture;
 struct AtlasData;
@@ -48,8 +49,9 @@ public:
     /// The texture coordinates of the bottom left (min) and top right (max) corners.
     Bounds Uv() const;
     /// The size of its page that looks best when one pixel of the drawing covers `screenPixels`. Null for a sprite
-    /// that draws nothing. `preferred` is kept if it is nearly as good, which saves a draw call.
-    Texture* TextureAt(float screenPixels, const Texture* preferred = nullptr) const;
+    /// that draws nothing. A size that `list` already draws with is kept if it is nearly as good, which saves a draw
+    /// call.
+    Texture* TextureAt(float screenPixels, const DrawList* list = nullptr) const;
 
     const SpriteData* Data() const { return _data; }
     void Read(const Node& node, Reader& reader);

@@ -137,7 +137,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     pose.x *= Flip().x;
     pose.y *= Flip().y;
     const float screenPixels = list.PixelsPerUnit() * pose.Stretch() * data.unitsPerPixel;
-    Texture* texture = sprite.TextureAt(screenPixels, list.CurrentTexture());
+    Texture* texture = sprite.TextureAt(screenPixels, &list);
     if (!texture || screenPixels <= 0) return;
 
     const Painter painter{list, data, texture, pose, color, additive};

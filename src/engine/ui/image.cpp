@@ -90,7 +90,7 @@ void Image::Paint(Painter& painter) const {
     Painter::Brush brush{.color = color, .additive = additive, .window = isCut ? &window : nullptr};
     if (!sprite) return painter.Quad(brush, area, {});
 
-    brush.texture = sprite.TextureAt(painter.PixelsPerUnit() * UnitsPerPixel(area.Size()));
+    brush.texture = sprite.TextureAt(painter.PixelsPerUnit() * UnitsPerPixel(area.Size()), &painter.List());
     if (!brush.texture) return;
     const Bounds uv = sprite.Uv();
     const std::vector<Strip> columns = Strips(0, area);

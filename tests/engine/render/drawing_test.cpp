@@ -88,6 +88,16 @@ TEST_F(Drawing, SpritesOfOneSheetShareACallUnlessAnotherLiesBetweenThem) {
     EXPECT_EQ(Screen::Stats().drawCalls, 3);
 }
 
+TEST_F(Drawing, ASizeOfPageAlreadyDrawnIsKeptWhenNearlyAsGood) {
+    BakeSheet("others", kShapes, "");
+    Spawn(R"(children: {
+        A: {SpriteRenderer: {sprite: shapes#red, order: 0}, position: [-5, 0]},
+        B: {SpriteRenderer: {sprite: others#white, order: 1}},
+        C: {SpriteRenderer: {sprite: shapes#red, order: 2}, position: [5, 0], scale: 0.45}})");
+    EXPECT_THAT(Seen({5, 0}), LooksLike(kRedTexel));
+    EXPECT_EQ(Screen::Stats().drawCalls, 2);
+}
+
 TEST_F(Drawing, ColoursBlendAddAndFlash) {
     camera->background = {0, 0, 1, 1};
     const std::pair<const char*, Texel> cases[] = {

@@ -28,6 +28,8 @@ public:
     bool CanShow(const Bounds& area) const;
     float Opacity() const { return _tint.a; }
     float PixelsPerUnit() const { return _pose.Stretch() * _list.PixelsPerUnit(); }
+    /// What it paints into, as far as choosing a texture goes.
+    const DrawList& List() const { return _list; }
     /// Whether the object is upright and at rest, so that a picture can be set on it texel for pixel.
     bool IsOnPixelGrid() const { return _isOnPixelGrid; }
     /// The nearest point that falls on the corner of a pixel, if the object is on the grid.
