@@ -78,10 +78,13 @@ void DrawList::Regroup() {
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const Batch& shape = _shapes[i].range;
         const Bounds area = AreaOf(Vertices(shape));
-        auto group = groups.rbegin();
-        while (group != groups.rend() && group->texture != shape.texture && !group->Overlaps(area)) ++group;
-        const bool canJoin = group != groups.rend() && group->texture == shape.texture;
-        (canJoin ? *group : groups.emplace_back(Group{shape.texture})).Add(i, area);
+        // The earliest group that it may join leaves the later ones smallest, and so least in the way of others.
+        Group* joined = nullptr;
+        for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+            if (group->texture == shape.texture) joined = &*group;
+            if (group->Overlaps(area)) break;
+        }
+        (joined ? *joined : groups.emplace_back(Group{shape.texture})).Add(i, area);
     }
 
     std::erase_if(_batches, [](const Batch& batch) { return batch.indexCount > 0; });  // KeepReady's stay.

@@ -88,6 +88,24 @@ TEST_F(Drawing, SpritesOfOneSheetShareACallUnlessAnotherLiesBetweenThem) {
     EXPECT_EQ(Screen::Stats().drawCalls, 3);
 }
 
+TEST_F(Drawing, StacksSideBySideTakeOneCallForEachOfTheirLayers) {
+    BakeSheet("others", kShapes, "");
+    Spawn(R"(children: {
+        Back A: {SpriteRenderer: {sprite: shapes#red, order: 0}, position: [-5, 0], scale: 2},
+        Icon A: {SpriteRenderer: {sprite: others#white, order: 1}, position: [-5, 0]},
+        Top A: {SpriteRenderer: {sprite: shapes#red, order: 2}, position: [-5, 0], scale: 0.5},
+        Back B: {SpriteRenderer: {sprite: shapes#red, order: 3}, position: [5, 0], scale: 2},
+        Icon B: {SpriteRenderer: {sprite: others#white, order: 4}, position: [5, 0]},
+        Top B: {SpriteRenderer: {sprite: shapes#red, order: 5}, position: [5, 0], scale: 0.5}})");
+    const Pixels picture = Screen::Capture();
+    EXPECT_EQ(Screen::Stats().drawCalls, 3);
+    for (const float x : {-5.0f, 5.0f}) {
+        EXPECT_THAT(Seen(picture, {x, 0}), LooksLike(kRedTexel)) << x;
+        EXPECT_THAT(Seen(picture, {x + 0.75f, 0}), LooksLike(kWhiteTexel)) << x;
+        EXPECT_THAT(Seen(picture, {x + 1.5f, 0}), LooksLike(kRedTexel)) << x;
+    }
+}
+
 TEST_F(Drawing, ASizeOfPageAlreadyDrawnIsKeptWhenNearlyAsGood) {
     BakeSheet("others", kShapes, "");
     Spawn(R"(children: {
