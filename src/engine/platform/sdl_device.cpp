@@ -5,6 +5,9 @@
 namespace tt {
 namespace {
 
+/// Software drivers keep the images of a few past frames until those frames are done and reused.
+constexpr int kFramesToSettle = 2;
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 SDL_BlendMode PremultipliedBlend() {
@@ -101,6 +104,19 @@ Pixels SdlDevice::Read(int width, int height) {
         Fail("cannot read the picture back");
     }
     return pixels;
+}
+
+void SdlDevice::Settle() {
+    if (!_scratch) _scratch = MakeTarget(1, 1);
+    SDL_Texture* current = SDL_GetRenderTarget(_renderer.get());
+    // A finished frame into a target of its own, read back so that the driver has to finish it.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    Texel ignored;
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        Begin(_scratch.get(), {});
+        SDL_RenderReadPixels(_renderer.get(), &pixel, SDL_PIXELFORMAT_RGBA32, &ignored, sizeof(Texel));
+    }
+    SDL_SetRenderTarget(_renderer.get(), current);
 }
 
 std::shared_ptr<Device> OpenOffscreenDevice() {

@@ -23,6 +23,7 @@ public:
     void Draw(DeviceImage* image, std::span<const Vertex> vertices, std::span<const int> indices,
               TexelRect clip) override;
     Pixels Read(int width, int height) override;
+    void Settle() override;
 
 private:
     struct Video {
@@ -35,6 +36,7 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer{nullptr, SDL_DestroyRenderer};
+    std::unique_ptr<DeviceImage> _scratch;  ///< A tiny target for Settle.
 };
 
 }  // namespace tt

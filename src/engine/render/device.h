@@ -33,6 +33,9 @@ public:
                       TexelRect clip) = 0;
     /// Reads back the target, which has that size.
     virtual Pixels Read(int width, int height) = 0;
+    /// Has the driver give back the memory of freed images now. A driver that draws in main memory may otherwise hold
+    /// them until it has drawn some more frames, when the next scene's images are already there too.
+    virtual void Settle() = 0;
 };
 
 /// A device without a window. Throws std::runtime_error when the machine has none.

@@ -38,6 +38,8 @@ public:
     /// After the interface has been laid out.
     int Order() const override { return 1000; }
     void Present() override;
+    /// After the atlases have let go of the last scene's textures.
+    void ScenesChanged() override;
 
 private:
     void NotifyVisibility();
