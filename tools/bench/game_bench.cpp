@@ -241,5 +241,41 @@ void FiftyMatches(benchmark::State& state) {
 }
 BENCHMARK(FiftyMatches)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+constexpr const char* kFightStages[] = {"rampage/stage_2",   "rampage/stage_7",  "hunter/stage_3", "hunter/stage_8",
+                                        "gaia/stage_4",      "gaia/stage_9",     "titan/stage_5",  "titan/stage_8",
+                                        "dominator/stage_1", "dominator/stage_6"};
+
+/// Two stages of each campaign, each played for twenty seconds with a picture every sixth frame. A page that is
+/// unpacked after the first picture of the fight made that frame wait; `unpacks_in_fight` should be 0.
+void UnpacksInFight(benchmark::State& state) {
+    World world(FreshSettings());
+    const QuickMatch match([&] { world.Frame(kFrame); });
+    double atStart = 0;
+    double inFight = 0;
+    double atlasBytes = 0;
+    int played = 0;
+    for (auto _ : state) {
+        match.Play(fmt::format("campaigns/{}", kFightStages[played++ % std::size(kFightStages)]), "fighters/rex/rex");
+        while (!GameManager::Instance()->isGameReady) world.Frame(kFrame);
+        const std::int64_t before = Screen::Stats().atlasUnpacks;
+        Screen::Capture();
+        const std::int64_t ready = Screen::Stats().atlasUnpacks;
+        atlasBytes += static_cast<double>(Screen::Stats().atlasBytes);
+        Pilot pilot(Pilot::Style::Skilled);
+        for (int frame = 0; frame < 1200; ++frame) {
+            pilot.Act();
+            world.Frame(kFrame);
+            if (frame % 6 == 0) Screen::Capture();
+        }
+        pilot.Leave();
+        atStart += static_cast<double>(ready - before);
+        inFight += static_cast<double>(Screen::Stats().atlasUnpacks - ready);
+    }
+    state.counters["unpacks_at_start"] = atStart / played;
+    state.counters["unpacks_in_fight"] = inFight;
+    state.counters["atlas_MiB_at_start"] = atlasBytes / played / (1 << 20);
+}
+BENCHMARK(UnpacksInFight)->Iterations(std::size(kFightStages))->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tt

@@ -62,10 +62,12 @@ SpriteData Describe(const AtlasFile::Entry& entry, AtlasData& atlas) {
 }  // namespace
 
 DeviceImage* PageTexture::Prepare(Device& device) {
+    AtlasStore& store = World::Local<AtlasStore>();
     if (!_image && !_isDamaged) {
         if (const Pixels pixels = Unpack(); !_isDamaged) _image = device.MakeImage(pixels);
+        store.NoteUnpacked();
     }
-    if (_image) World::Local<AtlasStore>().NoteDrawn(*this);
+    if (_image) store.NoteDrawn(*this);
     return _image.get();
 }
 

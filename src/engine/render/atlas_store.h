@@ -62,10 +62,13 @@ public:
     /// Throws std::runtime_error, with the nearest valid name, for an unknown or damaged atlas.
     const AtlasData& Open(std::string_view path);
 
+    void NoteUnpacked() { ++_unpacks; }
     void NoteDrawn(PageTexture& texture);
     /// Lets go of textures that the scenes no longer need. Called after each picture.
     void EndPicture();
     std::size_t ResidentBytes() const;
+    /// Pages unpacked for drawing in this run so far, each time anew.
+    std::int64_t Unpacks() const { return _unpacks; }
 
     void ScenesChanged() override;
 
@@ -75,6 +78,7 @@ private:
     std::map<std::string, AtlasData, std::less<>> _atlases;
     std::vector<PageTexture*> _resident;
     std::int64_t _picture = 1;
+    std::int64_t _unpacks = 0;
     std::string _activeScene;
     bool _isSweepDue = false;
 };

@@ -106,6 +106,7 @@ Pixels Graphics::CaptureAlone(const Camera& camera, int width, int height) {
 DrawStats Graphics::Stats() const {
     DrawStats stats = _stats;
     stats.atlasBytes = World::Local<AtlasStore>().ResidentBytes();
+    stats.atlasUnpacks = World::Local<AtlasStore>().Unpacks();
     return stats;
 }
 

@@ -11,7 +11,8 @@ namespace tt {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
-    std::size_t atlasBytes = 0;  ///< Video memory that atlas pages hold now.
+    std::size_t atlasBytes = 0;     ///< Video memory that atlas pages hold now.
+    std::int64_t atlasUnpacks = 0;  ///< Atlas pages unpacked in this run so far.
 };
 
 /// The window, or in a run without one, a screen that is drawn only when a picture is asked for. Sizes are pixels.
