@@ -8,6 +8,7 @@
 #include "characters/units/unit_base.h"
 #include "data/definitions/stage_data.h"
 #include "data/state/runtime_data.h"
+#include "engine/render/atlas_preloader.h"
 #include "engine/render/camera.h"
 #include "stage/boundaries/boundary_right.h"
 #include "stage/chunk_data.h"
@@ -15,9 +16,11 @@
 #include "stage/level_y_limiter.h"
 #include "stage/objectives/lose_objective.h"
 #include "stage/objectives/win_objective.h"
+#include "stage/pickups/item_spawner.h"
 #include "stage/section_base.h"
 #include "stage/spawning/spawn_point_in_arena.h"
 #include "stage/spawning/spawner_controller.h"
+#include "stage/spawning/spawner_from_unit.h"
 #include "stage/spawning/unit_setup.h"
 #include "stage/spawning/unit_spawner.h"
 
@@ -92,6 +95,46 @@ void StageGenerator::PlayerInitialize() {
 void StageGenerator::StageGenerate() {
     for (int i = 0; i < std::ssize(stageData->sections); ++i) BuildSection(i);
     SetParallaxBackgroundLimit();
+}
+
+void StageGenerator::OnStart() {
+    SetParallaxBackgroundLimit();
+    Start(PreloadWhatMayTurnUp());
+}
+
+Routine StageGenerator::PreloadWhatMayTurnUp() {
+    co_await EndOfFrame();
+    if (!_preloader) co_return;
+    std::vector<Ref<Object>> units;
+    for (int i = 0; i < std::ssize(sections); ++i) {
+        const SectionData& data = *stageData->sections[i];
+        std::ranges::copy(data.unitToDefeat, std::back_inserter(units));
+        std::ranges::copy(data.unitToProtect, std::back_inserter(units));
+        for (const PresetUnit& preset : data.presetUnits) units.push_back(preset.unit);
+        if (const Ref<SpawnerController> director = sections[i]->Get<SpawnerController>()) {
+            std::ranges::copy(director->UnitsInPools(), std::back_inserter(units));
+        }
+    }
+    // What is switched off in the stage stays so, such as the looks of other arenas and other nests, but for the
+    // wrecks of props, which show up as their pickups.
+    _preloader->AddDrawnBy(*Owner(), Inactive::Skip);
+    std::vector<Ref<Object>> offspring;  // broods and pickups
+    for (const Ref<ItemSpawner>& spawner : _stage->GetAllInChildren<ItemSpawner>(Inactive::Include)) {
+        std::ranges::copy(spawner->Items(), std::back_inserter(offspring));
+    }
+    for (const Ref<Object>& unit : units) {
+        if (!unit) continue;
+        _preloader->AddDrawnBy(*unit);
+        for (const Ref<Spawner_FromUnit>& nest : unit->GetAllInChildren<Spawner_FromUnit>(Inactive::Include)) {
+            offspring.push_back(nest->Brood());
+        }
+        for (const Ref<ItemSpawner>& spawner : unit->GetAllInChildren<ItemSpawner>(Inactive::Include)) {
+            std::ranges::copy(spawner->Items(), std::back_inserter(offspring));
+        }
+    }
+    for (const Ref<Object>& child : offspring) {
+        if (child) _preloader->AddDrawnBy(*child);
+    }
 }
 
 void StageGenerator::BuildSection(int index) {

@@ -7,6 +7,7 @@
 
 namespace tt {
 
+class AtlasPreloader;
 class ChunkData;
 class Level;
 class LevelYLimiter;
@@ -38,11 +39,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override { SetParallaxBackgroundLimit(); }
+    void OnStart() override;
 
 private:
     void PlayerInitialize();
     void StageGenerate();
+    /// Once the scenery has been dressed for the arena, which happens as it starts.
+    Routine PreloadWhatMayTurnUp();
     void BuildSection(int index);
     void StageInitialize(Ref<Object> section, const SectionData& sectionData);
     void PlaceChunk(Ref<Object> chunkTemplate, const SectionBase& section, bool needsNests);
@@ -62,6 +65,7 @@ private:
     Ref<Object> _baseStagePrefab;
     Ref<Object> _baseSectionPrefab;
     Ref<LevelYLimiter> _levelYLimiter;
+    Ref<AtlasPreloader> _preloader;  ///< Gets all that the stage may show, to unpack behind the curtain.
     // The extremes of every chunk placed so far, in this section and those before it.
     float _highestChunkDeltaY = 0;
     float _lowestChunkDeltaY = 0;
@@ -72,7 +76,7 @@ private:
     Ref<SpawnerController> _currentSpawnController;
 
     TT_DESCRIBE(StageGenerator, Component, _boundaryEndLeft, _boundaryEndRight, _boundaryLeft, _boundaryRight,
-                _boundaryTop, _baseStagePrefab, _baseSectionPrefab, _levelYLimiter, _highestChunkDeltaY,
+                _boundaryTop, _baseStagePrefab, _baseSectionPrefab, _levelYLimiter, _preloader, _highestChunkDeltaY,
                 _lowestChunkDeltaY, OnSectionChanged)
 };
 

@@ -1,4 +1,5 @@
 #include "characters/fighters/character_main_controller.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "stage/chunk_data.h"
 #include "stage/spawning/unit_spawner.h"
@@ -158,6 +159,20 @@ sections:
     Content::Load<StageData>("test/bad")->Check(problems);
     EXPECT_THAT(problems.found, ElementsAre(HasSubstr("last section"), HasSubstr("come first"),
                                             HasSubstr("3 BuildingToDestroy"), HasSubstr("1 nest")));
+}
+
+TEST_F(LevelTest, EveryKindOfEnemyIsUnpackedBehindTheCurtainBeforeTheFight) {
+    QuickMatch([this] { Frame(); }).Play("campaigns/rampage/stage_7", kHero);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->isGameReady; }, 5));
+    Screen::Capture();
+    const std::int64_t unpacked = Screen::Stats().atlasUnpacks;
+
+    const std::vector<Ref<Object>> kinds = Director()->UnitsInPools();
+    ASSERT_GE(kinds.size(), 5U);
+    for (const Ref<Object>& kind : kinds) Instantiate(kind, Hero()->Position() + Vec3(3, 0, 0));
+    Frame();
+    Screen::Capture();
+    EXPECT_EQ(Screen::Stats().atlasUnpacks, unpacked);
 }
 
 }  // namespace

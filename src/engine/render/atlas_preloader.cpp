@@ -2,16 +2,63 @@
 
 #include "engine/content/register.h"
 #include "engine/render/atlas_store.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/ribbon.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/view.h"
+
+#include <algorithm>
 
 namespace tt {
 
+namespace {
+
+float StretchOf(const Renderer& renderer) { return Affine2::Of(renderer.Owner()->ToWorld()).Stretch(); }
+
+}  // namespace
+
 TT_REGISTER(AtlasPreloader)
+
+void AtlasPreloader::AddDrawnBy(const Object& prefab, Inactive inactive) {
+    for (const Ref<SpriteRenderer>& renderer : prefab.GetAllInChildren<SpriteRenderer>(inactive)) {
+        Add(renderer->sprite, StretchOf(*renderer));
+    }
+    for (const Ref<ParticleEmitter>& emitter : prefab.GetAllInChildren<ParticleEmitter>(inactive)) {
+        for (const Sprite& sprite : emitter->sprites) Add(sprite, StretchOf(*emitter));
+    }
+    for (const Ref<Ribbon>& ribbon : prefab.GetAllInChildren<Ribbon>(inactive)) {
+        Add(ribbon->sprite, StretchOf(*ribbon));
+    }
+}
+
+void AtlasPreloader::Add(const Sprite& sprite, float stretch) {
+    const auto same = [&](const Drawn& drawn) { return drawn.sprite == sprite && drawn.stretch == stretch; };
+    if (!sprite || stretch <= 0 || std::ranges::any_of(_drawn, same)) return;
+    _drawn.push_back({sprite, stretch});
+    _readyPixelsPerUnit = 0;
+}
 
 void AtlasPreloader::Draw(DrawList& list) {
     for (const Atlas& atlas : atlases) {
         if (!atlas) continue;
         for (PageTexture& texture : atlas.Data()->textures) list.KeepReady(texture);
     }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || _drawn.empty()) return;
+    const View view(*camera);
+    if (view.IsEmpty()) return;
+    if (const float pixelsPerUnit = view.ToPixels().Stretch(); pixelsPerUnit != _readyPixelsPerUnit) {
+        _readyPixelsPerUnit = pixelsPerUnit;
+        _ready.clear();
+        for (const auto& [sprite, stretch] : _drawn) {
+            const Texture* chosen = sprite.TextureAt(pixelsPerUnit * stretch * sprite.Data()->unitsPerPixel);
+            const auto& levels = sprite.Data()->textures;
+            for (auto level = std::ranges::find(levels, chosen); level != levels.end(); ++level) {
+                if (*level && !std::ranges::count(_ready, *level)) _ready.push_back(*level);
+            }
+        }
+    }
+    for (Texture* texture : _ready) list.KeepReady(*texture);
 }
 
 }  // namespace tt

@@ -10,6 +10,7 @@ namespace tt {
 class ItemSpawner : public Component {
 public:
     void RegisterItem(int index);
+    const std::vector<Ref<Object>>& Items() const { return _items; }
 
     void Check(Problems& problems) const override;
 

@@ -83,6 +83,20 @@ void SpawnerController::Initiate(int sectionIndex, Difficulty difficulty, bool i
     UpdateElitePooler(spawnTypes);
 }
 
+std::vector<Ref<Object>> SpawnerController::UnitsInPools() const {
+    std::vector<Ref<Object>> units;
+    for (const auto* pool : {&_mobSpawnGroupDataPooler, &_eliteSpawnGroupDataPooler}) {
+        for (const Ref<SpawnGroupData>& group : *pool) {
+            for (const Ref<UnitSpawnData>& entry : group->spawnDatas) {
+                if (entry && entry->unitPrefab && !ListUtils::Contains(units, entry->unitPrefab)) {
+                    units.push_back(entry->unitPrefab);
+                }
+            }
+        }
+    }
+    return units;
+}
+
 std::vector<Ref<SpawnGroupData>>& SpawnerController::PoolOf(DinoType dinoType) {
     return dinoType == DinoType::Mob ? _mobSpawnGroupDataPooler : _eliteSpawnGroupDataPooler;
 }

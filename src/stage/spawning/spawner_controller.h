@@ -53,6 +53,8 @@ public:
     /// Whose turn it is: the mobs' when true.
     bool AlreadySpawnElite() const { return _alreadySpawnElite; }
     bool HasElite() const { return !_eliteSpawnGroupDataPooler.empty(); }
+    /// Each kind of unit that its pools may release, once.
+    std::vector<Ref<Object>> UnitsInPools() const;
     void UpdatePooler(DinoType dinoType, const std::vector<EnemyType>& spawnTypes);
     void UpdateMobPooler(const std::vector<EnemyType>& spawnTypes) { UpdatePooler(DinoType::Mob, spawnTypes); }
     void UpdateElitePooler(const std::vector<EnemyType>& spawnTypes) { UpdatePooler(DinoType::Elite, spawnTypes); }

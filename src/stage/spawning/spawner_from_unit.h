@@ -10,6 +10,9 @@ class CharacterMainController;
 
 /// Lets a fighter release a brood while it lives. The brood dies with it.
 class Spawner_FromUnit : public Component {
+public:
+    Ref<Object> Brood() const { return _unitToSpawnPrefabs; }
+
 protected:
     void OnCreate() override;
     void OnStart() override;

@@ -1,3 +1,4 @@
+#include "engine/render/atlas_preloader.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/ribbon.h"
@@ -278,6 +279,26 @@ TEST_F(Drawing, APreloadedAtlasIsReadyAtEverySizeForNoDrawCall) {
     Spawn("{scale: 0.2, SpriteRenderer: {sprite: shapes#red}}");
     EXPECT_EQ(Seen({0.5f, 0.5f}), kRedTexel);
     EXPECT_EQ(Screen::Stats().atlasBytes, before.atlasBytes);
+}
+
+TEST_F(Drawing, APreloadedTemplateIsReadyAtTheSizeSeenAndSmallerOnes) {
+    AddContent("test/flag", "children: {Cloth: {scale: 2, SpriteRenderer: {sprite: shapes#flag}}}");
+    const Ref<Object> flag = Content::Load<Object>("test/flag");
+    Spawn<AtlasPreloader>("AtlasPreloader: {}")->AddDrawnBy(*flag);
+    camera->size = 40;
+    Screen::Capture();
+    const DrawStats far = Screen::Stats();
+    EXPECT_EQ(far.drawCalls, 0);
+    EXPECT_EQ(far.atlasUnpacks, 1);
+
+    camera->size = 10;
+    Screen::Capture();
+    EXPECT_EQ(Screen::Stats().atlasBytes, far.atlasBytes * 21);
+    Instantiate(flag);
+    Instantiate(flag, Vec3(-2, 0, 0))->SetLocalScale(Vec2(0.3f));
+    Screen::Capture();
+    EXPECT_EQ(Screen::Stats().drawCalls, 2);
+    EXPECT_EQ(Screen::Stats().atlasUnpacks, 3);
 }
 
 TEST_F(Drawing, AMisspeltNameGetsTheNearestValidOne) {
