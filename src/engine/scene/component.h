@@ -4,7 +4,9 @@
 #include "engine/scene/routine.h"
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -164,14 +166,21 @@ Ref<T> ComponentAs(Component& component) {
     if constexpr (requires { requires std::same_as<typename T::DescribedClass, T>; }) {
         return Hooks::TypeOf(component).IsA(T::StaticType()) ? static_cast<T*>(&component) : nullptr;
     } else {
-        // A failed cast compares the names of all bases, so each class is only allowed to fail once.
-        static std::vector<bool> lacksIt;
+        // A cast compares the names of bases, and it comes out the same for every component of a class: each class
+        // is cast once, and where the interface lies within it is kept.
+        constexpr std::ptrdiff_t kUncast = std::numeric_limits<std::ptrdiff_t>::max();
+        constexpr std::ptrdiff_t kLacking = std::numeric_limits<std::ptrdiff_t>::min();
+        static std::vector<std::ptrdiff_t> offsets;
         const std::size_t type = Hooks::TypeOf(component).number;
-        if (type >= lacksIt.size()) lacksIt.resize(type + 1);
-        if (lacksIt[type]) return {};
-        T* const found = dynamic_cast<T*>(&component);
-        lacksIt[type] = !found;
-        return {found, component.GetHandle()};
+        if (type >= offsets.size()) offsets.resize(type + 1, kUncast);
+        std::ptrdiff_t& offset = offsets[type];
+        auto* const start = reinterpret_cast<std::byte*>(&component);
+        if (offset == kUncast) {
+            T* const found = dynamic_cast<T*>(&component);
+            offset = found ? reinterpret_cast<std::byte*>(found) - start : kLacking;
+        }
+        if (offset == kLacking) return {};
+        return {reinterpret_cast<T*>(start + offset), component.GetHandle()};
     }
 }
 
