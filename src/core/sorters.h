@@ -54,6 +54,22 @@ public:
     void Sort(std::vector<T>& list) const {
         std::stable_sort(list.begin(), list.end(), static_cast<const Subclass&>(*this));
     }
+
+    /// What Sort would put first, without sorting the rest; empty for an empty list.
+    template <class T>
+    T First(const std::vector<T>& list) const {
+        const auto& self = static_cast<const Subclass&>(*this);
+        const T* first = nullptr;
+        decltype(self.Key(std::declval<const T&>())) lowest{};
+        for (const T& each : list) {
+            const auto key = self.Key(each);
+            if (!first || key < lowest) {
+                first = &each;
+                lowest = key;
+            }
+        }
+        return first ? *first : T{};
+    }
 };
 
 /// Nearest to a point first.

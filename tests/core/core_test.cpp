@@ -109,6 +109,12 @@ TEST_F(CoreTest, SortsAreStableAndPutTheMissingLast) {
     EXPECT_THAT(list, ElementsAre(near, right, left, gone));
     DistanceSorterDescanding(origin).Sort(list);
     EXPECT_THAT(list, ElementsAre(right, left, near, gone));
+
+    // First picks what Sort would put first, also among equals.
+    EXPECT_EQ(DistanceSorter(origin).First(std::vector{gone, left, right}), left);
+    EXPECT_EQ(DistanceSorterDescanding(origin).First(std::vector{near, right, left}), right);
+    EXPECT_EQ(DistanceSorter(origin).First(std::vector{gone}), gone);
+    EXPECT_FALSE(DistanceSorter(origin).First(std::vector<Ref<Object>>{}).WasSet());
 }
 
 TEST_F(CoreTest, BrakingStopsABodyWithoutReversingIt) {

@@ -2,23 +2,21 @@
 
 #include "engine/core.h"
 
-#include <vector>
-
 namespace tt {
 
 class HitBox;
 
-/// What a computer fighter has in sight, nearest first.
+/// What a computer fighter has in sight: the nearest of what it would fight, and of what it would pick up.
 class AITarget {
 public:
-    std::vector<Ref<Object>>& UnitTargets() { return _unitTargets; }
-    std::vector<Ref<Object>>& ItemTargets() { return _itemTargets; }
-    Ref<Object> NearestUnit() const { return _unitTargets.empty() ? nullptr : _unitTargets.front(); }
-    Ref<Object> NearestItem() const { return _itemTargets.empty() ? nullptr : _itemTargets.front(); }
+    Ref<Object> NearestUnit() const { return _nearestUnit; }
+    Ref<Object> NearestItem() const { return _nearestItem; }
+    void SetNearestUnit(Ref<Object> unit) { _nearestUnit = unit; }
+    void SetNearestItem(Ref<Object> item) { _nearestItem = item; }
 
 private:
-    std::vector<Ref<Object>> _unitTargets;
-    std::vector<Ref<Object>> _itemTargets;
+    Ref<Object> _nearestUnit;
+    Ref<Object> _nearestItem;
 };
 
 /// How far a computer fighter sees.

@@ -121,11 +121,10 @@ bool CharacterAI::ShouldStartAttacking() {
 }
 
 bool CharacterAI::DetectTargets() {
-    std::vector<Ref<Object>>& targets = _aiTarget.UnitTargets();
-    targets = _factionTagFilter.GetAllTargetedObjects(_usedTargetDetectionRange->GetOverlapObjects(_targetLayer),
-                                                      _targetTags, TargetFactionOption::DifferentFaction);
+    std::vector<Ref<Object>> targets = _factionTagFilter.GetAllTargetedObjects(
+        _usedTargetDetectionRange->GetOverlapObjects(_targetLayer), _targetTags, TargetFactionOption::DifferentFaction);
     std::erase_if(targets, [this](Ref<Object> target) { return !IsWorthFighting(target); });
-    DistanceSorter(Owner()).Sort(targets);
+    _aiTarget.SetNearestUnit(DistanceSorter(Owner()).First(targets));
     return !targets.empty();
 }
 
@@ -139,13 +138,12 @@ bool CharacterAI::IsWorthFighting(Ref<Object> target) const {
 
 bool CharacterAI::DetectItems() {
     if (!_canPickUpItem || !_characterMainController->unitBase->isAlive) return false;
-    std::vector<Ref<Object>>& items = _aiTarget.ItemTargets();
-    items = _aiDetectionRange->NearDetectionRange()->GetOverlapObjects(_itemLayer);
+    std::vector<Ref<Object>> items = _aiDetectionRange->NearDetectionRange()->GetOverlapObjects(_itemLayer);
     if (const Ref<Object> foe = _aiTarget.NearestUnit()) {
         const Vec3 toFoe = foe->Position() - Position();
         std::erase_if(items, [&](Ref<Object> item) { return !IsBefore(item->Position() - Position(), toFoe); });
     }
-    DistanceSorter(Owner()).Sort(items);
+    _aiTarget.SetNearestItem(DistanceSorter(Owner()).First(items));
     return !items.empty();
 }
 

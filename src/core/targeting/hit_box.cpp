@@ -1,7 +1,9 @@
 #include "core/targeting/hit_box.h"
 
 #include "core/targeting/wiring.h"
-#include "core/utils/list_utils.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace tt {
 
@@ -30,9 +32,19 @@ std::vector<Ref<Collider>> HitBox::GetOverlapColliders(LayerMask targetLayer) co
 }
 
 std::vector<Ref<Object>> HitBox::GetOverlapObjects(LayerMask targetLayer) const {
+    const std::vector<Ref<Collider>> colliders = GetOverlapColliders(targetLayer);
     std::vector<Ref<Object>> objects;
-    for (const Ref<Collider>& collider : GetOverlapColliders(targetLayer)) {
-        ListUtils::AddIfNotAlready(objects, collider->AttachedObject());
+    objects.reserve(colliders.size());
+    // The handles found so far, sorted, so that a crowd is not compared pair by pair.
+    std::vector<std::uint64_t> seen;
+    seen.reserve(colliders.size());
+    for (const Ref<Collider>& collider : colliders) {
+        const Ref<Object> object = collider->AttachedObject();
+        const std::uint64_t key = std::uint64_t{object.GetHandle().slot} << 32 | object.GetHandle().generation;
+        const auto place = std::ranges::lower_bound(seen, key);
+        if (place != seen.end() && *place == key) continue;
+        seen.insert(place, key);
+        objects.push_back(object);
     }
     return objects;
 }
