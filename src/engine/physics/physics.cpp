@@ -10,12 +10,30 @@ namespace {
 /// Longer than any stage, and short enough to keep a hit point precise.
 constexpr float kLongestRay = 10000;
 
+/// Whether the area is all of its bounds, as an upright box is.
+bool FillsItsBounds(const Hull& area) {
+    if (area.count != 4 || area.radius != 0) return false;
+    const auto& p = area.points;
+    return (p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y) ||
+           (p[0].y == p[3].y && p[1].y == p[2].y && p[0].x == p[1].x && p[2].x == p[3].x);
+}
+
 std::vector<Ref<Collider>> Overlapping(const Hull& area, LayerMask layers) {
-    std::vector<Ref<Collider>> found;
-    World::Local<PhysicsWorld>().CurrentIndex().ForEachIn(area.GetBounds(), layers, [&](const ColliderProxy& proxy) {
-        if (area.Touches(proxy.hull)) found.emplace_back(&proxy.collider);
+    const Bounds bounds = area.GetBounds();
+    // A sensor that covers a crowd holds most of it without a closer look.
+    const bool fillsBounds = FillsItsBounds(area);
+    const ColliderIndex& index = World::Local<PhysicsWorld>().CurrentIndex();
+    // Kept from call to call, since sensors ask in every frame. The walk below calls nothing that could ask again.
+    static std::vector<const ColliderProxy*> proxies;
+    proxies.clear();
+    index.ForEachIn(bounds, layers, [&](const ColliderProxy& proxy) {
+        const bool isInside = fillsBounds && bounds.Contains(proxy.bounds.min) && bounds.Contains(proxy.bounds.max);
+        if (isInside || area.Touches(proxy.hull)) proxies.push_back(&proxy);
     });
-    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return ColliderProxy::Of(*collider)->serial; });
+    std::ranges::sort(proxies, {}, &ColliderProxy::serial);
+    std::vector<Ref<Collider>> found;
+    found.reserve(proxies.size());
+    for (const ColliderProxy* proxy : proxies) found.emplace_back(&proxy->collider);
     return found;
 }
 
