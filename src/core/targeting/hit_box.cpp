@@ -2,7 +2,7 @@
 
 #include "core/targeting/wiring.h"
 
-#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace tt {
@@ -35,15 +35,20 @@ std::vector<Ref<Object>> HitBox::GetOverlapObjects(LayerMask targetLayer) const 
     const std::vector<Ref<Collider>> colliders = GetOverlapColliders(targetLayer);
     std::vector<Ref<Object>> objects;
     objects.reserve(colliders.size());
-    // The handles found so far, sorted, so that a crowd is not compared pair by pair.
-    std::vector<std::uint64_t> seen;
-    seen.reserve(colliders.size());
+    // The handles found so far, in an open-addressed table, so that a crowd is not compared pair by pair. It is kept
+    // from call to call.
+    constexpr std::uint64_t kFree = ~std::uint64_t{0};
+    static std::vector<std::uint64_t> seen;
+    seen.assign(std::bit_ceil(2 * colliders.size() + 1), kFree);
+    const std::size_t last = seen.size() - 1;
     for (const Ref<Collider>& collider : colliders) {
         const Ref<Object> object = collider->AttachedObject();
-        const std::uint64_t key = std::uint64_t{object.GetHandle().slot} << 32 | object.GetHandle().generation;
-        const auto place = std::ranges::lower_bound(seen, key);
-        if (place != seen.end() && *place == key) continue;
-        seen.insert(place, key);
+        const Handle handle = object.GetHandle();
+        const std::uint64_t key = std::uint64_t{handle.slot} << 32 | handle.generation;
+        std::size_t place = (handle.slot * 0x9E3779B9U) & last;
+        while (seen[place] != kFree && seen[place] != key) place = (place + 1) & last;
+        if (seen[place] == key) continue;
+        seen[place] = key;
         objects.push_back(object);
     }
     return objects;
