@@ -12,12 +12,35 @@ void ColliderIndex::Update(ColliderProxy& proxy) {
 
     Remove(proxy);
     const Bounds room = Grown(proxy.bounds, kRoom);
-    leaf = {_trees[proxy.layer.index].CreateProxy(ToBox2d(room), &proxy), proxy.layer, room};
+    const int layer = proxy.layer.index;
+    std::vector<ColliderProxy*>& members = _members[layer];
+    if (members.empty()) _extents[layer] = Bounds::Nothing();
+    _extents[layer].Include(room);
+    leaf = {_trees[layer].CreateProxy(ToBox2d(room), &proxy), proxy.layer, room, static_cast<int>(members.size())};
+    members.push_back(&proxy);
     _usedLayers = _usedLayers | LayerMask::Of(proxy.layer);
 }
 
 void ColliderIndex::Remove(ColliderProxy& proxy) {
-    if (proxy.leaf.id >= 0) _trees[proxy.leaf.layer.index].DestroyProxy(std::exchange(proxy.leaf.id, -1));
+    ColliderProxy::Leaf& leaf = proxy.leaf;
+    if (leaf.id < 0) return;
+    _trees[leaf.layer.index].DestroyProxy(std::exchange(leaf.id, -1));
+    std::vector<ColliderProxy*>& members = _members[leaf.layer.index];
+    members.back()->leaf.member = leaf.member;
+    members[leaf.member] = members.back();
+    members.pop_back();
+    leaf.member = -1;
+}
+
+bool ColliderIndex::IsMostOf(const Bounds& area, int layer) const {
+    // Each collider is cheap to look at, and a walk visits about twice as many nodes as it finds colliders.
+    constexpr std::size_t kFew = 8;
+    constexpr float kShare = 0.25f;
+    if (_members[layer].size() <= kFew) return true;
+    const Bounds& extent = _extents[layer];
+    const Vec2 common = glm::max(glm::min(area.max, extent.max) - glm::max(area.min, extent.min), 0.0f);
+    const Vec2 size = extent.Size();
+    return common.x * common.y >= kShare * size.x * size.y;
 }
 
 }  // namespace tt

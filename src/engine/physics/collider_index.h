@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <vector>
 
 namespace tt {
 
@@ -29,13 +30,26 @@ public:
             }
         };
         for (std::uint32_t left = (layers & _usedLayers).bits; left != 0; left &= left - 1) {
-            const Walk walk{_trees[std::countr_zero(left)], area, visit};
+            const int layer = std::countr_zero(left);
+            if (IsMostOf(area, layer)) {
+                for (const ColliderProxy* proxy : _members[layer]) {
+                    if (proxy->bounds.Overlaps(area)) visit(*proxy);
+                }
+                continue;
+            }
+            const Walk walk{_trees[layer], area, visit};
             walk.tree.Query(&walk, ToBox2d(area));
         }
     }
 
 private:
+    /// Whether the area covers so much of where the layer's colliders have been that a walk of the tree costs more
+    /// than looking at each.
+    bool IsMostOf(const Bounds& area, int layer) const;
+
     std::array<b2DynamicTree, 32> _trees;  ///< By layer.
+    std::array<std::vector<ColliderProxy*>, 32> _members;
+    std::array<Bounds, 32> _extents;  ///< What the rooms of a layer's colliders have spanned since it was last empty.
     LayerMask _usedLayers;
 };
 

@@ -53,6 +53,7 @@ public:
         int id = -1;
         Layer layer;
         Bounds room;
+        int member = -1;  ///< In the list of its layer.
     } leaf;
 
 private:
