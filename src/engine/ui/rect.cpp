@@ -99,7 +99,15 @@ Bounds Rect::Area() const {
     return {-size * pivot, size * (1.0f - pivot)};
 }
 
-void Rect::Place() { PlaceAt(AnchoredPosition()); }
+void Rect::Place() {
+    // PlaceAt(AnchoredPosition()), with the parent's area measured once.
+    if (ViewFillingCanvas(*Owner())) return;
+    const Vec2 local = Owner()->LocalPosition();
+    const Vec2 anchor = AnchorPoint();
+    if (local != _placedAt) _at = local - anchor;
+    _placedAt = anchor + _at;
+    if (local != _placedAt) Owner()->SetLocalPosition(_placedAt);
+}
 
 void Rect::PlaceCorner(Vec2 corner) { PlaceAt(corner - Area().min - AnchorPoint()); }
 
