@@ -47,6 +47,21 @@ TEST_F(Baking, ARigStandsOnItsOriginAsDrawnAndACostumeRestylesIt) {
     EXPECT_NEAR(atlas.Find("figure").LocalBounds().max.x, 2, 0.2f);
 }
 
+TEST_F(Baking, ACropIsExactlyThatPartOfItsGroupOnAPageOfItsOwn) {
+    BakeSheet("land", R"(<g id="hill" data-box="0 0 40 20" data-crop="10 0 20 10">
+        <rect width="40" height="20" fill="#fff"/><rect width="20" height="10" fill="#f00"/>
+        <rect x="20" width="20" height="10" fill="#00f"/></g>)");
+    const Atlas atlas = Atlas::Named("land");
+    const Sprite crop = atlas.Find("hill-crop");
+    EXPECT_NE(crop.TextureAt(100), atlas.Find("hill").TextureAt(100));
+    EXPECT_EQ(crop.LocalBounds().Size(), Vec2(2, 1));
+
+    Spawn("SpriteRenderer: {sprite: land#hill-crop}");
+    const Pixels picture = Screen::Capture();
+    EXPECT_EQ(Seen(picture, {-0.8f, -0.4f}), kRedTexel);
+    EXPECT_EQ(Seen(picture, {0.8f, -0.4f}), kBlueTexel) << "nothing of the white below the crop shows";
+}
+
 TEST_F(Baking, ABrokenSourceIsNamedWithItsFault) {
     const std::string svg = R"(<svg viewBox="0 0 9 9" data-origin="0 0">)";
     const struct {

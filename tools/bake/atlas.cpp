@@ -149,6 +149,17 @@ void AddMenuPictures(const Drawing& drawing, AtlasFile& file) {
     Pack({MakePiece("figure", CutTrimmed(drawing, ids, figureScale), drawing.origin)}, file);
 }
 
+/// The crops share a page of their own, so that a menu which shows only them leaves the sheet's pages packed.
+void AddCrops(const Drawing& drawing, AtlasFile& file) {
+    std::vector<Piece> crops;
+    for (const Group& group : drawing.groups) {
+        if (!group.crop) continue;
+        const std::span ids(&group.id, 1);
+        crops.push_back(MakePiece(group.id + "-crop", CutBox(drawing, ids, *group.crop, group.scale), std::nullopt));
+    }
+    Pack(std::move(crops), file);
+}
+
 }  // namespace
 
 void BakeAtlas(const Path& svg, const Path& styleSheet, const Path& output) {
@@ -159,6 +170,7 @@ void BakeAtlas(const Path& svg, const Path& styleSheet, const Path& output) {
     for (const Group& group : drawing.groups) pieces.push_back(CutGroup(drawing, group));
     Pack(std::move(pieces), file);
     if (drawing.portrait) AddMenuPictures(drawing, file);
+    AddCrops(drawing, file);
     file.Write(output);
 }
 

@@ -76,6 +76,7 @@ Drawing::Drawing(const Path& svg, std::string styleSheet) : _styleSheet(std::mov
                           .scale = ReadPositive(node, "data-scale", scale),
                           .pivot = ReadNumbers<Point>(node, "data-pivot"),
                           .box = ReadBox(node, "data-box"),
+                          .crop = ReadBox(node, "data-crop"),
                           .border = ReadNumbers<std::array<double, 4>>(node, "data-border").value_or(Group{}.border)});
     }
     if (groups.empty()) throw std::runtime_error("there is no top-level <g id=\"...\"> to cut out");

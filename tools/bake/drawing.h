@@ -27,6 +27,7 @@ struct Group {
     double scale = 1;  ///< Texels per pixel of the drawing.
     std::optional<Point> pivot;
     std::optional<Box> box;
+    std::optional<Box> crop;            ///< A part also baked apart, for a menu that shows no more of it.
     std::array<double, 4> border = {};  ///< Left, top, right, bottom.
 
     /// Parts of an enraged form are hidden until the game shows them.
