@@ -103,12 +103,25 @@ void BodyProxy::PushSettings() {
 }
 
 void BodyProxy::PushMass() {
-    // The solid colliders say how the mass is spread, never how much there is.
-    native.ResetMassData();
-    b2MassData mass{};
-    native.GetMassData(&mass);
-    mass.I = mass.mass > 0 ? mass.I * body._mass / mass.mass : body._mass;
-    mass.mass = body._mass;
+    // The solid colliders say how the mass is spread, never how much there is. This is the sum that Box2D would make,
+    // in the same order, with one change: where rounding leaves a shape no inertia about its centre, as a shape far
+    // from the body's origin beside its size does, the body does not turn, where Box2D would stop the program.
+    float area = 0;
+    float inertia = 0;  // About the origin.
+    b2Vec2 centre(0, 0);
+    for (const b2Fixture* fixture = native.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2MassData part{};
+        fixture->GetShape()->ComputeMass(&part, 1);
+        area += part.mass;
+        centre += part.mass * part.center;
+        inertia += part.I;
+    }
+    if (area > 0) centre *= 1 / area;
+    const float aboutCentre = inertia > 0 ? inertia - area * b2Dot(centre, centre) : 0;
+
+    b2MassData mass{.mass = body._mass, .center = centre, .I = body._mass};
+    if (area > 0) mass.I = aboutCentre > 0 ? (aboutCentre + area * b2Dot(centre, centre)) * body._mass / area : 0;
+    if (!(mass.I - mass.mass * b2Dot(mass.center, mass.center) > 0)) mass.I = 0;
     native.SetMassData(&mass);
     _pushedMass = body._mass;
     isMassStale = false;

@@ -92,7 +92,7 @@ void ColliderProxy::UpdateFixtures() {
         for (const b2Shape* shape : shapes.All()) {
             b2FixtureDef definition;
             definition.shape = shape;
-            definition.density = 1;
+            // No density: Box2D's own sum of the mass, at each new shape, can stop the program. BodyProxy sums it.
             definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
             _fixtures.push_back(holder.CreateFixture(&definition));
         }

@@ -86,6 +86,21 @@ TEST_F(PhysicsTest, MassAndVelocitySurviveMirroringAndLosingEveryCollider) {
     EXPECT_NEAR(feet->WorldBounds().Center().x - body->Component::Position().x, -6, 1e-4);
 }
 
+TEST_F(PhysicsTest, ABodyFallsWhereRoundingLeavesItsShapesNoInertiaAboutTheirCentre) {
+    // A slip such as a scale of 99999 puts a shape so far from the body's origin, beside its size, that a float
+    // cannot tell its inertia about the origin from that about its centre.
+    for (const std::string body : {"freezeRotation: true", "freezeRotation: false"}) {
+        for (const std::string far : {"scale: [99999, 1], CapsuleCollider: {size: [2, 1]}",
+                                      "position: [100000, 0], CircleCollider: {radius: .5}"}) {
+            const Ref<Body> faller = Spawn<Body>("{Body: {" + body + "}, children: {Far: {" + far + "}}}");
+            Steps(3);
+            EXPECT_LT(faller->Velocity().y, 0) << body << ", " << far;
+            EXPECT_TRUE(std::isfinite(faller->Owner()->Angles().z)) << body << ", " << far;
+            DestroyNow(faller->Owner());
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AMirroredColliderBlocksOnItsNewSide) {
     Spawn("{layer: Ground, position: [3, -.5], BoxCollider: {}}");
     const Ref<Body> body = Walker({0, 0}, "BoxCollider: {offset: [3, 0]}");
