@@ -35,21 +35,36 @@ void UiSystem::LayOut() {
 }
 
 void UiSystem::BeginFrame() {
-    // A scene that was loaded at the end of the last frame has not been laid out yet.
-    if (Input::PointerPressed()) LayOut();
+    // A scene that was loaded at the end of the last frame, or what the last click opened, has not been laid out yet.
+    if (Input::PointerPressed() || !_waiting.empty()) LayOut();
     ReleaseLostControls();
 
-    for (const auto& [kind, finger] : Input::FingerEvents()) {
-        const auto capture = std::ranges::find(_captures, finger.id, [](const Capture& c) { return c.event.finger; });
-        if (capture == _captures.end()) {
-            if (kind == FingerEvent::Kind::Down) Press(finger);
-        } else if (kind == FingerEvent::Kind::Move) {
-            capture->MoveTo(finger.position);
-        } else {
-            capture->End(kind == FingerEvent::Kind::Up);
-            _captures.erase(capture);
+    std::vector<FingerEvent> events = std::exchange(_waiting, {});
+    events.insert(events.end(), Input::FingerEvents().begin(), Input::FingerEvents().end());
+    for (auto event = events.begin(); event != events.end(); ++event) {
+        if (Serve(*event)) {
+            // What a click opens or closes takes its place during this frame: fingers that let go at the same moment
+            // wait for it, so that a dialog covers them, or a menu that is on its way out no longer takes them.
+            _waiting.assign(std::next(event), events.end());
+            return;
         }
     }
+}
+
+bool UiSystem::Serve(const FingerEvent& fingerEvent) {
+    const auto& [kind, finger] = fingerEvent;
+    const auto capture = std::ranges::find(_captures, finger.id, [](const Capture& c) { return c.event.finger; });
+    if (capture == _captures.end()) {
+        if (kind == FingerEvent::Kind::Down) Press(finger);
+        return false;
+    }
+    if (kind == FingerEvent::Kind::Move) {
+        capture->MoveTo(finger.position);
+        return false;
+    }
+    const bool clicks = capture->End(kind == FingerEvent::Kind::Up);
+    _captures.erase(capture);
+    return clicks;
 }
 
 void UiSystem::Press(const Finger& finger) {
@@ -95,12 +110,13 @@ void UiSystem::Capture::MoveTo(Vec2 position) {
     if (isOver != wasOver) Send(isOver ? PointerEventType::Enter : PointerEventType::Exit);
 }
 
-void UiSystem::Capture::End(bool mayClick) {
+bool UiSystem::Capture::End(bool mayClick) {
     const bool clicks = mayClick && Ui::ControlAt(event.position) == control;
     Send(PointerEventType::Up);
     if (clicks) Send(PointerEventType::Click);
     if (isDragging) Send(PointerEventType::EndDrag);
     if (isOver) Send(PointerEventType::Exit);
+    return clicks;
 }
 
 }  // namespace tt

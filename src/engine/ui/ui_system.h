@@ -30,14 +30,18 @@ private:
 
         void Send(PointerEventType type);
         void MoveTo(Vec2 position);
-        void End(bool mayClick);
+        /// Whether it clicks.
+        bool End(bool mayClick);
     };
 
+    /// Whether it makes a click.
+    bool Serve(const FingerEvent& event);
     void Press(const Finger& finger);
     void ReleaseLostControls();
 
     std::vector<Ref<Canvas>> _canvases;  ///< Oldest first.
     std::vector<Capture> _captures;
+    std::vector<FingerEvent> _waiting;  ///< Of the last frame, after its first click.
 };
 
 }  // namespace tt

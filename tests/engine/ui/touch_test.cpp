@@ -89,6 +89,37 @@ TEST_F(TouchTest, AHeldControlIsReleasedWithoutAClickOnSuspendingOrHiding) {
     EXPECT_EQ(events, "Enter Down Up Exit ");
 }
 
+TEST_F(TouchTest, FingersThatLiftWithAClickWaitForWhatItOpens) {
+    // As a menu's buttons do, this one opens its dialog only later in the frame, by way of an animation.
+    Show(R"(
+Open: {Rect: {size: 200, at: [-300, 0]}, Image: {}, Button: {}}
+Leave: {Rect: {size: 200, at: [300, 0]}, Image: {}, Button: {}}
+Shade: {active: false, Rect: {anchor: Fill}, Image: {color: '00000080'}})");
+    const Ref<Object> shade = Scenes::Find("Open")->Parent()->FindChild("Shade");
+    bool isOpening = false;
+    Find<Button>("Open")->onClick.Add(shade.TryGet(), [&] { isOpening = true; });
+    CountClicks("Leave");
+
+    Down(1, kMiddle - Vec2(300, 0));
+    Down(2, kMiddle + Vec2(300, 0));
+    InputFeed::FingerUp(1, kMiddle - Vec2(300, 0));
+    InputFeed::FingerUp(2, kMiddle + Vec2(300, 0));
+    Frame();
+    ASSERT_TRUE(isOpening);
+    shade->SetActive(true);
+    Frame();
+    EXPECT_EQ(clicks, 0);
+
+    shade->SetActive(false);
+    Down(1, kMiddle - Vec2(300, 0));
+    Down(2, kMiddle + Vec2(300, 0));
+    InputFeed::FingerUp(2, kMiddle + Vec2(300, 0));
+    InputFeed::FingerUp(1, kMiddle - Vec2(300, 0));
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1) << "a click that comes first is served at once";
+}
+
 TEST_F(TouchTest, AButtonMayDestroyItsCanvasWhileTimeStandsStill) {
     Show("Go: {Image: {}, Button: {}, EventTrigger: {}}");
     const Ref<Object> canvas = Scenes::Find("Go")->Root();
