@@ -166,17 +166,22 @@ void DrawBrawl(benchmark::State& state) {
     Screen::Capture();
     std::vector<double> frames;
     std::vector<double> calls;
+    std::vector<double> screensFilled;
+    const double screen = Screen::Width() * Screen::Height();
     for (auto _ : state) {
         frames.push_back(MillisecondsOf([&] {
             brawl.Frame();
             Screen::Capture();
         }));
         calls.push_back(Screen::Stats().drawCalls);
+        screensFilled.push_back(Screen::Stats().pixelsFilled / screen);
     }
     state.counters["p99_ms"] = Percentile(frames, 99);
     state.counters["worst_ms"] = Percentile(frames, 100);
     state.counters["draw_calls"] = Mean(calls);
     state.counters["most_draw_calls"] = Percentile(calls, 100);
+    state.counters["screens_filled"] = Mean(screensFilled);
+    state.counters["most_screens_filled"] = Percentile(screensFilled, 100);
     if (const char* picture = std::getenv("TT_BENCH_PICTURE")) SavePng(Screen::Capture(), picture);
 }
 BENCHMARK(DrawBrawl)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);

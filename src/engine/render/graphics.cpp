@@ -4,6 +4,7 @@
 #include "engine/render/render_texture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tt {
 namespace {
@@ -19,6 +20,37 @@ bool IsHidden(const Bounds& area, std::span<const View> later) {
         x = cover->pixels.max.x;
     }
     return true;
+}
+
+/// The area of a triangle within `clip`, after cutting it along each side of the rectangle in turn.
+double AreaWithin(Vec2 a, Vec2 b, Vec2 c, const Bounds& clip) {
+    constexpr int kMostCorners = 7;
+    std::array<Vec2, kMostCorners + 2> corners{a, b, c};
+    std::array<Vec2, kMostCorners + 2> cut{};
+    int count = 3;
+    for (int side = 0; side < 4 && count > 0; ++side) {
+        const int axis = side % 2;
+        const float edge = side < 2 ? clip.min[axis] : clip.max[axis];
+        const float sign = side < 2 ? 1.0f : -1.0f;
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            const float fromDepth = sign * (from[axis] - edge);
+            const float toDepth = sign * (to[axis] - edge);
+            if (fromDepth >= 0) cut[kept++] = from;
+            if ((fromDepth < 0) != (toDepth < 0)) cut[kept++] = glm::mix(from, to, fromDepth / (fromDepth - toDepth));
+        }
+        corners = cut;
+        count = kept;
+    }
+    double twiceArea = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % count];
+        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twiceArea) / 2;
 }
 
 }  // namespace
@@ -165,6 +197,13 @@ void Graphics::Submit(TexelRect clip, const Texture* drawnInto) {
         _device->Draw(image, _list.Vertices(batch), _list.Indices(batch), clip);
         ++_stats.drawCalls;
         _stats.triangles += static_cast<int>(batch.indexCount / 3);
+        const Bounds area{{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}};
+        const std::span<const Vertex> vertices = _list.Vertices(batch);
+        const std::span<const int> indices = _list.Indices(batch);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            _stats.pixelsFilled += AreaWithin(vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                                              vertices[indices[i + 2]].position, area);
+        }
     }
 }
 

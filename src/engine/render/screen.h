@@ -11,6 +11,7 @@ namespace tt {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    double pixelsFilled = 0;        ///< The screen area of every triangle drawn, within its clip: what the fill costs.
     std::size_t atlasBytes = 0;     ///< Video memory that atlas pages hold now.
     std::int64_t atlasUnpacks = 0;  ///< Atlas pages unpacked in this run so far.
 };
