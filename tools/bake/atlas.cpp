@@ -53,7 +53,10 @@ Piece CutGroup(const Drawing& drawing, const Group& group) {
     piece.entry.right = static_cast<float>(group.border[2]);
     piece.entry.bottom = static_cast<float>(group.border[3]);
     if (drawing.flashes) piece.silhouette = Silhouette(piece.pixels);
-    if (!drawing.origin) piece.entry.cover = Cover(piece.pixels);
+    if (!drawing.origin) {
+        piece.entry.cover = Cover(piece.pixels);
+        piece.entry.opaque = Opaque(piece.pixels);
+    }
     return piece;
 }
 

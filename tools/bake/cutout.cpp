@@ -1,5 +1,7 @@
 #include "cutout.h"
 
+#include "engine/render/atlas_file.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -134,6 +136,73 @@ std::vector<TexelRect> Cover(const Pixels& pixels) {
     }
     if (covered > whole * kWorthwhileShare) columns.clear();
     return columns;
+}
+
+std::vector<TexelRect> Opaque(const Pixels& pixels) {
+    constexpr int kBlock = 1 << (AtlasFile::kLevels - 1);  // A texel of the smallest size.
+    constexpr int kColumns = 16;
+    constexpr int kSmallestBlocks = 8 * 8;
+    constexpr int kSmallestArea = 128 * 128;
+
+    if (pixels.width * pixels.height < kSmallestArea) return {};
+    // Which texels of the smallest size are wholly opaque. Beyond the edges the page repeats the edge texels.
+    const int wide = (pixels.width + kBlock - 1) / kBlock;
+    const int high = (pixels.height + kBlock - 1) / kBlock;
+    std::vector<char> solid(static_cast<std::size_t>(wide) * high, 1);
+    for (int y = 0; y < high * kBlock; ++y) {
+        for (int x = 0; x < wide * kBlock; ++x) {
+            if (pixels.At(std::min(x, pixels.width - 1), std::min(y, pixels.height - 1)).a < 255) {
+                solid[(y / kBlock) * wide + x / kBlock] = 0;
+            }
+        }
+    }
+    // Filtering reads one texel around the point it samples, so only blocks with solid neighbours are safe.
+    const auto isSolid = [&](int x, int y) {
+        return solid[std::clamp(y, 0, high - 1) * wide + std::clamp(x, 0, wide - 1)] != 0;
+    };
+    const auto isSafe = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!isSolid(x + dx, y + dy)) return false;
+            }
+        }
+        return true;
+    };
+
+    // In each column, the longest run of rows that are safe all across; neighbours with the same run join.
+    std::vector<TexelRect> blocks;
+    for (int column = 0; column < kColumns; ++column) {
+        const int left = wide * column / kColumns;
+        const int right = wide * (column + 1) / kColumns;
+        if (right <= left) continue;
+        int bestFrom = 0, bestLength = 0, length = 0;
+        for (int y = 0; y < high; ++y) {
+            bool isRowSafe = true;
+            for (int x = left; x < right && isRowSafe; ++x) isRowSafe = isSafe(x, y);
+            length = isRowSafe ? length + 1 : 0;
+            if (length > bestLength) {
+                bestLength = length;
+                bestFrom = y - length + 1;
+            }
+        }
+        if (bestLength == 0) continue;
+        TexelRect block{left, bestFrom, right - left, bestLength};
+        if (!blocks.empty()) {
+            TexelRect& last = blocks.back();
+            if (last.x + last.width == left && last.y == block.y && last.height == block.height) {
+                last.width += block.width;
+                continue;
+            }
+        }
+        blocks.push_back(block);
+    }
+    std::erase_if(blocks, [](const TexelRect& block) { return block.width * block.height < kSmallestBlocks; });
+    for (TexelRect& block : blocks) {
+        const int right = std::min((block.x + block.width) * kBlock, pixels.width);
+        const int bottom = std::min((block.y + block.height) * kBlock, pixels.height);
+        block = {block.x * kBlock, block.y * kBlock, right - block.x * kBlock, bottom - block.y * kBlock};
+    }
+    return blocks;
 }
 
 }  // namespace tt::bake

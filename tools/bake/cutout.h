@@ -19,5 +19,8 @@ Cutout CutTrimmed(const Drawing& drawing, std::span<const std::string> ids, doub
 Pixels Silhouette(const Pixels& pixels);
 /// Columns that cover all that is visible, or none when they would save too little to pay for their triangles.
 std::vector<TexelRect> Cover(const Pixels& pixels);
+/// A few blocks where the picture is wholly opaque at every size of its page, as far as filtering reaches, so that
+/// nothing behind them needs drawing. None for a small picture.
+std::vector<TexelRect> Opaque(const Pixels& pixels);
 
 }  // namespace tt::bake

@@ -8,7 +8,7 @@
 namespace tt {
 namespace {
 
-constexpr const char* kSignature = "atlas-1";
+constexpr const char* kSignature = "atlas-2";
 constexpr int kCompressionLevel = 15;
 constexpr int kLongestSide = 8192;
 constexpr std::size_t kLongestList = 4096;
@@ -79,6 +79,7 @@ AtlasFile AtlasFile::Read(const std::filesystem::path& path) {
         in >> entry.name >> entry.page >> entry.area >> entry.silhouette >> entry.width >> entry.height >>
             entry.pivotX >> entry.pivotY >> entry.left >> entry.top >> entry.right >> entry.bottom;
         for (TexelRect& column : ReadLength(in, entry.cover)) in >> column;
+        for (TexelRect& block : ReadLength(in, entry.opaque)) in >> block;
         if (entry.area.width > 0 && (entry.page < 0 || entry.page >= std::ssize(file.pages))) throw Damaged(path);
     }
     if (!in || in.get() != '\n') throw Damaged(path);
@@ -130,6 +131,8 @@ void AtlasFile::Write(const std::filesystem::path& path) const {
         }
         out << ' ' << entry.cover.size();
         for (const TexelRect& column : entry.cover) out << column;
+        out << ' ' << entry.opaque.size();
+        for (const TexelRect& block : entry.opaque) out << block;
         out << '\n';
     }
     out << _packedPages;

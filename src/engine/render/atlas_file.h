@@ -31,6 +31,9 @@ struct AtlasFile {
         /// Columns within `area` that hold everything visible. Drawing only these spares a sparse backdrop's empty
         /// sky. None means the whole area.
         std::vector<TexelRect> cover;
+        /// Blocks within `area` that are wholly opaque at every size, also where filtering reaches past their edges.
+        /// What a drawing puts behind them is hidden.
+        std::vector<TexelRect> opaque;
     };
 
     float pixelsPerUnit = 100;

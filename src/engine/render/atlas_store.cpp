@@ -49,10 +49,12 @@ SpriteData Describe(const AtlasFile::Entry& entry, AtlasData& atlas) {
     sprite.uv = UvOf({entry.area.x, entry.area.y}, texels, pageSize);
     sprite.hasSilhouette = entry.silhouette.width > 0;
     sprite.silhouetteUv = UvOf({entry.silhouette.x, entry.silhouette.y}, texels / 2.0f, pageSize);
-    for (const TexelRect& column : entry.cover) {
-        const Vec2 low(column.x, entry.area.height - column.y - column.height);
-        sprite.cover.push_back({low / texels, (low + Vec2(column.width, column.height)) / texels});
-    }
+    const auto share = [&](const TexelRect& rect) {
+        const Vec2 low(rect.x, entry.area.height - rect.y - rect.height);
+        return Bounds{low / texels, (low + Vec2(rect.width, rect.height)) / texels};
+    };
+    for (const TexelRect& column : entry.cover) sprite.cover.push_back(share(column));
+    for (const TexelRect& block : entry.opaque) sprite.opaque.push_back(share(block));
     for (int level = 0; level < AtlasFile::kLevels; ++level) {
         sprite.textures[level] = &atlas.textures[entry.page * AtlasFile::kLevels + level];
     }

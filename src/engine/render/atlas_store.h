@@ -46,7 +46,8 @@ struct SpriteData {
     Bounds uv;
     Bounds silhouetteUv;
     bool hasSilhouette = false;
-    std::vector<Bounds> cover;  ///< In shares of the sprite, from its bottom left.
+    std::vector<Bounds> cover;   ///< In shares of the sprite, from its bottom left.
+    std::vector<Bounds> opaque;  ///< Likewise.
     std::array<PageTexture*, AtlasFile::kLevels> textures{};
 };
 

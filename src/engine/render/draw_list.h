@@ -72,8 +72,11 @@ public:
 
     /// A convex polygon, such as a quad, with its corners in order around it.
     void AddPolygon(Texture* texture, std::span<const Vertex> corners);
-    /// The rectangle `area` of the space `pose`. `uv.min` belongs to `area.min`.
-    void AddRectangle(Texture* texture, const Affine2& pose, const Bounds& area, const Bounds& uv, Texel color);
+    /// The rectangle `area` of the space `pose`. `uv.min` belongs to `area.min`. The parts `opaque` of `area` are
+    /// wholly opaque in the texture: unless it is turned or its colour lets light through, Regroup leaves out what lies
+    /// behind them.
+    void AddRectangle(Texture* texture, const Affine2& pose, const Bounds& area, const Bounds& uv, Texel color,
+                      std::span<const Bounds> opaque = {});
 
     const Affine2& ToPixels() const { return _toPixels; }
     /// Has a texture loaded as if it were drawn, at no draw call.
@@ -88,8 +91,9 @@ public:
     /// Whether something already drawn uses it, so that Regroup may join a shape of it to theirs.
     bool Uses(const Texture* texture) const { return std::ranges::find(_used, texture) != _used.end(); }
 
-    /// Moves each shape into an earlier batch of its texture, where nothing drawn in between overlaps it.
-    /// The picture stays the same. Nothing may be added afterwards.
+    /// Cuts upright rectangles down to what no later opaque part paints over, and moves each shape into an earlier
+    /// batch of its texture, where nothing drawn in between overlaps it. The picture stays the same. Nothing may be
+    /// added afterwards.
     void Regroup();
 
     std::span<const Batch> Batches() const { return _batches; }
@@ -105,10 +109,24 @@ private:
     struct Shape {
         Batch range;
         int indexOfFirstVertex = 0;
+        bool isUpright = false;      ///< An upright rectangle in pixels, whose first and third vertices are opposite.
+        std::size_t firstPiece = 0;  ///< What is left of it after CutHidden, in `_pieces`.
+        std::size_t pieceCount = 0;
+        bool isCut = false;
+    };
+
+    /// Part of a shape that hides what lies behind it, in pixels.
+    struct Cover {
+        std::size_t shape;
+        Bounds area;
     };
 
     /// Adds the vertices, accounts for the indices that will follow, and returns the index of the first vertex.
     int Append(Texture* texture, std::span<const Vertex> vertices, std::size_t indexCount);
+    /// Finds what is left of each upright rectangle behind the covers in front of it.
+    void CutHidden();
+    /// Writes a shape, or what is left of it, to the spare buffers, with its indices shifted by `shift`.
+    void CopyShape(const Shape& shape, int shift);
 
     Affine2 _toPixels;
     Bounds _visible;
@@ -118,6 +136,9 @@ private:
     std::vector<Shape> _shapes;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<Cover> _covers;  ///< In the order of their shapes.
+    std::vector<Bounds> _pieces;
+    std::vector<Bounds> _spareBounds;
     std::vector<Vertex> _spareVertices;  ///< Regroup builds into these two, and swaps them in.
     std::vector<int> _spareIndices;
 };

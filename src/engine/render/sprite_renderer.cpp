@@ -3,6 +3,8 @@
 #include "engine/content/register.h"
 #include "engine/render/atlas_store.h"
 
+#include <array>
+
 namespace tt {
 
 TT_REGISTER(SpriteRenderer)
@@ -11,6 +13,8 @@ namespace {
 
 /// Tiles too small to make out are stretched instead, so that a bad size cannot flood the draw list.
 constexpr float kMostTilesInView = 256;
+/// Opaque blocks of a sprite beyond these are drawn but hide nothing.
+constexpr std::size_t kMostOpaque = 16;
 
 /// `share` runs from (0, 0) at the bottom left of `whole` to (1, 1).
 Bounds PartOf(const Bounds& whole, const Bounds& share) {
@@ -40,7 +44,17 @@ struct Painter {
 
     void PaintWhole(const Bounds& area, const Bounds& share) const {
         const Bounds uv = PartOf(sprite.uv, share);
-        list.AddRectangle(texture, pose, area, uv, Premultiplied(color, additive));
+        // The draw list decides from the colour, the pose and the tint whether these hide what lies behind.
+        std::array<Bounds, kMostOpaque> opaque;
+        std::size_t opaqueCount = 0;
+        for (const Bounds& block : std::span(sprite.opaque).first(std::min(sprite.opaque.size(), kMostOpaque))) {
+            const Bounds part{glm::max(block.min, share.min), glm::min(block.max, share.max)};
+            if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
+            opaque[opaqueCount++] =
+                PartOf(area, {(part.min - share.min) / share.Size(), (part.max - share.min) / share.Size()});
+        }
+        list.AddRectangle(texture, pose, area, uv, Premultiplied(color, additive),
+                          std::span(opaque).first(opaqueCount));
         if (list.flash <= 0) return;
         // Without a silhouette, the nearest thing to white is the sprite's own light on top of itself.
         const Color wash = kWhite.WithAlpha(color.a * Clamp01(list.flash));

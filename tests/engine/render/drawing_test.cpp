@@ -188,6 +188,29 @@ TEST_F(Drawing, ASparseSpriteLosesNothingToItsCover) {
     for (std::size_t i = 0; i < whole.texels.size(); ++i) ASSERT_THAT(covered.texels[i], LooksLike(whole.texels[i]));
 }
 
+TEST_F(Drawing, WhatAnOpaqueSpriteHidesIsNotFilledAndTheLookStaysAtEverySize) {
+    const Ref<Object> back = Spawn("{scale: 30, SpriteRenderer: {sprite: shapes#red}}");
+    const Ref<Object> hill = Spawn("{scale: 0.25, SpriteRenderer: {sprite: shapes#hill, order: 1}}");
+    const double screen = Screen::Width() * Screen::Height();
+    for (const float size : {2.0f, 3.5f, 5.0f, 12.0f}) {
+        camera->size = size;
+        hill->SetLocalAngle(0.0001f);  // A turned sprite hides nothing.
+        const Pixels whole = Screen::Capture();
+        hill->SetLocalAngle(0);
+        const Pixels cut = Screen::Capture();
+        const double filled = Screen::Stats().pixelsFilled;
+        back->SetActive(false);
+        Screen::Capture();
+        const double hillAlone = Screen::Stats().pixelsFilled;
+        back->SetActive(true);
+
+        EXPECT_LT(filled - hillAlone, screen - hillAlone / 4) << "at size " << size;
+        for (std::size_t i = 0; i < whole.texels.size(); ++i) {
+            ASSERT_THAT(cut.texels[i], LooksLike(whole.texels[i])) << "at size " << size << ", texel " << i;
+        }
+    }
+}
+
 TEST_F(Drawing, ShiftedViewportsSplitTheScreenAndLayersChooseWhatEachSees) {
     const Ref<Camera> left =
         Spawn<Camera>("Camera: {size: 5, depth: 1, viewport: [-0.5, 0, 1, 1], background: 0000FF}");
