@@ -167,6 +167,7 @@ void DrawBrawl(benchmark::State& state) {
     std::vector<double> frames;
     std::vector<double> calls;
     std::vector<double> screensFilled;
+    std::vector<double> triangles;
     const double screen = Screen::Width() * Screen::Height();
     for (auto _ : state) {
         frames.push_back(MillisecondsOf([&] {
@@ -175,12 +176,14 @@ void DrawBrawl(benchmark::State& state) {
         }));
         calls.push_back(Screen::Stats().drawCalls);
         screensFilled.push_back(Screen::Stats().pixelsFilled / screen);
+        triangles.push_back(Screen::Stats().triangles);
     }
     state.counters["p99_ms"] = Percentile(frames, 99);
     state.counters["worst_ms"] = Percentile(frames, 100);
     state.counters["draw_calls"] = Mean(calls);
     state.counters["most_draw_calls"] = Percentile(calls, 100);
     state.counters["screens_filled"] = Mean(screensFilled);
+    state.counters["triangles"] = Mean(triangles);
     state.counters["most_screens_filled"] = Percentile(screensFilled, 100);
     if (const char* picture = std::getenv("TT_BENCH_PICTURE")) SavePng(Screen::Capture(), picture);
 }

@@ -31,6 +31,16 @@ struct Group {
 constexpr float kLeastCut = 64 * 64;
 /// What is left of a rectangle is cut no further once it is in this many pieces.
 constexpr std::size_t kMostPieces = 64;
+/// Covers whose edges are this close in pixels are level with each other.
+constexpr float kLevel = 0.01f;
+/// A cut must hide this many pixels for each piece that it adds, as each costs the device more than filling them.
+constexpr float kLeastHiddenByPiece = 1024;
+
+float AreaOf(std::span<const Bounds> pieces) {
+    float area = 0;
+    for (const Bounds& piece : pieces) area += piece.Size().x * piece.Size().y;
+    return area;
+}
 
 Bounds AreaOf(std::span<const Vertex> vertices) {
     Bounds area = Bounds::Nothing();
@@ -106,7 +116,22 @@ void DrawList::AddRectangle(Texture* texture, const Affine2& pose, const Bounds&
         Bounds cover = Bounds::Nothing();
         for (const Vec2& corner : {part.min, part.max}) cover.Include(_toPixels.Point(pose.Point(corner)));
         cover = {glm::max(cover.min, whole.min), glm::min(cover.max, whole.max)};
-        if (cover.min.x < cover.max.x && cover.min.y < cover.max.y) _covers.push_back({_shapes.size() - 1, cover});
+        if (cover.min.x >= cover.max.x || cover.min.y >= cover.max.y) continue;
+        // The columns and tiles of one sprite join into a single wider cover, which cuts far fewer pieces. It keeps
+        // the earlier of the two shapes, and so hides neither.
+        const std::size_t index = _shapes.size() - 1;
+        if (!_covers.empty() && index - _covers.back().lastShape <= 1) {
+            Cover& last = _covers.back();
+            const bool isLevel =
+                std::abs(last.area.min.y - cover.min.y) < kLevel && std::abs(last.area.max.y - cover.max.y) < kLevel;
+            if (isLevel && cover.min.x <= last.area.max.x && cover.max.x >= last.area.min.x) {
+                last.area = {{std::min(last.area.min.x, cover.min.x), std::max(last.area.min.y, cover.min.y)},
+                             {std::max(last.area.max.x, cover.max.x), std::min(last.area.max.y, cover.max.y)}};
+                last.lastShape = index;
+                continue;
+            }
+        }
+        _covers.push_back({index, index, cover});
     }
 }
 
@@ -131,9 +156,11 @@ void DrawList::CutHidden() {
             const Bounds& hole = _covers[c].area;
             if (!OverlapsInside(whole, hole)) continue;
             _spareBounds.clear();
-            for (std::size_t piece = shape.firstPiece; piece < _pieces.size(); ++piece) {
-                Subtract(_pieces[piece], hole, _spareBounds);
-            }
+            const std::span<const Bounds> pieces = std::span(_pieces).subspan(shape.firstPiece);
+            for (const Bounds& piece : pieces) Subtract(piece, hole, _spareBounds);
+            const float hidden = AreaOf(pieces) - AreaOf(_spareBounds);
+            const float added = static_cast<float>(_spareBounds.size()) - static_cast<float>(pieces.size());
+            if (!_spareBounds.empty() && hidden < kLeastHiddenByPiece * std::max(added, 1.0f)) continue;
             _pieces.resize(shape.firstPiece);
             _pieces.insert(_pieces.end(), _spareBounds.begin(), _spareBounds.end());
             shape.isCut = true;

@@ -115,9 +115,10 @@ private:
         bool isCut = false;
     };
 
-    /// Part of a shape that hides what lies behind it, in pixels.
+    /// Parts of neighbouring shapes that hide what lies behind them, in pixels.
     struct Cover {
-        std::size_t shape;
+        std::size_t shape;      ///< The first of them.
+        std::size_t lastShape;  ///< The last.
         Bounds area;
     };
 

@@ -64,10 +64,11 @@ TEST_F(DrawListCut, AQuadBehindAnOpaqueBandShowsOnlyWhatIsLeft) {
 
 TEST_F(DrawListCut, AHoleLeavesPiecesThatTileTheRestWithTheirOwnTextureCoordinates) {
     // Mirrored in y, as the world is on its way to the screen.
-    const Affine2 mirrored{{1, 0}, {0, -1}, {0, 100}};
-    list.AddRectangle(&back, mirrored, kSquare, {{0, 1}, {1, 0}}, kOpaque);
-    const Bounds hole{{20, 30}, {60, 50}};
-    list.AddRectangle(&front, {}, kSquare, kAllOfIt, kOpaque, std::span(&hole, 1));
+    const Bounds large{{0, 0}, {1000, 1000}};
+    const Affine2 mirrored{{1, 0}, {0, -1}, {0, 1000}};
+    list.AddRectangle(&back, mirrored, large, {{0, 1}, {1, 0}}, kOpaque);
+    const Bounds hole{{200, 300}, {600, 500}};
+    list.AddRectangle(&front, {}, large, kAllOfIt, kOpaque, std::span(&hole, 1));
     list.Regroup();
 
     const std::vector<Quad> pieces = Drawn(back);
@@ -81,11 +82,19 @@ TEST_F(DrawListCut, AHoleLeavesPiecesThatTileTheRestWithTheirOwnTextureCoordinat
         EXPECT_FALSE(overlap(piece.area, hole)) << testing::PrintToString(piece);
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(piece.area, pieces[j].area)) << i << " and " << j;
         for (int axis : {0, 1}) {
-            EXPECT_NEAR(piece.uv.min[axis] * 100, piece.area.min[axis], 1e-4) << testing::PrintToString(piece);
-            EXPECT_NEAR(piece.uv.max[axis] * 100, piece.area.max[axis], 1e-4) << testing::PrintToString(piece);
+            EXPECT_NEAR(piece.uv.min[axis] * 1000, piece.area.min[axis], 1e-3) << testing::PrintToString(piece);
+            EXPECT_NEAR(piece.uv.max[axis] * 1000, piece.area.max[axis], 1e-3) << testing::PrintToString(piece);
         }
     }
-    EXPECT_FLOAT_EQ(area, 100 * 100 - 40 * 20);
+    EXPECT_FLOAT_EQ(area, 1000 * 1000 - 400 * 200);
+}
+
+TEST_F(DrawListCut, ACutThatHidesTooLittleForItsPiecesIsNotMade) {
+    list.AddRectangle(&back, {}, kSquare, kAllOfIt, kOpaque);
+    const Bounds speck{{40, 40}, {60, 60}};
+    list.AddRectangle(&front, {}, kSquare, kAllOfIt, kOpaque, std::span(&speck, 1));
+    list.Regroup();
+    EXPECT_THAT(Drawn(back), ElementsAre(Quad{kSquare, kAllOfIt}));
 }
 
 TEST_F(DrawListCut, OnlyAnUprightOpaqueShapeInFrontHides) {

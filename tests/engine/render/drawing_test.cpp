@@ -20,7 +20,9 @@ constexpr const char* kShapes = R"(
   <rect width="30" height="30" fill="#f00"/><rect x="10" y="10" width="10" height="10" fill="#0f0"/></g>
 <g id="disc"><circle cx="100" cy="100" r="40" fill="#fff"/></g>
 <g id="ink"><circle cx="100" cy="100" r="20" fill="#000"/></g>
-<g id="hill" data-box="0 0 400 400"><path d="M0 400L400 0V400Z" fill="#0f0"/></g>)";
+<g id="hill" data-box="0 0 400 400"><path d="M0 400L400 0V400Z" fill="#0f0"/></g>
+<g id="slab" data-box="0 0 400 400">
+  <rect y="100" width="400" height="52" fill="#0f0" fill-opacity="0.5"/><rect y="152" width="400" height="248" fill="#0f0"/></g>)";
 
 class Drawing : public PictureTest {
 protected:
@@ -189,25 +191,34 @@ TEST_F(Drawing, ASparseSpriteLosesNothingToItsCover) {
 }
 
 TEST_F(Drawing, WhatAnOpaqueSpriteHidesIsNotFilledAndTheLookStaysAtEverySize) {
-    const Ref<Object> back = Spawn("{scale: 30, SpriteRenderer: {sprite: shapes#red}}");
-    const Ref<Object> hill = Spawn("{scale: 0.25, SpriteRenderer: {sprite: shapes#hill, order: 1}}");
-    const double screen = Screen::Width() * Screen::Height();
-    for (const float size : {2.0f, 3.5f, 5.0f, 12.0f}) {
+    Screen::Resize(800, 400);
+    const Ref<Object> back = Spawn("{scale: 5, SpriteRenderer: {sprite: shapes#red}}");
+    const Ref<Object> slab = Spawn("{scale: 0.25, SpriteRenderer: {sprite: shapes#slab, order: 1}}");
+    const auto fill = [] {
+        Screen::Capture();
+        return Screen::Stats().pixelsFilled;
+    };
+    const auto differ = [](Texel a, Texel b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 3;
+    };
+    for (const float size : {2.0f, 5.0f, 12.0f, 18.0f}) {
         camera->size = size;
-        hill->SetLocalAngle(0.0001f);  // A turned sprite hides nothing.
+        slab->SetLocalAngle(0.0001f);  // A turned sprite hides nothing.
         const Pixels whole = Screen::Capture();
-        hill->SetLocalAngle(0);
+        slab->SetLocalAngle(0);
         const Pixels cut = Screen::Capture();
         const double filled = Screen::Stats().pixelsFilled;
         back->SetActive(false);
-        Screen::Capture();
-        const double hillAlone = Screen::Stats().pixelsFilled;
+        const double slabAlone = fill();
         back->SetActive(true);
+        slab->SetActive(false);
+        const double backAlone = fill();
+        slab->SetActive(true);
 
-        EXPECT_LT(filled - hillAlone, screen - hillAlone / 4) << "at size " << size;
-        for (std::size_t i = 0; i < whole.texels.size(); ++i) {
-            ASSERT_THAT(cut.texels[i], LooksLike(whole.texels[i])) << "at size " << size << ", texel " << i;
-        }
+        EXPECT_LT(filled, backAlone * 0.6 + slabAlone) << "at size " << size;
+        int different = 0;
+        for (std::size_t i = 0; i < whole.texels.size(); ++i) different += differ(cut.texels[i], whole.texels[i]);
+        EXPECT_EQ(different, 0) << "at size " << size;
     }
 }
 
