@@ -6,6 +6,7 @@
 #include "characters/units/foes.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "core/brings_on.h"
 #include "data/definitions/stage_data.h"
 #include "data/state/runtime_data.h"
 #include "engine/render/atlas_preloader.h"
@@ -16,11 +17,9 @@
 #include "stage/level_y_limiter.h"
 #include "stage/objectives/lose_objective.h"
 #include "stage/objectives/win_objective.h"
-#include "stage/pickups/item_spawner.h"
 #include "stage/section_base.h"
 #include "stage/spawning/spawn_point_in_arena.h"
 #include "stage/spawning/spawner_controller.h"
-#include "stage/spawning/spawner_from_unit.h"
 #include "stage/spawning/unit_setup.h"
 #include "stage/spawning/unit_spawner.h"
 
@@ -33,6 +32,8 @@ constexpr float kHighestCameraHeight = 17;
 constexpr float kTopWallHeight = 25;
 /// How far the camera sees past the right wall, where the way on lies.
 constexpr float kViewPastRightWall = 6;
+/// How many times their size in their templates a leading unit and what is brought on may be drawn at.
+constexpr float kSwell = 1.5f;
 
 void MakeHero(Ref<Object> fighter) {
     fighter->SetLayer(Layer::Named("Player"));
@@ -105,35 +106,42 @@ void StageGenerator::OnStart() {
 Routine StageGenerator::PreloadWhatMayTurnUp() {
     co_await EndOfFrame();
     if (!_preloader) co_return;
-    std::vector<Ref<Object>> units;
+    // Each with how far its parts may swell: those of the units that a section is about do in their bigger moves, and
+    // what units and props bring on does as it hatches, pops up or flies apart.
+    std::vector<std::pair<Ref<Object>, float>> due;
+    const auto addAll = [&](const auto& templates, float growth) {
+        for (const Ref<Object>& unit : templates) due.emplace_back(unit, growth);
+    };
     for (int i = 0; i < std::ssize(sections); ++i) {
         const SectionData& data = *stageData->sections[i];
-        std::ranges::copy(data.unitToDefeat, std::back_inserter(units));
-        std::ranges::copy(data.unitToProtect, std::back_inserter(units));
-        for (const PresetUnit& preset : data.presetUnits) units.push_back(preset.unit);
+        addAll(data.unitToDefeat, kSwell);
+        addAll(data.unitToProtect, kSwell);
+        for (const PresetUnit& preset : data.presetUnits) due.emplace_back(preset.unit, kSwell);
         if (const Ref<SpawnerController> director = sections[i]->Get<SpawnerController>()) {
-            std::ranges::copy(director->UnitsInPools(), std::back_inserter(units));
+            addAll(director->UnitsInPools(), 1.0f);
         }
     }
     // What is switched off in the stage stays so, such as the looks of other arenas and other nests, but for the
-    // wrecks of props, which show up as their pickups.
+    // sections after the first, which open later, and for the wrecks of props, which show up as their pickups.
     _preloader->AddDrawnBy(*Owner(), Inactive::Skip);
-    std::vector<Ref<Object>> offspring;  // broods and pickups
-    for (const Ref<ItemSpawner>& spawner : _stage->GetAllInChildren<ItemSpawner>(Inactive::Include)) {
-        std::ranges::copy(spawner->Items(), std::back_inserter(offspring));
+    for (const Ref<Object>& section : sections) _preloader->AddDrawnBy(*section, Inactive::Skip);
+    std::vector<Ref<Object>> broughtOn;
+    for (const Ref<BringsOn>& bringer : _stage->GetAllInChildren<BringsOn>(Inactive::Include)) {
+        bringer->AddBroughtOn(broughtOn);
     }
-    for (const Ref<Object>& unit : units) {
-        if (!unit) continue;
-        _preloader->AddDrawnBy(*unit);
-        for (const Ref<Spawner_FromUnit>& nest : unit->GetAllInChildren<Spawner_FromUnit>(Inactive::Include)) {
-            offspring.push_back(nest->Brood());
+    addAll(broughtOn, kSwell);
+    // What is brought on may bring on more, as the effect of a skill that hatches chicks.
+    std::vector<const Object*> done;
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        const auto [prefab, growth] = due[i];
+        if (!prefab || std::ranges::count(done, prefab.TryGet())) continue;
+        done.push_back(prefab.TryGet());
+        _preloader->AddDrawnBy(*prefab, Inactive::Include, growth);
+        broughtOn.clear();
+        for (const Ref<BringsOn>& bringer : prefab->GetAllInChildren<BringsOn>(Inactive::Include)) {
+            bringer->AddBroughtOn(broughtOn);
         }
-        for (const Ref<ItemSpawner>& spawner : unit->GetAllInChildren<ItemSpawner>(Inactive::Include)) {
-            std::ranges::copy(spawner->Items(), std::back_inserter(offspring));
-        }
-    }
-    for (const Ref<Object>& child : offspring) {
-        if (child) _preloader->AddDrawnBy(*child);
+        addAll(broughtOn, kSwell);
     }
 }
 

@@ -175,5 +175,20 @@ TEST_F(LevelTest, EveryKindOfEnemyIsUnpackedBehindTheCurtainBeforeTheFight) {
     EXPECT_EQ(Screen::Stats().atlasUnpacks, unpacked);
 }
 
+// No unit carries the chicks that the pterosaur's swarm hatches: its skill brings them on.
+TEST_F(LevelTest, WhatTheSkillsOfABossBringOnIsUnpackedBehindTheCurtainToo) {
+    QuickMatch([this] { Frame(); }).Play("campaigns/titan/stage_8", kHero);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->isGameReady; }, 5));
+    Screen::Capture();
+    const std::int64_t unpacked = Screen::Stats().atlasUnpacks;
+
+    Instantiate(Content::Load<Object>("effects/pooled/pterosaur/swarm_chick"), Hero()->Position() + Vec3(3, 2, 0));
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        Screen::Capture();
+    }
+    EXPECT_EQ(Screen::Stats().atlasUnpacks, unpacked);
+}
+
 }  // namespace
 }  // namespace tt

@@ -13,21 +13,23 @@ namespace tt {
 
 namespace {
 
-float StretchOf(const Renderer& renderer) { return Affine2::Of(renderer.Owner()->ToWorld()).Stretch(); }
+float StretchOf(const Renderer& renderer, float growth) {
+    return Affine2::Of(renderer.Owner()->ToWorld()).Stretch() * growth;
+}
 
 }  // namespace
 
 TT_REGISTER(AtlasPreloader)
 
-void AtlasPreloader::AddDrawnBy(const Object& prefab, Inactive inactive) {
+void AtlasPreloader::AddDrawnBy(const Object& prefab, Inactive inactive, float growth) {
     for (const Ref<SpriteRenderer>& renderer : prefab.GetAllInChildren<SpriteRenderer>(inactive)) {
-        Add(renderer->sprite, StretchOf(*renderer));
+        Add(renderer->sprite, StretchOf(*renderer, growth));
     }
     for (const Ref<ParticleEmitter>& emitter : prefab.GetAllInChildren<ParticleEmitter>(inactive)) {
-        for (const Sprite& sprite : emitter->sprites) Add(sprite, StretchOf(*emitter));
+        for (const Sprite& sprite : emitter->sprites) Add(sprite, StretchOf(*emitter, growth));
     }
     for (const Ref<Ribbon>& ribbon : prefab.GetAllInChildren<Ribbon>(inactive)) {
-        Add(ribbon->sprite, StretchOf(*ribbon));
+        Add(ribbon->sprite, StretchOf(*ribbon, growth));
     }
 }
 

@@ -17,8 +17,9 @@ public:
 
     /// Also keeps ready what the sprites, particles and trails of a template or object draw from, at the size that
     /// the main camera would draw them at now and the smaller ones, so that they can come into view, grow or shrink
-    /// without a pause to unpack them.
-    void AddDrawnBy(const Object& prefab, Inactive inactive = Inactive::Include);
+    /// without a pause to unpack them. With a `growth` above 1, also the sizes that they take when they swell up to
+    /// that many times their size in `prefab`, as a part does in a clip.
+    void AddDrawnBy(const Object& prefab, Inactive inactive = Inactive::Include, float growth = 1);
 
     Bounds WorldBounds() const override { return {}; }
     bool IsOverlay() const override { return true; }
@@ -27,7 +28,7 @@ public:
 private:
     struct Drawn {
         Sprite sprite;
-        float stretch;  ///< Of its renderer, in the units of the world.
+        float stretch;  ///< Of its renderer, in the units of the world, times the growth.
     };
 
     void Add(const Sprite& sprite, float stretch);

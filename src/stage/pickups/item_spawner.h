@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brings_on.h"
 #include "engine/core.h"
 
 #include <vector>
@@ -7,10 +8,12 @@
 namespace tt {
 
 /// Turns itself into one item, a while after a clip or a wired event has named it.
-class ItemSpawner : public Component {
+class ItemSpawner : public Component, public BringsOn {
 public:
     void RegisterItem(int index);
-    const std::vector<Ref<Object>>& Items() const { return _items; }
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override {
+        templates.insert(templates.end(), _items.begin(), _items.end());
+    }
 
     void Check(Problems& problems) const override;
 

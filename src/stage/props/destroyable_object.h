@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brings_on.h"
 #include "engine/core.h"
 #include "stage/props/prop_shake.h"
 
@@ -10,8 +11,9 @@ class UnitBase;
 struct Hit;
 
 /// A prop that shudders and throws a spark when it is hit, and plays its visual's destruction when it dies.
-class DestroyableObject : public Component {
+class DestroyableObject : public Component, public BringsOn {
 public:
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override { templates.push_back(_hittedVfx); }
     /// Shakes it as a hit of that amount would.
     void ShakeVisual(float shakeValue);
     /// Plays a pooled effect at a random angle.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brings_on.h"
 #include "engine/core.h"
 #include "engine/render/sprite.h"
 #include "stage/props/prop_shake.h"
@@ -15,8 +16,11 @@ struct Hit;
 
 /// One segment of a wall or a tower. Bosses wreck it fast and mobs slowly; its fall brings down the segments of the
 /// same kind above it.
-class DestroyableWall : public Component {
+class DestroyableWall : public Component, public BringsOn {
 public:
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override {
+        templates.insert(templates.end(), {_prefabWallDestroyFx, _hittedVfx});
+    }
     float PercentHealth() const;
 
     void Check(Problems& problems) const override;

@@ -20,6 +20,10 @@ struct PhaseData {
 class PhasedDestroyableObject : public DestroyableObject {
 public:
     void InitiatePhase();
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override {
+        DestroyableObject::AddBroughtOn(templates);
+        templates.push_back(_phaseChangeVfx);
+    }
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brings_on.h"
 #include "engine/core.h"
 
 #include <vector>
@@ -9,9 +10,11 @@ namespace tt {
 class CharacterMainController;
 
 /// Lets a fighter release a brood while it lives. The brood dies with it.
-class Spawner_FromUnit : public Component {
+class Spawner_FromUnit : public Component, public BringsOn {
 public:
-    Ref<Object> Brood() const { return _unitToSpawnPrefabs; }
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override {
+        templates.insert(templates.end(), {_unitToSpawnPrefabs, _fxSpawn});
+    }
 
 protected:
     void OnCreate() override;

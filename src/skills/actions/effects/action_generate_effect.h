@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brings_on.h"
 #include "skills/actions/action.h"
 #include "skills/pooled_effects.h"
 
@@ -9,8 +10,9 @@
 namespace tt {
 
 /// Takes an effect from the pool at each of its positions. The kinds below it then arm or launch what it made.
-class Action_GenerateEffect : public Action {
+class Action_GenerateEffect : public Action, public BringsOn {
 public:
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override { templates.push_back(_effectPrefab); }
     void Execute() override;
     void Check(Problems& problems) const override;
 

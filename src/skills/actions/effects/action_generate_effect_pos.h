@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brings_on.h"
 #include "skills/actions/action.h"
 #include "skills/hand_over.h"
 #include "skills/pooled_effects.h"
@@ -7,8 +8,9 @@
 namespace tt {
 
 /// Takes one effect from the pool, at an offset in world units from a point.
-class Action_GenerateEffectPos : public Action {
+class Action_GenerateEffectPos : public Action, public BringsOn {
 public:
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override { templates.push_back(effectPrefab); }
     void Execute() override;
     void Check(Problems& problems) const override;
 

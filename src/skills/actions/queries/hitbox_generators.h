@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/brings_on.h"
 #include "skills/actions/queries/action_hitbox.h"
 #include "skills/pooled_effects.h"
 
 namespace tt {
 
 /// Puts an effect on every collider in the area whose object has one of the listed tags.
-class Action_Hitbox_GenerateEffect : public Action_Hitbox {
+class Action_Hitbox_GenerateEffect : public Action_Hitbox, public BringsOn {
 public:
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override { templates.push_back(spawnEffect); }
     void Execute() override;
     void Check(Problems& problems) const override;
 
@@ -38,8 +40,9 @@ protected:
 };
 
 /// Puts one effect on whatever is in the area, a living unit if there is one.
-class Action_Hitbox_GenerateEffectPos : public Action_Hitbox {
+class Action_Hitbox_GenerateEffectPos : public Action_Hitbox, public BringsOn {
 public:
+    void AddBroughtOn(std::vector<Ref<Object>>& templates) const override { templates.push_back(effectPrefab); }
     void Execute() override;
     void Check(Problems& problems) const override;
 
