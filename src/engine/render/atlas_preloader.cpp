@@ -1,5 +1,7 @@
 #include "engine/render/atlas_preloader.h"
 
+#include "engine/animation/clip_driver.h"
+#include "engine/animation/words.h"
 #include "engine/content/register.h"
 #include "engine/render/atlas_store.h"
 #include "engine/render/particle_emitter.h"
@@ -13,8 +15,25 @@ namespace tt {
 
 namespace {
 
-float StretchOf(const Renderer& renderer, float growth) {
-    return Affine2::Of(renderer.Owner()->ToWorld()).Stretch() * growth;
+float StretchOf(const Component& component, float growth) {
+    return Affine2::Of(component.Owner()->ToWorld()).Stretch() * growth;
+}
+
+/// The component that a track keys sprites of, or null when it keys something else or finds nothing.
+const Component* SpriteTarget(const ClipDriver& driver, const Track& track) {
+    Ref<Object> object = driver.Owner();
+    for (const std::string_view name : Pieces(track.object, '/')) {
+        if (!(object = object->FindDescendant(name))) return nullptr;
+    }
+    const TypeInfo* type = track.component.empty() ? nullptr : TypeInfo::Find(track.component);
+    if (!track.component.empty() && !type) return nullptr;
+    for (const Component* component : object->ComponentView()) {
+        if (type && !component->Reflect().IsA(*type)) continue;
+        if (const Field* field = component->Reflect().FindField(track.property)) {
+            return field->type->id == typeid(Sprite) ? component : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -30,6 +49,18 @@ void AtlasPreloader::AddDrawnBy(const Object& prefab, Inactive inactive, float g
     }
     for (const Ref<Ribbon>& ribbon : prefab.GetAllInChildren<Ribbon>(inactive)) {
         Add(ribbon->sprite, StretchOf(*ribbon, growth));
+    }
+    // A clip may swap in a sprite that no template names, as a switch does when it turns on.
+    for (const Ref<ClipDriver>& driver : prefab.GetAllInChildren<ClipDriver>(inactive)) {
+        for (const Clip* clip : driver->UsedClips()) {
+            for (const Track& track : clip->tracks) {
+                const Component* target = SpriteTarget(*driver, track);
+                if (!target) continue;
+                for (const Timeline::Point& key : track.As(ValueTypeOf<Sprite>()).points) {
+                    Add(*static_cast<const Sprite*>(key.value.get()), StretchOf(*target, growth));
+                }
+            }
+        }
     }
 }
 

@@ -335,6 +335,23 @@ TEST_F(Drawing, APreloadedTemplateIsReadyAtTheSizeSeenAndSmallerOnes) {
     EXPECT_EQ(Screen::Stats().atlasUnpacks, 3);
 }
 
+TEST_F(Drawing, APreloadedTemplateIsReadyWithTheSpritesThatItsClipsSwapIn) {
+    BakeSheet("others", kShapes, "");
+    AddContent("test/lamp", R"(
+ClipPlayer: {play: lit, clips: {lit: {Bulb.sprite: others#red}}}
+children: {Bulb: {scale: 2, SpriteRenderer: {sprite: shapes#white}}})");
+    const Ref<Object> lamp = Content::Load<Object>("test/lamp");
+    Spawn<AtlasPreloader>("AtlasPreloader: {}")->AddDrawnBy(*lamp);
+    camera->size = 10;
+    Screen::Capture();
+    const std::int64_t preloaded = Screen::Stats().atlasUnpacks;
+
+    Instantiate(lamp);
+    Frame();
+    EXPECT_EQ(Seen({0, 0}), kRedTexel);
+    EXPECT_EQ(Screen::Stats().atlasUnpacks, preloaded);
+}
+
 TEST_F(Drawing, AMisspeltNameGetsTheNearestValidOne) {
     Spawn("SpriteRenderer: {sprite: shapes#panle, sortingLayer: Efects}");
     EXPECT_FALSE(Sprite::Named("shaeps#red"));
