@@ -19,12 +19,31 @@ float StretchOf(const Component& component, float growth) {
     return Affine2::Of(component.Owner()->ToWorld()).Stretch() * growth;
 }
 
-/// The component that a track keys sprites of, or null when it keys something else or finds nothing.
-const Component* SpriteTarget(const ClipDriver& driver, const Track& track) {
+/// The object that a track drives, or null.
+Ref<Object> TargetOf(const ClipDriver& driver, const Track& track) {
     Ref<Object> object = driver.Owner();
     for (const std::string_view name : Pieces(track.object, '/')) {
-        if (!(object = object->FindDescendant(name))) return nullptr;
+        if (!(object = object->FindDescendant(name))) return {};
     }
+    return object;
+}
+
+/// How many times its size a track swells its object to at most; 1 for a track that does not scale it up.
+float SwellOf(const Track& track) {
+    const bool isPair = track.property == "scale";
+    if (!track.component.empty() || (!isPair && track.property != "scaleX" && track.property != "scaleY")) return 1;
+    float most = 1;
+    const Timeline& keys = track.As(isPair ? ValueTypeOf<Vec2>() : ValueTypeOf<float>());
+    for (const Timeline::Point& key : keys.points) {
+        for (int i = 0; i < keys.width; ++i) most = std::max(most, std::abs(key.numbers[i]));
+    }
+    return most;
+}
+
+/// The component that a track keys sprites of, or null when it keys something else or finds nothing.
+const Component* SpriteTarget(const ClipDriver& driver, const Track& track) {
+    const Ref<Object> object = TargetOf(driver, track);
+    if (!object) return nullptr;
     const TypeInfo* type = track.component.empty() ? nullptr : TypeInfo::Find(track.component);
     if (!track.component.empty() && !type) return nullptr;
     for (const Component* component : object->ComponentView()) {
@@ -50,10 +69,17 @@ void AtlasPreloader::AddDrawnBy(const Object& prefab, Inactive inactive, float g
     for (const Ref<Ribbon>& ribbon : prefab.GetAllInChildren<Ribbon>(inactive)) {
         Add(ribbon->sprite, StretchOf(*ribbon, growth));
     }
-    // A clip may swap in a sprite that no template names, as a switch does when it turns on.
+    // A clip may swap in a sprite that no template names, as a switch does when it turns on, or swell a part.
     for (const Ref<ClipDriver>& driver : prefab.GetAllInChildren<ClipDriver>(inactive)) {
         for (const Clip* clip : driver->UsedClips()) {
             for (const Track& track : clip->tracks) {
+                if (const float swell = SwellOf(track); swell > 1) {
+                    if (const Ref<Object> part = TargetOf(*driver, track)) {
+                        for (const Ref<SpriteRenderer>& renderer : part->GetAllInChildren<SpriteRenderer>(inactive)) {
+                            Add(renderer->sprite, StretchOf(*renderer, growth * swell));
+                        }
+                    }
+                }
                 const Component* target = SpriteTarget(*driver, track);
                 if (!target) continue;
                 for (const Timeline::Point& key : track.As(ValueTypeOf<Sprite>()).points) {

@@ -17,8 +17,9 @@ public:
 
     /// Also keeps ready what the sprites, particles and trails of a template or object draw from, and the sprites that
     /// its clips swap in, at the size that the main camera would draw them at now and the smaller ones, so that they
-    /// can come into view, grow or shrink without a pause to unpack them. With a `growth` above 1, also the sizes that
-    /// they take when they swell up to that many times their size in `prefab`, as a part does in a clip.
+    /// can come into view, grow or shrink without a pause to unpack them; likewise at the sizes that its clips scale
+    /// its parts up to. With a `growth` above 1, also the sizes that they take when they swell up to that many times
+    /// their size in `prefab`, as a part does in a clip.
     void AddDrawnBy(const Object& prefab, Inactive inactive = Inactive::Include, float growth = 1);
 
     Bounds WorldBounds() const override { return {}; }

@@ -352,6 +352,22 @@ children: {Bulb: {scale: 2, SpriteRenderer: {sprite: shapes#white}}})");
     EXPECT_EQ(Screen::Stats().atlasUnpacks, preloaded);
 }
 
+TEST_F(Drawing, APreloadedTemplateIsReadyAtTheSizesThatItsClipsSwellItTo) {
+    AddContent("test/lamp", R"(
+ClipPlayer: {play: pop, clips: {pop: {Bulb.scale: {0: 1 1, .05: -2.5 2.5 hold}}}}
+children: {Bulb: {SpriteRenderer: {sprite: shapes#white}}})");
+    const Ref<Object> lamp = Content::Load<Object>("test/lamp");
+    Spawn<AtlasPreloader>("AtlasPreloader: {}")->AddDrawnBy(*lamp);
+    camera->size = 40;
+    Screen::Capture();
+    const std::int64_t preloaded = Screen::Stats().atlasUnpacks;
+
+    Instantiate(lamp);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(Seen({2, 0}), kWhiteTexel);
+    EXPECT_EQ(Screen::Stats().atlasUnpacks, preloaded);
+}
+
 TEST_F(Drawing, AMisspeltNameGetsTheNearestValidOne) {
     Spawn("SpriteRenderer: {sprite: shapes#panle, sortingLayer: Efects}");
     EXPECT_FALSE(Sprite::Named("shaeps#red"));
