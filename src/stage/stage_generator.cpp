@@ -112,6 +112,14 @@ Routine StageGenerator::PreloadWhatMayTurnUp() {
     const auto addAll = [&](const auto& templates, float growth) {
         for (const Ref<Object>& unit : templates) due.emplace_back(unit, growth);
     };
+    std::vector<Ref<Object>> broughtOn;
+    const auto addBroughtOnBy = [&](const Object& object) {
+        broughtOn.clear();
+        for (const Ref<BringsOn>& bringer : object.GetAllInChildren<BringsOn>(Inactive::Include)) {
+            bringer->AddBroughtOn(broughtOn);
+        }
+        addAll(broughtOn, kSwell);
+    };
     for (int i = 0; i < std::ssize(sections); ++i) {
         const SectionData& data = *stageData->sections[i];
         addAll(data.unitToDefeat, kSwell);
@@ -125,11 +133,7 @@ Routine StageGenerator::PreloadWhatMayTurnUp() {
     // sections after the first, which open later, and for the wrecks of props, which show up as their pickups.
     _preloader->AddDrawnBy(*Owner(), Inactive::Skip);
     for (const Ref<Object>& section : sections) _preloader->AddDrawnBy(*section, Inactive::Skip);
-    std::vector<Ref<Object>> broughtOn;
-    for (const Ref<BringsOn>& bringer : _stage->GetAllInChildren<BringsOn>(Inactive::Include)) {
-        bringer->AddBroughtOn(broughtOn);
-    }
-    addAll(broughtOn, kSwell);
+    addBroughtOnBy(*_stage);
     // What is brought on may bring on more, as the effect of a skill that hatches chicks.
     std::vector<const Object*> done;
     for (std::size_t i = 0; i < due.size(); ++i) {
@@ -137,11 +141,7 @@ Routine StageGenerator::PreloadWhatMayTurnUp() {
         if (!prefab || std::ranges::count(done, prefab.TryGet())) continue;
         done.push_back(prefab.TryGet());
         _preloader->AddDrawnBy(*prefab, Inactive::Include, growth);
-        broughtOn.clear();
-        for (const Ref<BringsOn>& bringer : prefab->GetAllInChildren<BringsOn>(Inactive::Include)) {
-            bringer->AddBroughtOn(broughtOn);
-        }
-        addAll(broughtOn, kSwell);
+        addBroughtOnBy(*prefab);
     }
 }
 
