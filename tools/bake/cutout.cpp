@@ -117,24 +117,54 @@ Pixels Silhouette(const Pixels& pixels) {
 std::vector<TexelRect> Cover(const Pixels& pixels) {
     constexpr int kColumns = 12;
     constexpr int kSmallestArea = 300 * 300;
+    // A hollow picture, such as a ring, is often drawn larger than it is, so it is cut from a smaller size on.
+    constexpr int kSmallestHollowArea = 128 * 128;
     constexpr int kReach = 4;  // How far filtering spreads a texel at the smallest level.
     constexpr double kWorthwhileShare = 0.85;
+    // A clear gap across a column splits it only when it is at least this share of the picture's height: each piece
+    // costs the device two more triangles.
+    constexpr int kLeastGapShare = 8;
 
     const int whole = pixels.width * pixels.height;
-    if (whole < kSmallestArea) return {};
+    if (whole < kSmallestHollowArea) return {};
+    bool isHollow = false;
     std::vector<TexelRect> columns;
     int covered = 0;
+    std::vector<char> isRowSeen(pixels.height);
     for (int column = 0; column < kColumns; ++column) {
         const int left = pixels.width * column / kColumns;
         const int right = pixels.width * (column + 1) / kColumns;
         const int from = std::max(0, left - kReach);
-        const TexelRect visible =
-            Visible(pixels, {from, 0, std::min(pixels.width, right + kReach) - from, pixels.height}, kReach);
-        if (visible.height == 0) continue;
-        columns.push_back({left, visible.y, right - left, visible.height});
-        covered += (right - left) * visible.height;
+        const int to = std::min(pixels.width, right + kReach);
+        // The rows that filtering may carry something visible into.
+        std::ranges::fill(isRowSeen, 0);
+        for (int y = 0; y < pixels.height; ++y) {
+            bool isSeen = false;
+            for (int x = from; x < to && !isSeen; ++x) isSeen = pixels.At(x, y).a != 0;
+            if (!isSeen) continue;
+            for (int near = std::max(0, y - kReach); near <= std::min(pixels.height - 1, y + kReach); ++near) {
+                isRowSeen[near] = 1;
+            }
+        }
+        const int leastGap = std::max(pixels.height / kLeastGapShare, 2 * kReach);
+        for (int y = 0; y < pixels.height;) {
+            if (!isRowSeen[y]) {
+                ++y;
+                continue;
+            }
+            // A run of seen rows, with the gaps too short to be worth a piece of their own.
+            int end = y;
+            for (int gap = 0, row = y; row < pixels.height && gap < leastGap; ++row) {
+                gap = isRowSeen[row] ? 0 : gap + 1;
+                if (isRowSeen[row]) end = row + 1;
+            }
+            isHollow = isHollow || (!columns.empty() && columns.back().x == left);
+            columns.push_back({left, y, right - left, end - y});
+            covered += (right - left) * (end - y);
+            y = end;
+        }
     }
-    if (covered > whole * kWorthwhileShare) columns.clear();
+    if (covered > whole * kWorthwhileShare || (whole < kSmallestArea && !isHollow)) columns.clear();
     return columns;
 }
 

@@ -17,7 +17,8 @@ Cutout CutTrimmed(const Drawing& drawing, std::span<const std::string> ids, doub
 
 /// The shape in plain white at half size.
 Pixels Silhouette(const Pixels& pixels);
-/// Columns that cover all that is visible, or none when they would save too little to pay for their triangles.
+/// Columns that cover all that is visible, each split where a wide clear gap runs across it, as through the middle of
+/// a ring, or none when they would save too little to pay for their triangles.
 std::vector<TexelRect> Cover(const Pixels& pixels);
 /// A few blocks where the picture is wholly opaque at every size of its page, as far as filtering reaches, so that
 /// nothing behind them needs drawing. None for a small picture.

@@ -37,6 +37,11 @@ struct Affine2 {
     float Stretch() const { return std::sqrt(std::max(dot(x, x), dot(y, y))); }
 };
 
+/// The part `share` of `whole`, where shares run from (0, 0) at its bottom left to (1, 1).
+inline Bounds PartOf(const Bounds& whole, const Bounds& share) {
+    return {glm::mix(whole.min, whole.max, share.min), glm::mix(whole.min, whole.max, share.max)};
+}
+
 /// A colour as vertices carry it. An additive one adds its light and hides nothing.
 inline Texel Premultiplied(Color color, bool additive = false) {
     const float alpha = Clamp01(color.a) * 255;

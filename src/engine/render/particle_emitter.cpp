@@ -125,8 +125,16 @@ void ParticleEmitter::Draw(DrawList& list) {
         const float scale = particle.size * (sizeOverLife.IsEmpty() ? 1 : sizeOverLife.Evaluate(life)) / natural;
         const Vec2 right = DirectionOf(particle.angle + (faceVelocity ? AngleOf(particle.velocity) : 0)) * scale;
         const Vec2 drift(sway == 0 ? 0 : sway * std::sin(particle.swayPhase + particle.age * kSwayRadiansPerSecond), 0);
-        list.AddRectangle(texture, space * Affine2{right, {-right.y, right.x}, particle.position + drift}, data->bounds,
-                          data->uv, Premultiplied(color * colorOverLife.Evaluate(life), additive));
+        const Affine2 pose = space * Affine2{right, {-right.y, right.x}, particle.position + drift};
+        const Texel tint = Premultiplied(color * colorOverLife.Evaluate(life), additive);
+        // Columns of a turned sprite could leave cracks between them.
+        if (data->cover.empty() || pose.x.y != 0 || pose.y.x != 0) {
+            list.AddRectangle(texture, pose, data->bounds, data->uv, tint);
+            continue;
+        }
+        for (const Bounds& column : data->cover) {
+            list.AddRectangle(texture, pose, PartOf(data->bounds, column), PartOf(data->uv, column), tint);
+        }
     }
 }
 

@@ -16,11 +16,6 @@ constexpr float kMostTilesInView = 256;
 /// Opaque blocks of a sprite beyond these are drawn but hide nothing.
 constexpr std::size_t kMostOpaque = 16;
 
-/// `share` runs from (0, 0) at the bottom left of `whole` to (1, 1).
-Bounds PartOf(const Bounds& whole, const Bounds& share) {
-    return {glm::mix(whole.min, whole.max, share.min), glm::mix(whole.min, whole.max, share.max)};
-}
-
 /// Draws rectangles of one sprite with one pose and colour.
 struct Painter {
     DrawList& list;

@@ -21,6 +21,7 @@ constexpr const char* kShapes = R"(
 <g id="disc"><circle cx="100" cy="100" r="40" fill="#fff"/></g>
 <g id="ink"><circle cx="100" cy="100" r="20" fill="#000"/></g>
 <g id="hill" data-box="0 0 400 400"><path d="M0 400L400 0V400Z" fill="#0f0"/></g>
+<g id="ring" data-box="0 0 200 200"><circle cx="100" cy="100" r="88" fill="none" stroke="#fff" stroke-width="16"/></g>
 <g id="slab" data-box="0 0 400 400">
   <rect y="100" width="400" height="52" fill="#0f0" fill-opacity="0.5"/><rect y="152" width="400" height="248" fill="#0f0"/></g>)";
 
@@ -188,6 +189,33 @@ TEST_F(Drawing, ASparseSpriteLosesNothingToItsCover) {
     const Pixels whole = Screen::Capture();
     EXPECT_EQ(Screen::Stats().triangles, 2);
     for (std::size_t i = 0; i < whole.texels.size(); ++i) ASSERT_THAT(covered.texels[i], LooksLike(whole.texels[i]));
+}
+
+TEST_F(Drawing, ARingIsFilledAroundItsHollowMiddleBySpriteAndParticle) {
+    const struct {
+        const char* upright;
+        const char* turned;  ///< Drawn whole.
+    } cases[] = {
+        {"{SpriteRenderer: {sprite: shapes#ring}}", "{angle: 0.0001, SpriteRenderer: {sprite: shapes#ring}}"},
+        {"ParticleEmitter: {sprites: shapes#ring, burst: 1, rate: 0, speed: 0, lifetime: 100, size: 8}",
+         "ParticleEmitter: {sprites: shapes#ring, burst: 1, rate: 0, speed: 0, lifetime: 100, size: 8, "
+         "angle: [0.0001, 0.0001]}"},
+    };
+    for (const auto& [upright, turned] : cases) {
+        Ref<Object> ring = Spawn(upright);
+        Frame();
+        const Pixels cut = Screen::Capture();
+        const double cutFill = Screen::Stats().pixelsFilled;
+        DestroyNow(ring);
+        ring = Spawn(turned);
+        Frame();
+        const Pixels whole = Screen::Capture();
+        EXPECT_LT(cutFill, 0.75 * Screen::Stats().pixelsFilled) << upright;
+        for (std::size_t i = 0; i < whole.texels.size(); ++i) {
+            ASSERT_THAT(cut.texels[i], LooksLike(whole.texels[i])) << upright;
+        }
+        DestroyNow(ring);
+    }
 }
 
 TEST_F(Drawing, WhatAnOpaqueSpriteHidesIsNotFilledAndTheLookStaysAtEverySize) {
