@@ -25,11 +25,14 @@ void Measure(const Object& object) {
     ForEachEnabled<Widget>(object, [](Widget& widget) { widget.Measure(); });
 }
 
-void Arrange(const Object& object) {
-    ForEachEnabled<Rect>(object, [](Rect& rect) { rect.Place(); });
+/// Parents first. What lies below an object changes neither its size nor its parent's, so each rectangle is measured
+/// once for all of its children, instead of once for each child and again for each of theirs.
+void Arrange(const Object& object, const Bounds& parentArea) {
+    ForEachEnabled<Rect>(object, [&](Rect& rect) { rect.PlaceIn(parentArea); });
     ForEachEnabled<Widget>(object, [](Widget& widget) { widget.Arrange(); });
+    const Bounds area = AreaOf(object, parentArea);
     for (const Object* child : object.ChildView()) {
-        if (child->IsActiveSelf()) Arrange(*child);
+        if (child->IsActiveSelf()) Arrange(*child, area);
     }
 }
 
@@ -77,7 +80,8 @@ void Canvas::FitToView() {
 void Canvas::LayOut() {
     if (FillsAView()) FitToView();
     Measure(*Owner());
-    Arrange(*Owner());
+    const Ref<Object> parent = Owner()->Parent();
+    Arrange(*Owner(), parent ? AreaOf(*parent) : Bounds{});
 }
 
 // Its graphics may lie anywhere outside its rectangle, so they are culled one by one instead.

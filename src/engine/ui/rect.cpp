@@ -68,6 +68,12 @@ Bounds AreaOf(const Object& object) {
     return object.Parent() ? AreaOf(*object.Parent()) : Bounds{};
 }
 
+Bounds AreaOf(const Object& object, const Bounds& parentArea) {
+    if (const Ref<Rect> rect = object.Get<Rect>()) return rect->AreaIn(parentArea);
+    if (const Canvas* canvas = ViewFillingCanvas(object)) return Bounds::Around({}, canvas->ViewSize());
+    return parentArea;
+}
+
 Vec2 Rect::AnchoredPosition() const {
     const Vec2 local = Owner()->LocalPosition();
     return local == _placedAt || ViewFillingCanvas(*Owner()) ? _at : local - AnchorPoint();
@@ -88,22 +94,30 @@ void Rect::SetAnchor(Anchor anchor) {
     PlaceWithChildren();
 }
 
-Vec2 Rect::Size() const {
+Vec2 Rect::Size() const { return SizeIn(StretchingArea()); }
+
+Vec2 Rect::SizeIn(const Bounds& parentArea) const {
     if (const Canvas* canvas = ViewFillingCanvas(*Owner())) return canvas->ViewSize();
-    return _anchor.min == _anchor.max ? _size : _size + ParentArea().Size() * (_anchor.max - _anchor.min);
+    return _anchor.min == _anchor.max ? _size : _size + parentArea.Size() * (_anchor.max - _anchor.min);
 }
 
-Bounds Rect::Area() const {
-    const Vec2 size = Size();
+Bounds Rect::Area() const { return AreaIn(StretchingArea()); }
+
+Bounds Rect::AreaIn(const Bounds& parentArea) const {
+    const Vec2 size = SizeIn(parentArea);
     const Vec2 pivot = ViewFillingCanvas(*Owner()) ? Vec2(0.5f) : Pivot();
     return {-size * pivot, size * (1.0f - pivot)};
 }
 
 void Rect::Place() {
+    if (!ViewFillingCanvas(*Owner())) PlaceIn(ParentArea());
+}
+
+void Rect::PlaceIn(const Bounds& parentArea) {
     // PlaceAt(AnchoredPosition()), with the parent's area measured once.
     if (ViewFillingCanvas(*Owner())) return;
     const Vec2 local = Owner()->LocalPosition();
-    const Vec2 anchor = AnchorPoint();
+    const Vec2 anchor = AnchorPointIn(parentArea);
     if (local != _placedAt) _at = local - anchor;
     _placedAt = anchor + _at;
     if (local != _placedAt) Owner()->SetLocalPosition(_placedAt);
@@ -116,9 +130,10 @@ Bounds Rect::ParentArea() const {
     return parent ? AreaOf(*parent) : Bounds{};
 }
 
-Vec2 Rect::AnchorPoint() const {
-    const Bounds parent = ParentArea();
-    return parent.min + parent.Size() * (_anchor.min + (_anchor.max - _anchor.min) * Pivot());
+Bounds Rect::StretchingArea() const { return _anchor.min == _anchor.max ? Bounds{} : ParentArea(); }
+
+Vec2 Rect::AnchorPointIn(const Bounds& parentArea) const {
+    return parentArea.min + parentArea.Size() * (_anchor.min + (_anchor.max - _anchor.min) * Pivot());
 }
 
 void Rect::PlaceAt(Vec2 position) {

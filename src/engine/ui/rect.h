@@ -40,10 +40,15 @@ public:
 
     /// The rectangle in the object's own space.
     Bounds Area() const;
+    /// The same, for a parent whose rectangle is `parentArea`.
+    Bounds AreaIn(const Bounds& parentArea) const;
     bool IgnoresLayout() const { return _ignoreLayout; }
 
-    /// Brings the object's position up to date. The canvas does so in every frame.
+    /// Brings the object's position up to date.
     void Place();
+    /// The same, for a parent whose rectangle is `parentArea`. The canvas does so in every frame, measuring each
+    /// rectangle once for all of its children.
+    void PlaceIn(const Bounds& parentArea);
     /// Moves the bottom left corner to a point in the parent's space.
     void PlaceCorner(Vec2 corner);
 
@@ -52,7 +57,11 @@ protected:
 
 private:
     Bounds ParentArea() const;
-    Vec2 AnchorPoint() const;
+    /// What the size depends on of the parent's rectangle: all of it, or nothing when the anchor spans nothing.
+    Bounds StretchingArea() const;
+    Vec2 SizeIn(const Bounds& parentArea) const;
+    Vec2 AnchorPoint() const { return AnchorPointIn(ParentArea()); }
+    Vec2 AnchorPointIn(const Bounds& parentArea) const;
     void PlaceAt(Vec2 position);
     void PlaceWithChildren();
 
@@ -68,5 +77,7 @@ private:
 
 /// An object's rectangle in its own space. One without a Rect has that of its parent.
 Bounds AreaOf(const Object& object);
+/// The same, when the parent's rectangle is already measured.
+Bounds AreaOf(const Object& object, const Bounds& parentArea);
 
 }  // namespace tt

@@ -33,6 +33,8 @@ void Slider::Arrange() {
     if (_fill) _fill->fillAmount = Fraction();
     if (!_handle) return;
     Anchor anchor = _handle->GetAnchor();
+    // A handle that stays is placed with the rest of the canvas.
+    if (anchor.min.x == Fraction() && anchor.max.x == Fraction()) return;
     anchor.min.x = anchor.max.x = Fraction();
     _handle->SetAnchor(anchor);
 }
