@@ -30,6 +30,22 @@ TT_REGISTER(AnimationTakeEvent)
 void AnimationTakeEvent::OnCreate() {
     mainControll = GetInParent<CharacterMainController>();
     anim = Get<Animator>();
+    if (anim) {
+        const auto find = [this](std::string_view name) { return anim->FindParameter(name); };
+        _parameters = {.fit = find("Fit"),
+                       .isHurt = find("IsHurt"),
+                       .attackSpeed = find("AttackSpeed"),
+                       .joyStickIndex = find("JoyStickIndex"),
+                       .ySpeed = find("ySpeed"),
+                       .onGround = find("OnGround"),
+                       .onWall = find("OnWall"),
+                       .isBlocking = find("IsBlocking"),
+                       .isStunned = find("IsStunned"),
+                       .xSpeed = find("xSpeed"),
+                       .isMove = find("IsMove"),
+                       .isFastTurning = find("IsFastTurning"),
+                       .facingRight = find("FacingRight")};
+    }
     _animationEvent = Get<AnimationEvent>();
     // The revive offer plays a copy of the visual that belongs to no fighter.
     SetEnabled(static_cast<bool>(mainControll));
@@ -170,25 +186,25 @@ void AnimationTakeEvent::EndKnockdown() {
 void AnimationTakeEvent::OnFrame() {
     const CharacterMainController& fighter = *mainControll;
     const bool usesFit = fighter.unitFitness && fighter.unitFitness->IsUsingFitLevel();
-    anim->SetFloat("Fit", usesFit ? fighter.unitFitness->CurrentFitLevel() : 1);
+    anim->SetFloat(_parameters.fit, usesFit ? fighter.unitFitness->CurrentFitLevel() : 1);
     ShowStun();
-    anim->SetBool("IsHurt", fighter.unitBase->isHitted);
+    anim->SetBool(_parameters.isHurt, fighter.unitBase->isHitted);
     if (isKnockedDown) AdvanceKnockdown();
     if (!isAnimationMoveSetFromOutsideVelocity && !fighter.isSimulated) ShowMovement();
 
-    anim->SetFloat("AttackSpeed", fighter.charBase->CurrentAttackSpeed());
-    anim->SetInt("JoyStickIndex", fighter.joyStickIndex);
-    anim->SetFloat("ySpeed", fighter.rb->Velocity().y);
+    anim->SetFloat(_parameters.attackSpeed, fighter.charBase->CurrentAttackSpeed());
+    anim->SetInt(_parameters.joyStickIndex, fighter.joyStickIndex);
+    anim->SetFloat(_parameters.ySpeed, fighter.rb->Velocity().y);
     const bool onGround = fighter.CekStatusCanUse(SkillType::OnGround);
-    anim->SetBool("OnGround", onGround);
-    anim->SetBool("OnWall", fighter.CekStatusCanUse(SkillType::CanOnWall));
-    anim->SetBool("IsBlocking", fighter.unitBase->isBlocking);
+    anim->SetBool(_parameters.onGround, onGround);
+    anim->SetBool(_parameters.onWall, fighter.CekStatusCanUse(SkillType::CanOnWall));
+    anim->SetBool(_parameters.isBlocking, fighter.unitBase->isBlocking);
     jumpFlag = !onGround;
 }
 
 void AnimationTakeEvent::ShowStun() {
     const bool isStunned = mainControll->unitBase->isStatusStun;
-    anim->SetBool("IsStunned", isStunned);
+    anim->SetBool(_parameters.isStunned, isStunned);
     if (isStunned) {
         mainControll->RestoreGravity();
         characterFx->StunActivate();
@@ -200,11 +216,12 @@ void AnimationTakeEvent::ShowStun() {
 void AnimationTakeEvent::ShowMovement() {
     const Stats& stats = *mainControll->stats;
     const bool canMove = mainControll->CekStatusCanUse(SkillType::Move);
-    anim->SetFloat("xSpeed", canMove ? mainControll->move->SpeedPercentage() * stats.PlayerFacingToFloat() : 0);
-    anim->SetBool("IsMove", stats.isMove);
+    anim->SetFloat(_parameters.xSpeed,
+                   canMove ? mainControll->move->SpeedPercentage() * stats.PlayerFacingToFloat() : 0);
+    anim->SetBool(_parameters.isMove, stats.isMove);
     if (stats.isTurnedByAnimation) {
-        anim->SetBool("IsFastTurning", stats.isFastTurning);
-        anim->SetBool("FacingRight", stats.isFacingRight);
+        anim->SetBool(_parameters.isFastTurning, stats.isFastTurning);
+        anim->SetBool(_parameters.facingRight, stats.isFacingRight);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/core.h"
 
 #include <string>
@@ -7,7 +8,6 @@
 namespace tt {
 
 class AnimationEvent;
-class Animator;
 class Character_Audio;
 class CharacterFxSelf;
 class CharacterMainController;
@@ -55,6 +55,13 @@ private:
     Ref<Character_Audio> animationCharacterAudio;
     std::string knockedLandingAudioName = "KnockedLanding";
     float isRollingGravityMultiplier = 3;  ///< Default gravities gained in each second of a roll.
+
+    /// The animator's parameters that are set in every frame.
+    struct Parameters {
+        Animator::ParameterId fit, isHurt, attackSpeed, joyStickIndex, ySpeed, onGround, onWall, isBlocking, isStunned,
+            xSpeed, isMove, isFastTurning, facingRight;
+    };
+    Parameters _parameters;
 
     Ref<AnimationEvent> _animationEvent;
     Ref<CharacterFxSelf> characterFx;

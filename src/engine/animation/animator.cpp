@@ -26,9 +26,12 @@ bool Passes(const AnimatorController::Condition& condition, float value) {
 
 TT_REGISTER(Animator)
 
-void Animator::SetFloat(std::string_view name, float value) {
-    const int index = _controller ? _controller->FindParameter(name) : kNone;
-    if (index != kNone) Values()[index] = value;
+Animator::ParameterId Animator::FindParameter(std::string_view name) const {
+    return {_controller ? _controller->FindParameter(name) : kNone};
+}
+
+void Animator::SetFloat(ParameterId parameter, float value) {
+    if (parameter.index != kNone) Values().at(parameter.index) = value;
 }
 
 void Animator::SetTrigger(std::string_view name) {

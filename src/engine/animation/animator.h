@@ -14,10 +14,19 @@ namespace tt {
 /// controller's. Disabling the component pauses it; deactivating its object resets the state and the parameters.
 class Animator final : public ClipDriver {
 public:
+    /// A parameter of this animator found by its name once, for code that sets it in every frame.
+    struct ParameterId {
+        int index = AnimatorController::kNone;
+    };
+
     // A parameter that the controller lacks is ignored.
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
-    void SetFloat(std::string_view name, float value);
+    void SetFloat(std::string_view name, float value) { SetFloat(FindParameter(name), value); }
+    ParameterId FindParameter(std::string_view name) const;
+    void SetBool(ParameterId parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
+    void SetInt(ParameterId parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
+    void SetFloat(ParameterId parameter, float value);
     /// Stays set until a transition uses it. Does nothing on an inactive object.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
