@@ -40,6 +40,7 @@ void Arrange(const Object& object, const Bounds& parentArea) {
 
 void Canvas::OnCreate() {
     Renderer::OnCreate();
+    if (const Ref<Rect> rect = Get<Rect>()) rect->_canvas.reset();
     World::Local<UiSystem>().Add(this);
     if (FillsAView()) FitToView();
 }

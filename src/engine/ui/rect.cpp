@@ -62,6 +62,12 @@ void Anchor::Read(const Node& node, Reader& /*reader*/) {
     pivot = Vec2(0.5f);
 }
 
+const Canvas* Rect::ViewFillingCanvas() const {
+    if (!_canvas) _canvas = Get<Canvas>();
+    const Canvas* canvas = _canvas->TryGet();
+    return canvas && canvas->FillsAView() ? canvas : nullptr;
+}
+
 Bounds AreaOf(const Object& object) {
     if (const Ref<Rect> rect = object.Get<Rect>()) return rect->Area();
     if (const Canvas* canvas = ViewFillingCanvas(object)) return Bounds::Around({}, canvas->ViewSize());
@@ -76,7 +82,7 @@ Bounds AreaOf(const Object& object, const Bounds& parentArea) {
 
 Vec2 Rect::AnchoredPosition() const {
     const Vec2 local = Owner()->LocalPosition();
-    return local == _placedAt || ViewFillingCanvas(*Owner()) ? _at : local - AnchorPoint();
+    return local == _placedAt || ViewFillingCanvas() ? _at : local - AnchorPoint();
 }
 
 void Rect::SetAnchoredPosition(Vec2 position) { PlaceAt(position); }
@@ -97,7 +103,7 @@ void Rect::SetAnchor(Anchor anchor) {
 Vec2 Rect::Size() const { return SizeIn(StretchingArea()); }
 
 Vec2 Rect::SizeIn(const Bounds& parentArea) const {
-    if (const Canvas* canvas = ViewFillingCanvas(*Owner())) return canvas->ViewSize();
+    if (const Canvas* canvas = ViewFillingCanvas()) return canvas->ViewSize();
     return _anchor.min == _anchor.max ? _size : _size + parentArea.Size() * (_anchor.max - _anchor.min);
 }
 
@@ -105,17 +111,17 @@ Bounds Rect::Area() const { return AreaIn(StretchingArea()); }
 
 Bounds Rect::AreaIn(const Bounds& parentArea) const {
     const Vec2 size = SizeIn(parentArea);
-    const Vec2 pivot = ViewFillingCanvas(*Owner()) ? Vec2(0.5f) : Pivot();
+    const Vec2 pivot = ViewFillingCanvas() ? Vec2(0.5f) : Pivot();
     return {-size * pivot, size * (1.0f - pivot)};
 }
 
 void Rect::Place() {
-    if (!ViewFillingCanvas(*Owner())) PlaceIn(ParentArea());
+    if (!ViewFillingCanvas()) PlaceIn(ParentArea());
 }
 
 void Rect::PlaceIn(const Bounds& parentArea) {
     // PlaceAt(AnchoredPosition()), with the parent's area measured once.
-    if (ViewFillingCanvas(*Owner())) return;
+    if (ViewFillingCanvas()) return;
     const Vec2 local = Owner()->LocalPosition();
     const Vec2 anchor = AnchorPointIn(parentArea);
     if (local != _placedAt) _at = local - anchor;
@@ -138,7 +144,7 @@ Vec2 Rect::AnchorPointIn(const Bounds& parentArea) const {
 
 void Rect::PlaceAt(Vec2 position) {
     _at = position;
-    if (ViewFillingCanvas(*Owner())) return;
+    if (ViewFillingCanvas()) return;
     _placedAt = AnchorPoint() + _at;
     if (Vec2(Owner()->LocalPosition()) != _placedAt) Owner()->SetLocalPosition(_placedAt);
 }

@@ -6,6 +6,8 @@
 
 namespace tt {
 
+class Canvas;
+
 /// The part of its parent that a rectangle holds on to, as shares of the parent's size from its bottom left.
 /// Content writes `[x, y]`, `[left, bottom, right, top]` or a name: Center, Top, Bottom, Left, Right, TopLeft,
 /// TopRight, BottomLeft, BottomRight, Fill, FillWidth, FillHeight, FillTop, FillBottom, FillLeft, FillRight.
@@ -56,6 +58,10 @@ protected:
     void OnEnable() override { Place(); }
 
 private:
+    friend class Canvas;
+
+    /// The canvas on the object, if it is one that takes its size and place from a view.
+    const Canvas* ViewFillingCanvas() const;
     Bounds ParentArea() const;
     /// What the size depends on of the parent's rectangle: all of it, or nothing when the anchor spans nothing.
     Bounds StretchingArea() const;
@@ -71,6 +77,8 @@ private:
     std::optional<Vec2> _pivot;  ///< Shares of the size, from the bottom left.
     bool _ignoreLayout = false;  ///< Stays out of its parent's row, column or grid.
     Vec2 _placedAt;              ///< Any other local position means that something else has moved the object.
+    /// The canvas on the object, once looked for. One that is added later forgets it.
+    mutable std::optional<Ref<Canvas>> _canvas;
 
     TT_DESCRIBE(Rect, Component, _anchor, _at, _size, _pivot, _ignoreLayout)
 };
