@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test.h"
 
@@ -82,6 +83,16 @@ TEST_F(LayoutTest, AHuggingTextResizesWithItsWords) {
     Frame();
     EXPECT_GT(one.x, 0);
     EXPECT_LT(distance(Find<Rect>("Count")->Size(), one * Vec2(3, 2)), 0.5f);
+}
+
+TEST_F(LayoutTest, ARectangleThatGainsOrLosesACanvasTakesOrLeavesTheScreensSize) {
+    const Ref<Rect> rect = Spawn<Rect>("{Rect: {size: [300, 90]}}");
+    EXPECT_EQ(rect->Size(), Vec2(300, 90));
+    const Ref<Canvas> canvas = rect->Owner()->Add<Canvas>();
+    EXPECT_EQ(rect->Size(), kDesignSize);
+    Destroy(canvas);
+    Frame();
+    EXPECT_EQ(rect->Size(), Vec2(300, 90));
 }
 
 }  // namespace
