@@ -56,6 +56,7 @@ double AreaWithin(Vec2 a, Vec2 b, Vec2 c, const Bounds& clip) {
 }  // namespace
 
 void Graphics::ShowIn(std::shared_ptr<Device> window) {
+    _capture.reset();
     _device = std::move(window);
     _hasWindow = true;
 }
@@ -120,8 +121,12 @@ const DrawList& Graphics::Compose(const View& view, Color background) {
 }
 
 Pixels Graphics::CaptureScreen() {
-    const std::unique_ptr<DeviceImage> screen = AnyDevice().MakeTarget(screenSize.x, screenSize.y);
-    DrawPicture(screen.get());
+    if (!_capture || _captureSize != screenSize) {
+        _capture.reset();
+        _capture = AnyDevice().MakeTarget(screenSize.x, screenSize.y);
+        _captureSize = screenSize;
+    }
+    DrawPicture(_capture.get());
     return _device->Read(screenSize.x, screenSize.y);
 }
 

@@ -56,6 +56,9 @@ private:
     Sorter _sorter;
     DrawList _list;
     DrawStats _stats;
+    /// The target of the last capture of the screen, kept while the screen keeps its size.
+    std::unique_ptr<DeviceImage> _capture;
+    glm::ivec2 _captureSize{};
 };
 
 }  // namespace tt
