@@ -71,8 +71,10 @@ TEST_F(JourneyTest, ScriptsThatHoldPass) {
              "tap \"OPEN*\"\ntap Fault  # covered, so that nothing complains",
              "expect-error complains\ntap Fault",
              "expect \"launch 1 day 15 touch true\"\nrelaunch\nkeyboard-only on\nexpect \"launch 2 * false\"",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one script, in two pieces.
              "clock 2027-01-31T23:59:58\nexpect \"* day 31 *\"\nuntil \"* day 1 *\" 3\nskip-hours 48\nuntil \"* day 3 "
              "*\"",
+             "until-at-least \"* day # *\" 15 0\nrelaunch\nuntil-at-least \"launch # *\" 1 0",
          }) {
         EXPECT_EQ(Try(script).failure, "") << script;
     }
@@ -93,6 +95,8 @@ TEST_F(JourneyTest, ScriptsThatDoNotHoldFail) {
         {"tap Away", "not on the screen"},
         {"tap Open\nuntil-tappable Fault 1", "could not be tapped"},
         {"wait soon", "not a number"},
+        {"until-at-least \"* day # *\" 16 1", "did not show 16 or more within 1 s"},
+        {"until-at-least \"* day 15 *\" 1", "has no #"},
     };
     for (const auto& [script, reason] : cases) EXPECT_THAT(Try(script).failure, HasSubstr(reason));
 }

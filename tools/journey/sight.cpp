@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <fnmatch.h>
 
+#include <cctype>
+#include <charconv>
 #include <sstream>
 
 #include "engine/render/screen.h"
@@ -81,6 +83,27 @@ std::vector<std::string> VisibleTexts() {
     for (const Text* text : TextsInView()) lines.push_back(OnOneLine(text->Plain()));
     std::ranges::reverse(lines);
     return lines;
+}
+
+std::vector<long> NumbersShown(const std::string& pattern) {
+    const std::string line = OnOneLine(pattern);
+    const size_t hole = line.find('#');
+    if (hole == std::string::npos) return {};
+    const std::string before = line.substr(0, hole), after = line.substr(hole + 1);
+    std::vector<long> numbers;
+    for (const std::string& text : VisibleTexts()) {
+        for (size_t first = 0; first < text.size(); ++first) {
+            const auto isDigit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(text[at])) != 0; };
+            if (!isDigit(first) || (first > 0 && isDigit(first - 1))) continue;
+            const size_t end = std::min(text.find_first_not_of("0123456789", first), text.size());
+            if (!Matches(before, text.substr(0, first)) || !Matches(after, text.substr(end))) continue;
+            long number = 0;
+            if (std::from_chars(text.data() + first, text.data() + end, number).ec == std::errc()) {
+                numbers.push_back(number);
+            }
+        }
+    }
+    return numbers;
 }
 
 std::vector<Sighting> FindAll(const std::string& name) {

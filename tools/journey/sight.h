@@ -23,6 +23,10 @@ bool Matches(const std::string& pattern, const std::string& name);
 /// The texts that are on the screen and neither faded out nor masked away, without tags and with line breaks as spaces.
 std::vector<std::string> VisibleTexts();
 
+/// The whole numbers that visible texts show in place of the first `#` of the pattern: 3 for "Dinos Defeated #/*"
+/// when "Dinos Defeated 3/8" shows.
+std::vector<long> NumbersShown(const std::string& pattern);
+
 /// The visible texts that read `name`, topmost first, then the active objects that are called so. `*` stands for any
 /// characters, and "Panel/Close" is an object called Close anywhere below one called Panel.
 std::vector<Sighting> FindAll(const std::string& name);

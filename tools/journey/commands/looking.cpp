@@ -1,5 +1,6 @@
 // Commands that watch the screen and let time pass.
 
+#include <algorithm>
 #include <utility>
 
 #include "journey/command.h"
@@ -14,8 +15,10 @@ constexpr float kStill = 2;
 
 bool Shows(const std::string& name) { return !FindAll(name).empty(); }
 
-void Await(Run& run, const Arguments& arguments, std::string_view otherwise, const std::function<bool()>& holds) {
-    const float seconds = arguments.NumberOr(1, kDefaultPatience);
+/// The patience is the argument after `last`.
+void Await(Run& run, const Arguments& arguments, std::string_view otherwise, const std::function<bool()>& holds,
+           size_t last = 0) {
+    const float seconds = arguments.NumberOr(last + 1, kDefaultPatience);
     if (!run.WaitUntil(holds, seconds)) {
         throw Failure(fmt::format("\"{}\" {} within {} s", arguments.Word(0), otherwise, seconds));
     }
@@ -29,6 +32,18 @@ const Command kUntil("until NAME [SECONDS]", [](Run& run, const Arguments& argum
 
 const Command kUntilNo("until-no NAME [SECONDS]", [](Run& run, const Arguments& arguments) {
     Await(run, arguments, "did not go", [&] { return !Shows(arguments.Word(0)); });
+});
+
+const Command kUntilAtLeast("until-at-least NAME NUMBER [SECONDS]", [](Run& run, const Arguments& arguments) {
+    const std::string& pattern = arguments.Word(0);
+    if (pattern.find('#') == std::string::npos) throw Failure(fmt::format("\"{}\" has no # for the number", pattern));
+    const float least = arguments.Number(1);
+    const std::string otherwise = fmt::format("did not show {} or more", least);
+    const auto reached = [&] {
+        return std::ranges::any_of(NumbersShown(pattern),
+                                   [&](long number) { return static_cast<float>(number) >= least; });
+    };
+    Await(run, arguments, otherwise, reached, 1);
 });
 
 const Command kUntilTappable("until-tappable NAME [SECONDS]", [](Run& run, const Arguments& arguments) {
