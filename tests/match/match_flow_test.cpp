@@ -315,6 +315,31 @@ TEST_F(MatchFlow, TheOnScreenBlockHoldsWhileTheArrowKeysAreInUse) {
     }
 }
 
+TEST_F(MatchFlow, ABlockLetGoOfWhileTheHeroIsDownIsOverAfterTheRevive) {
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"key", [](bool down) { down ? InputFeed::KeyDown(Key::W) : InputFeed::KeyUp(Key::W); }},
+        {"finger",
+         [](bool down) {
+             if (down) InputFeed::FingerDown(kMouseFinger, journey::PlaceOf("Solo 1/Block"));
+             if (!down) InputFeed::FingerUp(kMouseFinger, Input::PointerPosition());
+         }},
+    };
+    for (const auto& [way, hold] : ways) {
+        Play(kFirstStage);
+        if (std::string_view(way) == "key") Press(Key::Space);
+        hold(true);
+        Run(0.5f);
+        ASSERT_TRUE(Hero().unitBase->isBlocking) << way;
+        Fell(Game().firstPlayer);
+        ASSERT_TRUE(RunUntilShown("REVIVE!")) << way;
+        hold(false);
+        Tap("REVIVE!");
+        Run(1);
+        EXPECT_TRUE(Hero().unitBase->isAlive) << way;
+        EXPECT_FALSE(Hero().unitBase->isBlocking) << way;
+    }
+}
+
 TEST_F(MatchFlow, TheTimerAndTheCooldownsShowSoundFigures) {
     Play(kFirstStage);
     Run(1);

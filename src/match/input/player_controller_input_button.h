@@ -16,6 +16,8 @@ public:
 
 protected:
     void OnFrame() override;
+    /// A hidden pad hears no key or finger let go, so it lets go itself: the block is off when the pad shows again.
+    void OnDisable() override { isInputBlock = false; }
 
 private:
     Ref<PlayerController> playerController;
