@@ -1,7 +1,7 @@
 // How a Pose finds what its tracks drive.
 
 #include "engine/animation/pose.h"
-#include "engine/animation/words.h"
+#include "engine/animation/track_target.h"
 #include "engine/core.h"
 
 #include <algorithm>
@@ -17,23 +17,12 @@ void CollectNames(const Object& object, std::vector<std::string>& names) {
     }
 }
 
-Ref<Object> FindTarget(Ref<Object> object, const Track& track) {
-    for (const std::string_view name : Pieces(track.object, '/')) {
-        const Ref<Object> found = object->FindDescendant(name);
-        if (!found && track.isOptional) return {};
-        if (!found) {
-            std::vector<std::string> valid;
-            CollectNames(*object, valid);
-            track.Fail(UnknownName("object", name, valid));
-        }
-        object = found;
-    }
-    return object;
-}
-
-bool IsOfType(const Component& component, std::string_view name) {
-    const TypeInfo* type = TypeInfo::Find(name);
-    return type && component.Reflect().IsA(*type);
+Ref<Object> FindTarget(Ref<Object> root, const Track& track) {
+    const TrackPath path = FollowPath(root, track);
+    if (path.missing.empty() || track.isOptional) return path.Target();
+    std::vector<std::string> valid;
+    CollectNames(*path.reached, valid);
+    track.Fail(UnknownName("object", path.missing, valid));
 }
 
 const Method* SetterOf(const TypeInfo& type, const Field& field) {
@@ -127,18 +116,10 @@ std::optional<Pose::Slot> Pose::Resolve(const Track& track) {
 
 std::optional<Pose::Slot> Pose::ResolveField(const Track& track, Object& object) {
     constexpr int kAlphaChannel = 3;
-    for (Component* component : object.ComponentView()) {
-        if (!track.component.empty() && !IsOfType(*component, track.component)) continue;
-        const TypeInfo& type = component->Reflect();
-        if (const Field* field = type.FindField(track.property)) return SlotOf(*component, field);
-        if (track.property != "alpha") continue;
-        for (const std::string_view name : {"color", "tint"}) {
-            if (const Field* color = type.FindField(name); color && color->type->id == typeid(Color)) {
-                return Slot{SlotOf(*component, color).index + kAlphaChannel, Mode::Set, &ValueTypeOf<float>()};
-            }
-        }
-    }
-    return {};
+    const std::optional<KeyedField> keyed = FindKeyedField(object, track);
+    if (!keyed) return {};
+    const Slot slot = SlotOf(*keyed->component, keyed->field);
+    return keyed->isAlpha ? Slot{slot.index + kAlphaChannel, Mode::Set, &ValueTypeOf<float>()} : slot;
 }
 
 int Pose::BoneOf(Object& object) {

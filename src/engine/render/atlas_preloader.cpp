@@ -1,7 +1,7 @@
 #include "engine/render/atlas_preloader.h"
 
 #include "engine/animation/clip_driver.h"
-#include "engine/animation/words.h"
+#include "engine/animation/track_target.h"
 #include "engine/content/register.h"
 #include "engine/render/atlas_store.h"
 #include "engine/render/particle_emitter.h"
@@ -19,15 +19,6 @@ float StretchOf(const Component& component, float growth) {
     return Affine2::Of(component.Owner()->ToWorld()).Stretch() * growth;
 }
 
-/// The object that a track drives, or null.
-Ref<Object> TargetOf(const ClipDriver& driver, const Track& track) {
-    Ref<Object> object = driver.Owner();
-    for (const std::string_view name : Pieces(track.object, '/')) {
-        if (!(object = object->FindDescendant(name))) return {};
-    }
-    return object;
-}
-
 /// How many times its size a track swells its object to at most; 1 for a track that does not scale it up.
 float SwellOf(const Track& track) {
     const bool isPair = track.property == "scale";
@@ -42,17 +33,9 @@ float SwellOf(const Track& track) {
 
 /// The component that a track keys sprites of, or null when it keys something else or finds nothing.
 const Component* SpriteTarget(const ClipDriver& driver, const Track& track) {
-    const Ref<Object> object = TargetOf(driver, track);
-    if (!object) return nullptr;
-    const TypeInfo* type = track.component.empty() ? nullptr : TypeInfo::Find(track.component);
-    if (!track.component.empty() && !type) return nullptr;
-    for (const Component* component : object->ComponentView()) {
-        if (type && !component->Reflect().IsA(*type)) continue;
-        if (const Field* field = component->Reflect().FindField(track.property)) {
-            return field->type->id == typeid(Sprite) ? component : nullptr;
-        }
-    }
-    return nullptr;
+    const Ref<Object> object = FollowPath(driver.Owner(), track).Target();
+    const std::optional<KeyedField> keyed = object ? FindKeyedField(*object, track) : std::nullopt;
+    return keyed && !keyed->isAlpha && keyed->field->type->id == typeid(Sprite) ? keyed->component : nullptr;
 }
 
 }  // namespace
@@ -74,7 +57,7 @@ void AtlasPreloader::AddDrawnBy(const Object& prefab, Inactive inactive, float g
         for (const Clip* clip : driver->UsedClips()) {
             for (const Track& track : clip->tracks) {
                 if (const float swell = SwellOf(track); swell > 1) {
-                    if (const Ref<Object> part = TargetOf(*driver, track)) {
+                    if (const Ref<Object> part = FollowPath(driver->Owner(), track).Target()) {
                         for (const Ref<SpriteRenderer>& renderer : part->GetAllInChildren<SpriteRenderer>(inactive)) {
                             Add(renderer->sprite, StretchOf(*renderer, growth * swell));
                         }
