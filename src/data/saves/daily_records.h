@@ -13,18 +13,11 @@
 namespace tt {
 
 /// A reading of the local clock.
-struct DateSave {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    static DateSave From(LocalTime time);
+struct DateSave : CalendarTime {
+    static DateSave From(LocalTime time) { return {Clock::ToCalendar(time)}; }
     bool IsSet() const { return year != 0 || month != 0 || day != 0; }
     /// Nothing for a date that does not exist.
-    std::optional<LocalTime> ToTime() const { return Clock::FromCalendar({year, month, day, hour, minute, second}); }
+    std::optional<LocalTime> ToTime() const { return Clock::FromCalendar(*this); }
 
     TT_RECORD(DateSave, year, month, day, hour, minute, second)
 };
