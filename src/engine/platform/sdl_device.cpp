@@ -24,9 +24,9 @@ public:
 
     static SDL_Texture* Of(DeviceImage* image) { return image ? static_cast<SdlImage*>(image)->_texture : nullptr; }
 
-    void Upload(const Pixels& pixels, int firstRow, int endRow) override {
-        const SDL_Rect rows{0, firstRow, pixels.width, endRow - firstRow};
-        SDL_UpdateTexture(_texture, &rows, &pixels.At(0, firstRow), pixels.width * static_cast<int>(sizeof(Texel)));
+    void Upload(const Pixels& patch, int x, int y) override {
+        const SDL_Rect area{x, y, patch.width, patch.height};
+        SDL_UpdateTexture(_texture, &area, patch.texels.data(), patch.width * static_cast<int>(sizeof(Texel)));
     }
 
 private:
@@ -66,7 +66,7 @@ std::unique_ptr<DeviceImage> SdlDevice::MakeTexture(int width, int height, SDL_T
 
 std::unique_ptr<DeviceImage> SdlDevice::MakeImage(const Pixels& pixels) {
     std::unique_ptr<DeviceImage> image = MakeTexture(pixels.width, pixels.height, SDL_TEXTUREACCESS_STATIC);
-    image->Upload(pixels, 0, pixels.height);
+    image->Upload(pixels, 0, 0);
     return image;
 }
 

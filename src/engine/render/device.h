@@ -13,8 +13,8 @@ class DeviceImage {
 public:
     virtual ~DeviceImage() = default;
 
-    /// Copies the rows from `firstRow` up to `endRow` out of a picture of its own size.
-    virtual void Upload(const Pixels& pixels, int firstRow, int endRow) = 0;
+    /// Copies `patch` in with its top left corner at (x, y). It must fit.
+    virtual void Upload(const Pixels& patch, int x, int y) = 0;
 };
 
 /// All that drawing asks of the platform. Pixels count from the top left, and all blending is premultiplied.

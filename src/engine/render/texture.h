@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tt {
 
@@ -26,21 +27,28 @@ protected:
     std::unique_ptr<DeviceImage> _image;
 };
 
-/// A texture that code paints, such as a page of glyphs.
+/// A texture that code paints, such as a page of glyphs. Once the device has its copy, it keeps only the patches that
+/// the device has yet to take.
 class DynamicTexture final : public Texture {
 public:
-    explicit DynamicTexture(Pixels pixels) : _pixels(std::move(pixels)) {}
+    explicit DynamicTexture(Pixels pixels) : _width(pixels.width), _height(pixels.height), _pixels(std::move(pixels)) {}
 
-    const Pixels& View() const { return _pixels; }
     /// Copies `patch` in with its top left corner at (x, y). It must fit.
     void Paste(const Pixels& patch, int x, int y);
 
     DeviceImage* Prepare(Device& device) override;
 
 private:
-    Pixels _pixels;
-    int _firstChangedRow = 0;
-    int _endOfChangedRows = 0;
+    struct Patch {
+        Pixels pixels;
+        int x = 0;
+        int y = 0;
+    };
+
+    int _width;
+    int _height;
+    Pixels _pixels;  ///< Until the device has its copy.
+    std::vector<Patch> _patches;
 };
 
 }  // namespace tt

@@ -305,6 +305,7 @@ TEST_F(Drawing, ADynamicTextureShowsPatchesMadeAfterItWasDrawn) {
     const Pixels picture = Screen::Capture();
     EXPECT_EQ(picture.At(11, 81), kRedTexel);
     EXPECT_EQ(picture.At(51, 21), kGreenTexel);
+    EXPECT_EQ(picture.At(30, 50), kBlueTexel);
 }
 
 TEST_F(Drawing, ACameraCapturedAloneLeavesTheBackgroundClear) {
