@@ -2,6 +2,7 @@
 
 #include "data/definitions/stage_data.h"
 #include "data/state/runtime_data.h"
+#include "engine/render/screen.h"
 #include "menus/animation_camera_menu.h"
 #include "menus/campaign/ui_campaign_panel_flow.h"
 #include "menus/menu_duel_manager.h"
@@ -56,6 +57,8 @@ void MenuHandler::OnCurrentMenuBranchChanged(MenuBranch type) {
     if (type != MenuBranch::VersusArena) RuntimeData::Instance()->SetLatestBranchSelect(type);
     for (const MenuToShowHandler& menu : menus) SetAllActive(menu.menuToshow, menu.menuBranch == type);
     StartFlow(type);
+    // Behind the curtain, the last branch's pictures go before the next branch's are unpacked.
+    Screen::LetGoOfUnshown();
 }
 
 void MenuHandler::StartFlow(MenuBranch type) {

@@ -119,12 +119,18 @@ void AtlasStore::NoteDrawn(PageTexture& texture) {
 }
 
 void AtlasStore::EndPicture() {
-    if (std::exchange(_isSweepDue, false)) {
-        ReleaseUnusedSince(_picture);
-    } else if (ResidentBytes() > kBudgetBytes) {
-        ReleaseUnusedSince(_picture - kIdlePictures);
-    }
+    if (ResidentBytes() > kBudgetBytes) ReleaseUnusedSince(_picture - kIdlePictures);
     ++_picture;
+}
+
+bool AtlasStore::ReleaseAllBut(std::span<const Texture* const> drawn) {
+    _isSweepDue = false;
+    return std::erase_if(_resident, [drawn](PageTexture* texture) {
+               if (std::ranges::count(drawn, texture) > 0) return false;
+               texture->_image.reset();
+               texture->_lastPicture = 0;
+               return true;
+           }) > 0;
 }
 
 std::size_t AtlasStore::ResidentBytes() const {
@@ -137,7 +143,7 @@ void AtlasStore::ScenesChanged() {
     // Another scene shares little with the last, so do not hold the textures of both at once. After any other change
     // the next picture shows what is still needed.
     if (std::exchange(_activeScene, Scenes::ActiveName()) != Scenes::ActiveName()) ReleaseUnusedSince(_picture);
-    _isSweepDue = true;
+    SweepAtNextPicture();
 }
 
 void AtlasStore::ReleaseUnusedSince(std::int64_t picture) {

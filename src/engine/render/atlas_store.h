@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <span>
 #include <string>
 
 namespace tt {
@@ -65,7 +66,13 @@ public:
 
     void NoteUnpacked() { ++_unpacks; }
     void NoteDrawn(PageTexture& texture);
-    /// Lets go of textures that the scenes no longer need. Called after each picture.
+    /// Has the next picture let go of every texture that it does not draw, before it unpacks those that it newly draws.
+    /// A change of scenes asks for it; so may a scene that changes most of what it shows.
+    void SweepAtNextPicture() { _isSweepDue = true; }
+    bool IsSweepDue() const { return _isSweepDue; }
+    /// Lets go of the textures that are not among those that the picture draws. Whether any went.
+    bool ReleaseAllBut(std::span<const Texture* const> drawn);
+    /// Lets go of textures that have been idle for long while many are held. Called after each picture.
     void EndPicture();
     std::size_t ResidentBytes() const;
     /// Pages unpacked for drawing in this run so far, each time anew.

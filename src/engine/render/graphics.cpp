@@ -110,14 +110,23 @@ void Graphics::NotifyVisibility() {
 }
 
 const DrawList& Graphics::Compose(const View& view, Color background) {
-    _list.Begin(view.ToPixels(), view.worldBounds);
-    if (background.a > 0) _list.AddRectangle(nullptr, {}, view.worldBounds, {}, Premultiplied(background));
+    ComposeInto(_list, view, background);
+    return _list;
+}
+
+void Graphics::ComposeInto(DrawList& list, const View& view, Color background) {
+    list.Begin(view.ToPixels(), view.worldBounds);
+    if (background.a > 0) list.AddRectangle(nullptr, {}, view.worldBounds, {}, Premultiplied(background));
     _sorter.Begin();
     for (Renderer* renderer : _renderers) {
         if (view.Sees(*renderer)) _sorter.Add(*renderer);
     }
-    _sorter.Draw(_list);
-    return _list;
+    _sorter.Draw(list);
+}
+
+DrawList& Graphics::NextList() {
+    if (_passListsUsed == _passLists.size()) _passLists.emplace_back();
+    return _passLists[_passListsUsed++];
 }
 
 Pixels Graphics::CaptureScreen() {
@@ -135,7 +144,7 @@ Pixels Graphics::CaptureAlone(const Camera& camera, int width, int height) {
     _device->Begin(image.get(), {});
     if (const View view(camera, {width, height}); !view.IsEmpty()) {
         Compose(view);
-        Submit(view.Clip());
+        Submit(_list, view.Clip());
     }
     return _device->Read(width, height);
 }
@@ -154,18 +163,34 @@ Device& Graphics::AnyDevice() {
 
 void Graphics::DrawPicture(DeviceImage* screen) {
     _stats = {};
+    _passes.clear();
+    _passListsUsed = 0;
     std::vector<Ref<RenderTexture>> filled;
     for (const Camera* camera : Cameras()) {
         if (!camera->target || std::ranges::count(filled, camera->target)) continue;
         filled.push_back(camera->target);
-        if (DeviceImage* image = camera->target->Prepare(*_device)) DrawCameras(camera->target, image, kClear);
+        if (DeviceImage* image = camera->target->Prepare(*_device)) ComposeCameras(camera->target, image, kClear);
     }
-    DrawCameras({}, screen, kBlack);
-    DrawOverlays();
-    World::Local<AtlasStore>().EndPicture();
+    ComposeCameras({}, screen, kBlack);
+    ComposeOverlays();
+
+    AtlasStore& atlases = World::Local<AtlasStore>();
+    if (atlases.IsSweepDue()) {
+        std::vector<const Texture*> drawn;
+        for (const Pass& pass : _passes) {
+            if (!pass.list) continue;
+            for (const DrawList::Batch& batch : pass.list->Batches()) drawn.push_back(batch.texture);
+        }
+        if (atlases.ReleaseAllBut(drawn)) _device->Settle();
+    }
+    for (const Pass& pass : _passes) {
+        if (pass.begins) _device->Begin(pass.target, pass.background);
+        if (pass.list) Submit(*pass.list, pass.clip, pass.drawnInto);
+    }
+    atlases.EndPicture();
 }
 
-void Graphics::DrawCameras(Ref<RenderTexture> target, DeviceImage* image, Color emptyColor) {
+void Graphics::ComposeCameras(Ref<RenderTexture> target, DeviceImage* image, Color emptyColor) {
     std::vector<View> views;
     for (const Camera* camera : _cameras) {
         if (camera->target.TryGet() != target.TryGet()) continue;
@@ -175,36 +200,40 @@ void Graphics::DrawCameras(Ref<RenderTexture> target, DeviceImage* image, Color 
     // Clearing to the first camera's colour spares the device a pass over every pixel.
     const bool firstClears =
         !views.empty() && views[0].pixels.Size() == views[0].targetSize && views[0].camera->background.a >= 1;
-    _device->Begin(image, Premultiplied(firstClears ? views[0].camera->background : emptyColor));
+    _passes.push_back({.target = image,
+                       .begins = true,
+                       .background = Premultiplied(firstClears ? views[0].camera->background : emptyColor)});
     for (std::size_t i = 0; i < views.size(); ++i) {
         if (IsHidden(views[i].pixels, std::span(views).subspan(i + 1))) continue;
-        Compose(views[i], i == 0 && firstClears ? kClear : views[i].camera->background);
-        Submit(views[i].Clip(), target.TryGet());
+        DrawList& list = NextList();
+        ComposeInto(list, views[i], i == 0 && firstClears ? kClear : views[i].camera->background);
+        _passes.push_back({.target = image, .list = &list, .clip = views[i].Clip(), .drawnInto = target.TryGet()});
     }
 }
 
-void Graphics::DrawOverlays() {
+void Graphics::ComposeOverlays() {
     const Vec2 size(screenSize);
-    _list.Begin({{1, 0}, {0, -1}, {0, size.y}}, {{0, 0}, size});
+    DrawList& list = NextList();
+    list.Begin({{1, 0}, {0, -1}, {0, size.y}}, {{0, 0}, size});
     _sorter.Begin();
     for (Renderer* renderer : _renderers) {
         if (renderer->IsOverlay()) _sorter.Add(*renderer);
     }
-    _sorter.Draw(_list);
-    Submit({0, 0, screenSize.x, screenSize.y});
+    _sorter.Draw(list);
+    _passes.push_back({.list = &list, .clip = {0, 0, screenSize.x, screenSize.y}});
 }
 
-void Graphics::Submit(TexelRect clip, const Texture* drawnInto) {
-    _list.Regroup();
-    for (const DrawList::Batch& batch : _list.Batches()) {
+void Graphics::Submit(DrawList& list, TexelRect clip, const Texture* drawnInto) {
+    list.Regroup();
+    for (const DrawList::Batch& batch : list.Batches()) {
         DeviceImage* image = batch.texture ? batch.texture->Prepare(*_device) : nullptr;
         if (batch.indexCount == 0 || (batch.texture && (!image || batch.texture == drawnInto))) continue;
-        _device->Draw(image, _list.Vertices(batch), _list.Indices(batch), clip);
+        _device->Draw(image, list.Vertices(batch), list.Indices(batch), clip);
         ++_stats.drawCalls;
         _stats.triangles += static_cast<int>(batch.indexCount / 3);
         const Bounds area{{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}};
-        const std::span<const Vertex> vertices = _list.Vertices(batch);
-        const std::span<const int> indices = _list.Indices(batch);
+        const std::span<const Vertex> vertices = list.Vertices(batch);
+        const std::span<const int> indices = list.Indices(batch);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             _stats.pixelsFilled += AreaWithin(vertices[indices[i]].position, vertices[indices[i + 1]].position,
                                               vertices[indices[i + 2]].position, area);

@@ -6,6 +6,7 @@
 #include "engine/render/view.h"
 #include "engine/scene/world.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -42,12 +43,25 @@ public:
     void ScenesChanged() override;
 
 private:
+    /// One target begun, or one list drawn into it. A picture composes all of them before it draws any, so that what it
+    /// no longer shows can go before what it newly shows is unpacked.
+    struct Pass {
+        DeviceImage* target = nullptr;  ///< Null is the window.
+        bool begins = false;
+        Texel background;
+        DrawList* list = nullptr;
+        TexelRect clip;
+        const Texture* drawnInto = nullptr;
+    };
+
     void NotifyVisibility();
     Device& AnyDevice();
+    void ComposeInto(DrawList& list, const View& view, Color background);
+    DrawList& NextList();
     void DrawPicture(DeviceImage* screen);
-    void DrawCameras(Ref<RenderTexture> target, DeviceImage* image, Color emptyColor);
-    void DrawOverlays();
-    void Submit(TexelRect clip, const Texture* drawnInto = nullptr);
+    void ComposeCameras(Ref<RenderTexture> target, DeviceImage* image, Color emptyColor);
+    void ComposeOverlays();
+    void Submit(DrawList& list, TexelRect clip, const Texture* drawnInto = nullptr);
 
     std::vector<Renderer*> _renderers;
     std::vector<Camera*> _cameras;
@@ -55,6 +69,9 @@ private:
     bool _hasWindow = false;
     Sorter _sorter;
     DrawList _list;
+    std::deque<DrawList> _passLists;  ///< Kept from picture to picture, with their room.
+    std::size_t _passListsUsed = 0;
+    std::vector<Pass> _passes;
     DrawStats _stats;
     /// The target of the last capture of the screen, kept while the screen keeps its size.
     std::unique_ptr<DeviceImage> _capture;

@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 
+#include "engine/render/atlas_store.h"
 #include "engine/render/graphics.h"
 
 namespace tt::Screen {
@@ -11,5 +12,6 @@ void Resize(int width, int height) { World::Local<Graphics>().screenSize = {std:
 
 Pixels Capture() { return World::Local<Graphics>().CaptureScreen(); }
 DrawStats Stats() { return World::Local<Graphics>().Stats(); }
+void LetGoOfUnshown() { World::Local<AtlasStore>().SweepAtNextPicture(); }
 
 }  // namespace tt::Screen

@@ -28,6 +28,9 @@ void Resize(int width, int height);
 /// Draws all cameras and overlays as they stand. Throws std::runtime_error if nothing can draw.
 Pixels Capture();
 DrawStats Stats();
+/// Has the next picture let go of the textures that it does not draw before it unpacks any, as it does after a change
+/// of scenes. For a scene that has just changed most of what it shows.
+void LetGoOfUnshown();
 
 }  // namespace Screen
 

@@ -333,6 +333,22 @@ TEST_F(Drawing, TexturesLoadAtTheSizeDrawnAndGoWithTheirScene) {
     EXPECT_EQ(Screen::Stats().atlasBytes, 0U);
 }
 
+TEST_F(Drawing, AskedToLetGoOfWhatItDoesNotShowThePictureKeepsWhatItDraws) {
+    Spawn("SpriteRenderer: {sprite: shapes#red}");
+    camera->size = 20;
+    Screen::Capture();
+    const std::size_t quarterSize = Screen::Stats().atlasBytes;
+    camera->size = 5;
+    Screen::Capture();
+    const DrawStats both = Screen::Stats();
+    EXPECT_EQ(both.atlasBytes, quarterSize * 17);
+
+    Screen::LetGoOfUnshown();
+    Screen::Capture();
+    EXPECT_EQ(Screen::Stats().atlasBytes, quarterSize * 16);
+    EXPECT_EQ(Screen::Stats().atlasUnpacks, both.atlasUnpacks);
+}
+
 TEST_F(Drawing, APreloadedAtlasIsReadyAtEverySizeForNoDrawCall) {
     Spawn("AtlasPreloader: {atlases: shapes}");
     Screen::Capture();
