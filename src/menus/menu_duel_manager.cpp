@@ -7,6 +7,7 @@
 #include "characters/units/armour/stagger_shield_visual.h"
 #include "characters/units/passive_regen_hp.h"
 #include "characters/units/unit_base.h"
+#include "core/effect_pooler.h"
 #include "core/utils/object_utils.h"
 #include "data/state/character_selection.h"
 #include "menus/menu_handler.h"
@@ -58,6 +59,10 @@ void MenuDuelManager::DestroySpawnedCharacters() {
     // Whatever the two have summoned goes with them.
     for (const Ref<UnitBase> unit : Scenes::FindAll<UnitBase>()) Kill(unit);
     for (const Ref<Object> fighter : std::exchange(activeChars, {})) Destroy(fighter);
+    // So do the effects that they left playing, which would keep the effects' sheet for the next screen.
+    if (const Ref<EffectPooler> pool = EffectPooler::Instance()) {
+        for (const Ref<Object>& effect : pool->Owner()->Children()) effect->SetActive(false);
+    }
     duelArea->SetActive(false);
     alreadySpawned = false;
 }

@@ -1,5 +1,6 @@
 
 #include "characters/units/unit_base.h"
+#include "core/effect_pooler.h"
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/input/input.h"
@@ -127,13 +128,18 @@ protected:
 
 TEST_F(MenuSceneTest, ABranchChangesOnlyBehindTheCurtainAndTakesTheDuelWithIt) {
     EXPECT_EQ(Scenes::FindAll<UnitBase>().size(), 2U);
+    AddContent("test/lingering_effect", "SpriteRenderer: {sprite: art/effects/effects#dust}");
+    const Ref<Object> effect =
+        EffectPooler::Instance()->GenerateFresh(Content::Load<Object>("test/lingering_effect"), {});
     MenuHandler::Instance()->OpenMenu(MenuBranch::Campaign);
     Run(0.1f);
     EXPECT_TRUE(Shows("Main Menu"));
+    EXPECT_TRUE(effect->IsActive());
     Run(1);
     EXPECT_FALSE(Shows("Main Menu"));
     EXPECT_EQ(runtime->LatestBranchSelect(), MenuBranch::Campaign);
     EXPECT_TRUE(Scenes::FindAll<UnitBase>().empty());
+    EXPECT_FALSE(effect->IsActive());
 
     for (int i = 0; i < 2; ++i) {
         MenuHandler::Instance()->OpenMenu(MenuBranch::Main);
