@@ -62,6 +62,15 @@ TEST_F(Baking, ACropIsExactlyThatPartOfItsGroupOnAPageOfItsOwn) {
     EXPECT_EQ(Seen(picture, {0.8f, -0.4f}), kBlueTexel) << "nothing of the white below the crop shows";
 }
 
+TEST_F(Baking, GroupsOfOnePageShareItApartFromTheRest) {
+    BakeSheet("badges", R"(<g id="panel" data-box="0 0 20 20"><rect width="20" height="20" fill="#fff"/></g>
+        <g id="gold" data-box="0 0 10 10" data-page="badges"><rect width="10" height="10" fill="#ff0"/></g>
+        <g id="red" data-box="10 0 10 10" data-page="badges"><rect x="10" width="10" height="10" fill="#f00"/></g>)");
+    const Atlas atlas = Atlas::Named("badges");
+    EXPECT_EQ(atlas.Find("gold").TextureAt(100), atlas.Find("red").TextureAt(100));
+    EXPECT_NE(atlas.Find("gold").TextureAt(100), atlas.Find("panel").TextureAt(100));
+}
+
 TEST_F(Baking, ABrokenSourceIsNamedWithItsFault) {
     const std::string svg = R"(<svg viewBox="0 0 9 9" data-origin="0 0">)";
     const struct {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "cutout.h"
 #include "engine/render/atlas_file.h"
@@ -170,8 +171,12 @@ void BakeAtlas(const Path& svg, const Path& styleSheet, const Path& output) {
     AtlasFile file;
     file.pixelsPerUnit = static_cast<float>(drawing.pixelsPerUnit);
     std::vector<Piece> pieces;
-    for (const Group& group : drawing.groups) pieces.push_back(CutGroup(drawing, group));
+    std::map<std::string, std::vector<Piece>> apart;
+    for (const Group& group : drawing.groups) {
+        (group.page.empty() ? pieces : apart[group.page]).push_back(CutGroup(drawing, group));
+    }
     Pack(std::move(pieces), file);
+    for (auto& [page, grouped] : apart) Pack(std::move(grouped), file);
     if (drawing.portrait) AddMenuPictures(drawing, file);
     AddCrops(drawing, file);
     file.Write(output);

@@ -77,6 +77,7 @@ Drawing::Drawing(const Path& svg, std::string styleSheet) : _styleSheet(std::mov
                           .pivot = ReadNumbers<Point>(node, "data-pivot"),
                           .box = ReadBox(node, "data-box"),
                           .crop = ReadBox(node, "data-crop"),
+                          .page = node.attribute("data-page").value(),
                           .border = ReadNumbers<std::array<double, 4>>(node, "data-border").value_or(Group{}.border)});
     }
     if (groups.empty()) throw std::runtime_error("there is no top-level <g id=\"...\"> to cut out");

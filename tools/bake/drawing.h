@@ -28,6 +28,7 @@ struct Group {
     std::optional<Point> pivot;
     std::optional<Box> box;
     std::optional<Box> crop;            ///< A part also baked apart, for a menu that shows no more of it.
+    std::string page;                   ///< Groups of one name share a page apart from the others. Empty for none.
     std::array<double, 4> border = {};  ///< Left, top, right, bottom.
 
     /// Parts of an enraged form are hidden until the game shows them.
