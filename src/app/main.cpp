@@ -16,9 +16,10 @@ void Play(const Options& options) {
     World world(options.world);
     KeepMemoryTight();
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named '" + options.scene + "'");
+    // The scene's files are read on other threads while the window and the speakers open.
+    Scenes::Load(options.scene);
     Window window(options.window);
     Mixer::OpenSpeakers();
-    Scenes::Load(options.scene);
     window.Run(world);
 }
 

@@ -37,6 +37,9 @@ bool Exists(std::string_view path);
 /// The paths of the YAML files below a folder, sorted; "" lists them all.
 std::vector<std::string> List(std::string_view folder);
 
+/// Starts parsing the file, and those that it names, on other threads, so that loading it later is quicker.
+void ReadAhead(std::string_view path);
+
 Entity* LoadEntity(std::string_view path, const Wanted& wanted);
 void Adopt(std::unique_ptr<Asset> asset);
 

@@ -91,6 +91,8 @@ bool Content::Exists(std::string_view path) { return Sources::Exists(path); }
 
 std::vector<std::string> Content::List(std::string_view folder) { return Sources::List(folder); }
 
+void Content::ReadAhead(std::string_view path) { World::Local<Library>().ReadAhead(path); }
+
 Entity* Content::LoadEntity(std::string_view path, const Wanted& wanted) {
     Entity* entity = nullptr;
     const Node reference{.kind = Node::Kind::Scalar, .text = std::string(path), .file = path};

@@ -42,6 +42,7 @@ public:
 
     /// A scene has brought in nearly all that it needs, and the nodes weigh as much as the templates made from them.
     void ScenesChanged() override { _sources.ForgetBases(); }
+    void ReadAhead(std::string_view path) { _sources.ReadAhead(path); }
 
 private:
     Asset& CreateAsset(const TypeInfo& type, const Node& node, std::string name);

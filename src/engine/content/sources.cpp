@@ -122,11 +122,25 @@ Node Sources::Parse(std::string_view path, const Node& referrer) {
     const auto& overrides = World::Settings().contentOverrides;
     if (const auto override = overrides.find(path); override != overrides.end()) {
         yaml = override->second;
+    } else if (std::optional<Node> parsed = _readAhead ? _readAhead->Take(path) : std::nullopt) {
+        return std::move(*parsed);
     } else if (const std::optional<std::string> file = FileOf(path)) {
         yaml = Files::Read(*file);
     }
     if (!yaml) referrer.Fail(UnknownName("content file", path, List("")));
-    return Node::Parse(*yaml, *_fileNames.insert(fmt::format("{}.yaml", path)).first);
+    Node node = Node::Parse(*yaml, *_fileNames.insert(fmt::format("{}.yaml", path)).first);
+    if (_readAhead) _readAhead->Follow(node);
+    return node;
+}
+
+void Sources::ReadAhead(std::string_view path) {
+    if (!_readAhead) {
+        std::set<std::string, std::less<>> overridden;
+        for (const auto& [overriddenPath, yaml] : World::Settings().contentOverrides) overridden.insert(overriddenPath);
+        _readAhead = std::make_unique<tt::ReadAhead>(
+            std::vector{World::Settings().contentDir, World::Settings().bakedDir}, std::move(overridden));
+    }
+    _readAhead->Ask(path);
 }
 
 Node Sources::Read(std::string_view path, const Node& referrer) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/content/node.h"
+#include "engine/content/read_ahead.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,6 +26,8 @@ public:
     void AddRigs(Node& object);
     /// Frees the files that are kept for extending. They are read again if needed.
     void ForgetBases() { _bases.clear(); }
+    /// Starts parsing the file and those that it names on other threads.
+    void ReadAhead(std::string_view path);
 
 private:
     Node Parse(std::string_view path, const Node& referrer);
@@ -32,6 +36,7 @@ private:
     std::set<std::string, std::less<>> _fileNames;    ///< What the nodes' `file` points to.
     std::map<std::string, Node, std::less<>> _bases;  ///< Files that were extended. Others are needed only once.
     std::vector<std::string> _beingRead;
+    std::unique_ptr<tt::ReadAhead> _readAhead;  ///< Made when first asked, since it has threads.
 };
 
 /// "Tree#2" is an object named "Tree", and "BoxCollider#feet" a BoxCollider.

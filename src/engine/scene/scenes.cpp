@@ -96,9 +96,13 @@ void SceneLoader::ReportFinishedLoads() {
 
 namespace Scenes {
 
-void Load(std::string_view name, LoadMode mode) { Loader().Ask({std::string(name), KindOf(mode)}); }
+void Load(std::string_view name, LoadMode mode) {
+    Content::ReadAhead(PathOf(name));
+    Loader().Ask({std::string(name), KindOf(mode)});
+}
 
 Shared<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode) {
+    Content::ReadAhead(PathOf(name));
     Shared<SceneLoad> load = MakeShared<SceneLoad>();
     Loader().Ask({std::string(name), KindOf(mode), load});
     return load;

@@ -24,7 +24,8 @@ struct SceneLoad {
 /// Scenes change at the end of a frame. An unknown name is logged and changes nothing.
 namespace Scenes {
 
-/// A single load destroys the old scenes before the new one is created, and makes it the active scene.
+/// A single load destroys the old scenes before the new one is created, and makes it the active scene. Both start
+/// reading the scene's files at once, on other threads.
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 Shared<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Single);
 void Unload(std::string_view name);
