@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 namespace tt {
@@ -16,10 +17,12 @@ void Play(const Options& options) {
     World world(options.world);
     KeepMemoryTight();
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named '" + options.scene + "'");
-    // The scene's files are read on other threads while the window and the speakers open.
-    Scenes::Load(options.scene);
-    Window window(options.window);
     Mixer::OpenSpeakers();
+    Scenes::Load(options.scene);
+    // The first scene is built while the window opens, which touches nothing of the world.
+    std::future<void> prepared = std::async(std::launch::async, [&options] { Scenes::Prepare(options.scene); });
+    Window window(options.window);
+    prepared.get();
     window.Run(world);
 }
 

@@ -108,6 +108,8 @@ Shared<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode) {
     return load;
 }
 
+void Prepare(std::string_view name) { Content::Load<Object>(PathOf(name)); }
+
 void Unload(std::string_view name) { Loader().Ask({std::string(name), SceneLoader::Kind::Unload}); }
 
 bool Exists(std::string_view name) { return Content::Exists(PathOf(name)); }

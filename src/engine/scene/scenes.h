@@ -28,6 +28,9 @@ namespace Scenes {
 /// reading the scene's files at once, on other threads.
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 Shared<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Single);
+/// Builds the scene's templates now, so that loading it only creates its objects. It may run on another thread
+/// while nothing else touches the world.
+void Prepare(std::string_view name);
 void Unload(std::string_view name);
 
 bool Exists(std::string_view name);
