@@ -12,9 +12,11 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <stdexcept>
 
 // The whole game, in its real scenes and with its shipped content.
 
@@ -56,10 +58,32 @@ double MemoryInMiB(const std::string& label) {
     return kibibytes / 1024;
 }
 
+/// This process's own folder of saves, so that benchmarks run side by side keep apart. It goes when the process ends.
+class SaveFolder {
+public:
+    SaveFolder() {
+        if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a folder for saves");
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+
+    /// Empties it, as a fresh install would find it.
+    const std::string& Emptied() const {
+        for (const auto& entry : std::filesystem::directory_iterator(_path)) std::filesystem::remove_all(entry);
+        return _path;
+    }
+
+private:
+    std::string _path = std::filesystem::temp_directory_path() / "tooth-and-tremor-bench-XXXXXX";
+};
+
 WorldSettings FreshSettings() {
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "tooth-and-tremor-bench";
-    std::filesystem::remove_all(dataDir);
-    return {TT_CONTENT_DIR, TT_BAKED_DIR, dataDir, 1, nullptr, {{"bench/endless", kEndlessStage}}};
+    static const SaveFolder saves;
+    return {TT_CONTENT_DIR, TT_BAKED_DIR, saves.Emptied(), 1, nullptr, {{"bench/endless", kEndlessStage}}};
 }
 
 /// Two sides of computer fighters around the hero, in the match scene. Nobody dies.
