@@ -3,6 +3,7 @@
 #include "engine/core.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tt {
@@ -69,6 +70,24 @@ public:
             }
         }
         return first ? *first : T{};
+    }
+
+    /// What Sort would put first of those that pass the test, which is put to them in that order until one passes, so
+    /// that a long list need not all be tested.
+    template <class T, class Test>
+    T FirstPassing(const std::vector<T>& list, const Test& passes) const {
+        const auto& self = static_cast<const Subclass&>(*this);
+        using Key = decltype(self.Key(std::declval<const T&>()));
+        // Each key with its place, which settles equal keys. Mostly one of the first few passes, so picking the
+        // lowest left each time costs less than sorting them all.
+        std::vector<std::pair<Key, std::size_t>> order;
+        order.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) order.emplace_back(self.Key(list[i]), i);
+        for (auto next = order.begin(); next != order.end(); ++next) {
+            std::iter_swap(next, std::min_element(next, order.end()));
+            if (const T& candidate = list[next->second]; passes(candidate)) return candidate;
+        }
+        return T{};
     }
 };
 

@@ -115,6 +115,16 @@ TEST_F(CoreTest, SortsAreStableAndPutTheMissingLast) {
     EXPECT_EQ(DistanceSorterDescanding(origin).First(std::vector{near, right, left}), right);
     EXPECT_EQ(DistanceSorter(origin).First(std::vector{gone}), gone);
     EXPECT_FALSE(DistanceSorter(origin).First(std::vector<Ref<Object>>{}).WasSet());
+
+    // FirstPassing picks what Sort would put first of those that pass, and tests none beyond it.
+    std::vector<Ref<Object>> tested;
+    const auto isNotNear = [&](Ref<Object> object) {
+        tested.push_back(object);
+        return object != near;
+    };
+    EXPECT_EQ(DistanceSorter(origin).FirstPassing(std::vector{gone, left, near, right}, isNotNear), left);
+    EXPECT_THAT(tested, ElementsAre(near, left));
+    EXPECT_FALSE(DistanceSorter(origin).FirstPassing(std::vector{near}, isNotNear).WasSet());
 }
 
 TEST_F(CoreTest, BrakingStopsABodyWithoutReversingIt) {

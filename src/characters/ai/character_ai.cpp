@@ -121,11 +121,14 @@ bool CharacterAI::ShouldStartAttacking() {
 }
 
 bool CharacterAI::DetectTargets() {
-    std::vector<Ref<Object>> targets = _factionTagFilter.GetAllTargetedObjects(
-        _usedTargetDetectionRange->GetOverlapObjects(_targetLayer), _targetTags, TargetFactionOption::DifferentFaction);
-    std::erase_if(targets, [this](Ref<Object> target) { return !IsWorthFighting(target); });
-    _aiTarget.SetNearestUnit(DistanceSorter(Owner()).First(targets));
-    return !targets.empty();
+    // Only the nearest target is kept, so a crowd is weighed from the nearest out until one is found.
+    const Ref<Object> nearest = DistanceSorter(Owner()).FirstPassing(
+        _usedTargetDetectionRange->GetOverlapObjects(_targetLayer), [this](Ref<Object> candidate) {
+            return _factionTagFilter.IsTargeted(candidate, _targetTags, TargetFactionOption::DifferentFaction) &&
+                   IsWorthFighting(candidate);
+        });
+    _aiTarget.SetNearestUnit(nearest);
+    return nearest.WasSet();
 }
 
 bool CharacterAI::IsWorthFighting(Ref<Object> target) const {

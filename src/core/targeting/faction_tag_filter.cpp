@@ -64,6 +64,11 @@ bool FactionTagFilter::IsObjectFactionAndFactionTargeted(Ref<Object> overlapObje
     return DoesHaveTargetedTag(overlapObject, targetTags, excludedTags);
 }
 
+bool FactionTagFilter::IsTargeted(Ref<Object> object, const TagList& targetTags, TargetFactionOption option,
+                                  const TagList& excludedTags) const {
+    return Query{_unitFaction, targetTags, option, excludedTags}(object);
+}
+
 std::vector<Ref<Object>> FactionTagFilter::GetAllTargetedObjects(std::vector<Ref<Object>> gameObjects,
                                                                  const TagList& targetTags, TargetFactionOption option,
                                                                  const TagList& excludedTags) const {

@@ -16,6 +16,8 @@ public:
                                                   const TagList& targetTags, TargetFactionOption option,
                                                   const TagList& excludedTags = {});
 
+    bool IsTargeted(Ref<Object> object, const TagList& targetTags, TargetFactionOption option,
+                    const TagList& excludedTags = {}) const;
     std::vector<Ref<Object>> GetAllTargetedObjects(std::vector<Ref<Object>> gameObjects, const TagList& targetTags,
                                                    TargetFactionOption option, const TagList& excludedTags = {}) const;
     Ref<Object> GetFirstTargetedObject(const std::vector<Ref<Object>>& gameObjects, const TagList& targetTags,
