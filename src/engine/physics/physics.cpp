@@ -18,17 +18,26 @@ bool FillsItsBounds(const Hull& area) {
            (p[0].y == p[3].y && p[1].y == p[2].y && p[0].x == p[1].x && p[2].x == p[3].x);
 }
 
+/// For a collider whose bounds overlap those of the area.
+bool Touches(const Hull& area, bool areaFillsBounds, const Bounds& bounds, const ColliderProxy& proxy) {
+    if (areaFillsBounds) {
+        // A sensor that covers a crowd holds most of it without a closer look.
+        if (bounds.Contains(proxy.bounds.min) && bounds.Contains(proxy.bounds.max)) return true;
+        // Upright boxes, such as the ground under a fighter's feet, touch where their bounds do.
+        if (FillsItsBounds(proxy.hull)) return true;
+    }
+    return area.Touches(proxy.hull);
+}
+
 std::vector<Ref<Collider>> Overlapping(const Hull& area, LayerMask layers) {
     const Bounds bounds = area.GetBounds();
-    // A sensor that covers a crowd holds most of it without a closer look.
     const bool fillsBounds = FillsItsBounds(area);
     const ColliderIndex& index = World::Local<PhysicsWorld>().CurrentIndex();
     // Kept from call to call, since sensors ask in every frame. The walk below calls nothing that could ask again.
     static std::vector<const ColliderProxy*> proxies;
     proxies.clear();
     index.ForEachIn(bounds, layers, [&](const ColliderProxy& proxy) {
-        const bool isInside = fillsBounds && bounds.Contains(proxy.bounds.min) && bounds.Contains(proxy.bounds.max);
-        if (isInside || area.Touches(proxy.hull)) proxies.push_back(&proxy);
+        if (Touches(area, fillsBounds, bounds, proxy)) proxies.push_back(&proxy);
     });
     std::ranges::sort(proxies, {}, &ColliderProxy::serial);
     std::vector<Ref<Collider>> found;
@@ -38,14 +47,18 @@ std::vector<Ref<Collider>> Overlapping(const Hull& area, LayerMask layers) {
 }
 
 Ref<Collider> FirstOverlapping(const Hull& area, LayerMask layers) {
+    const Bounds bounds = area.GetBounds();
+    const bool fillsBounds = FillsItsBounds(area);
     const ColliderProxy* first = nullptr;
-    World::Local<PhysicsWorld>().CurrentIndex().ForEachIn(area.GetBounds(), layers, [&](const ColliderProxy& proxy) {
-        if ((!first || proxy.serial < first->serial) && area.Touches(proxy.hull)) first = &proxy;
+    World::Local<PhysicsWorld>().CurrentIndex().ForEachIn(bounds, layers, [&](const ColliderProxy& proxy) {
+        if ((!first || proxy.serial < first->serial) && Touches(area, fillsBounds, bounds, proxy)) first = &proxy;
     });
     return first ? &first->collider : nullptr;
 }
 
 Hull BoxAt(Vec2 center, Vec2 size, float angle) {
+    // Nearly every box is upright, and needs no turn worked out.
+    if (angle == 0) return Hull::Box(center, {size.x / 2, 0}, {0, size.y / 2});
     const Vec2 right = DirectionOf(angle);
     return Hull::Box(center, right * (size.x / 2), Vec2(-right.y, right.x) * (size.y / 2));
 }

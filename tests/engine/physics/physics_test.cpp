@@ -176,6 +176,16 @@ TEST_F(PhysicsTest, QueriesSeeChangesAtOnceEvenWhileTimeStands) {
     EXPECT_FALSE(Physics::OverlapCircle({20, 0}, 1, enemies));
 }
 
+TEST_F(PhysicsTest, BoxesMeetWhereTheirShapesDoAndNotWhereOnlyTheirBoundsDo) {
+    const LayerMask ground = LayerMask::Of({"Ground"});
+    const Ref<Collider> upright = Spawn<Collider>("{layer: Ground, BoxCollider: {size: [2, 2]}}");
+    Spawn("{position: [10, 0], angles: [0, 0, 45], layer: Ground, BoxCollider: {size: [2, 2]}}");
+    EXPECT_THAT(Physics::OverlapBoxAll({1.5f, 1.5f}, {1, 1}, ground), ElementsAre(upright)) << "corner on corner";
+    EXPECT_THAT(Physics::OverlapBoxAll({11.2f, 1.2f}, {0.4f, 0.4f}, ground), IsEmpty()) << "by a turned box's corner";
+    EXPECT_FALSE(Physics::OverlapBox({1.6f, 1.6f}, {1, 1}, ground, 45)) << "turned, by an upright box's corner";
+    EXPECT_EQ(Physics::OverlapBox({1.6f, 0}, {1, 1}, ground, 45), upright);
+}
+
 TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirstAndFromInside) {
     Spawn(R"(children:
       Slope: {position: [12, 0], scale: [-1, 1], PolygonCollider: {points: [[-1, -1], [1, -1], [-1, 1]]}}
