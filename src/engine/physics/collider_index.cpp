@@ -8,16 +8,19 @@ void ColliderIndex::Update(ColliderProxy& proxy) {
 
     ColliderProxy::Leaf& leaf = proxy.leaf;
     const bool fits = leaf.room.Contains(proxy.bounds.min) && leaf.room.Contains(proxy.bounds.max);
-    if (leaf.id >= 0 && leaf.layer == proxy.layer && fits) return;
+    if (leaf.id >= 0 && leaf.layer == proxy.layer && fits) {
+        _members[leaf.layer.index][leaf.member].bounds = proxy.bounds;
+        return;
+    }
 
     Remove(proxy);
     const Bounds room = Grown(proxy.bounds, kRoom);
     const int layer = proxy.layer.index;
-    std::vector<ColliderProxy*>& members = _members[layer];
+    std::vector<Member>& members = _members[layer];
     if (members.empty()) _extents[layer] = Bounds::Nothing();
     _extents[layer].Include(room);
     leaf = {_trees[layer].CreateProxy(ToBox2d(room), &proxy), proxy.layer, room, static_cast<int>(members.size())};
-    members.push_back(&proxy);
+    members.push_back({proxy.bounds, &proxy});
     _usedLayers = _usedLayers | LayerMask::Of(proxy.layer);
 }
 
@@ -25,16 +28,17 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
     ColliderProxy::Leaf& leaf = proxy.leaf;
     if (leaf.id < 0) return;
     _trees[leaf.layer.index].DestroyProxy(std::exchange(leaf.id, -1));
-    std::vector<ColliderProxy*>& members = _members[leaf.layer.index];
-    members.back()->leaf.member = leaf.member;
+    std::vector<Member>& members = _members[leaf.layer.index];
+    members.back().proxy->leaf.member = leaf.member;
     members[leaf.member] = members.back();
     members.pop_back();
     leaf.member = -1;
 }
 
 bool ColliderIndex::IsMostOf(const Bounds& area, int layer) const {
-    // Each collider is cheap to look at, and a walk visits about twice as many nodes as it finds colliders.
-    constexpr std::size_t kFew = 8;
+    // Looking at a collider's bounds in the row takes a few instructions, a node of a tree some 20, and in a crowd,
+    // where the trees' roomier bounds overlap, even a small area meets a few dozen nodes of each tree.
+    constexpr std::size_t kFew = 128;
     constexpr float kShare = 0.25f;
     if (_members[layer].size() <= kFew) return true;
     const Bounds& extent = _extents[layer];

@@ -32,8 +32,8 @@ public:
         for (std::uint32_t left = (layers & _usedLayers).bits; left != 0; left &= left - 1) {
             const int layer = std::countr_zero(left);
             if (IsMostOf(area, layer)) {
-                for (const ColliderProxy* proxy : _members[layer]) {
-                    if (proxy->bounds.Overlaps(area)) visit(*proxy);
+                for (const Member& member : _members[layer]) {
+                    if (member.bounds.Overlaps(area)) visit(*member.proxy);
                 }
                 continue;
             }
@@ -43,12 +43,18 @@ public:
     }
 
 private:
-    /// Whether the area covers so much of where the layer's colliders have been that a walk of the tree costs more
-    /// than looking at each.
+    /// A layer's colliders with their bounds side by side, so that looking at each is a short run through memory.
+    struct Member {
+        Bounds bounds;
+        ColliderProxy* proxy;
+    };
+
+    /// Whether the layer holds so few colliders, or the area covers so much of where they have been, that a walk of
+    /// the tree costs more than looking at each.
     bool IsMostOf(const Bounds& area, int layer) const;
 
     std::array<b2DynamicTree, 32> _trees;  ///< By layer.
-    std::array<std::vector<ColliderProxy*>, 32> _members;
+    std::array<std::vector<Member>, 32> _members;
     std::array<Bounds, 32> _extents;  ///< What the rooms of a layer's colliders have spanned since it was last empty.
     LayerMask _usedLayers;
 };
