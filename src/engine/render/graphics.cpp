@@ -24,6 +24,12 @@ bool IsHidden(const Bounds& area, std::span<const View> later) {
 
 /// The area of a triangle within `clip`, after cutting it along each side of the rectangle in turn.
 double AreaWithin(Vec2 a, Vec2 b, Vec2 c, const Bounds& clip) {
+    // Nearly every triangle lies wholly inside, and needs no cutting.
+    if (clip.Contains(a) && clip.Contains(b) && clip.Contains(c)) {
+        const double twiceArea =
+            static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(c.x - a.x) * (b.y - a.y);
+        return std::abs(twiceArea) / 2;
+    }
     constexpr int kMostCorners = 7;
     std::array<Vec2, kMostCorners + 2> corners{a, b, c};
     std::array<Vec2, kMostCorners + 2> cut{};
@@ -228,12 +234,12 @@ void Graphics::Submit(DrawList& list, TexelRect clip, const Texture* drawnInto) 
     for (const DrawList::Batch& batch : list.Batches()) {
         DeviceImage* image = batch.texture ? batch.texture->Prepare(*_device) : nullptr;
         if (batch.indexCount == 0 || (batch.texture && (!image || batch.texture == drawnInto))) continue;
-        _device->Draw(image, list.Vertices(batch), list.Indices(batch), clip);
+        const std::span<const Vertex> vertices = list.Vertices(batch);
+        const std::span<const int> indices = list.Indices(batch);
+        _device->Draw(image, vertices, indices, clip);
         ++_stats.drawCalls;
         _stats.triangles += static_cast<int>(batch.indexCount / 3);
         const Bounds area{{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}};
-        const std::span<const Vertex> vertices = list.Vertices(batch);
-        const std::span<const int> indices = list.Indices(batch);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             _stats.pixelsFilled += AreaWithin(vertices[indices[i]].position, vertices[indices[i + 1]].position,
                                               vertices[indices[i + 2]].position, area);
