@@ -41,6 +41,10 @@ std::vector<std::string> List(std::string_view folder);
 void ReadAhead(std::string_view path);
 
 Entity* LoadEntity(std::string_view path, const Wanted& wanted);
+/// Follows a reference as content wrote it, so that a mistake names its place.
+Entity* LoadEntity(const Node& reference, const Wanted& wanted);
+/// Whether something has loaded the file already.
+bool IsLoaded(std::string_view path);
 void Adopt(std::unique_ptr<Asset> asset);
 
 /// An asset, a template's root object, or a component on that root. A failure is logged and gives an empty Ref.

@@ -94,11 +94,16 @@ std::vector<std::string> Content::List(std::string_view folder) { return Sources
 void Content::ReadAhead(std::string_view path) { World::Local<Library>().ReadAhead(path); }
 
 Entity* Content::LoadEntity(std::string_view path, const Wanted& wanted) {
+    return LoadEntity({.kind = Node::Kind::Scalar, .text = std::string(path), .file = path}, wanted);
+}
+
+Entity* Content::LoadEntity(const Node& reference, const Wanted& wanted) {
     Entity* entity = nullptr;
-    const Node reference{.kind = Node::Kind::Scalar, .text = std::string(path), .file = path};
     LoggingMistakes([&] { entity = &Reader().Resolve(reference, wanted); });
     return entity;
 }
+
+bool Content::IsLoaded(std::string_view path) { return World::Local<Library>().IsLoaded(path); }
 
 void Content::Adopt(std::unique_ptr<Asset> asset) { World::Local<Library>().Adopt(std::move(asset)); }
 

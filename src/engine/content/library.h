@@ -26,6 +26,7 @@ public:
     /// The asset, or the template's root. Throws a ContentError when there is nothing to give; lesser mistakes in
     /// the file are logged.
     Entity& Load(std::string_view path, const Node& referrer);
+    bool IsLoaded(std::string_view path) const { return _byPath.contains(path); }
     bool IsAbstract(std::string_view path);
     /// `fallback` is its class if it names none.
     Asset& MakeInline(const Node& node, const TypeInfo& fallback);

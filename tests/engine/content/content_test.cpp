@@ -1,4 +1,5 @@
 #include "engine/content/audit.h"
+#include "engine/content/lazy_ref.h"
 #include "engine/scene/probe.h"
 #include "support/world_test.h"
 
@@ -28,8 +29,9 @@ public:
     Ref<Recipe> recipe;
     std::vector<Portion> portions;
     Shared<Portion> leftovers;
+    LazyRef<Recipe> special;
 
-    TT_DESCRIBE(Kitchen, Component, recipe, portions, leftovers)
+    TT_DESCRIBE(Kitchen, Component, recipe, portions, leftovers, special)
 };
 
 TT_REGISTER(Recipe)
@@ -37,6 +39,7 @@ TT_REGISTER(Kitchen)
 
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using ContentTest = WorldTest;
@@ -92,6 +95,24 @@ TEST_F(ContentTest, CopiesPointIntoThemselvesAndShareAssetsAndOtherTemplates) {
     EXPECT_THAT(Journal::Take(), ElementsAre("Plate.hear4"));
 }
 
+TEST_F(ContentTest, ALazyReferenceLoadsItsFileOnlyWhenFirstAskedForIt) {
+    AddContent("test/feast", "{type: Recipe, flavour: Sour}");
+    AddContent("test/plain", "{}");
+    const Ref<Kitchen> kitchen = Spawn<Kitchen>("Kitchen: {special: test/feast}");
+    const Ref<Kitchen> copy = Instantiate(kitchen->Owner())->Get<Kitchen>();
+    EXPECT_FALSE(Content::IsLoaded("test/feast"));
+    EXPECT_FALSE(kitchen->special.IfLoaded());
+
+    EXPECT_EQ(copy->special.Get()->flavour, Flavour::Sour);
+    EXPECT_EQ(kitchen->special.IfLoaded(), Content::Load<Recipe>("test/feast"));
+    EXPECT_EQ(kitchen->special.Path(), "test/feast");
+
+    // What the file holds is seen only then, and blamed on the place that names it.
+    const Ref<Kitchen> wrong = Spawn<Kitchen>("\nKitchen: {special: test/plain}");
+    EXPECT_FALSE(wrong->special.Get());
+    EXPECT_THAT(TakeErrors(), ElementsAre(ContainsRegex("^test/spawned_2.yaml:2: 'test/plain' gives no")));
+}
+
 TEST_F(ContentTest, WiredListenersTakeAConstantAndSurviveClear) {
     const Ref<Probe> probe =
         Spawn<Probe>("{name: A, Probe: {OnPing: [{call: Probe.Note, with: wired}, {call: SetActive, with: false}]}}");
@@ -116,6 +137,8 @@ TEST_F(ContentTest, EveryMistakeGivesFileLineAndReason) {
         {"children: {Arm: {}}\nProbe: {peers: [./Arm]}", ":2: './Arm' gives no Probe"},
         {"children: {Arm: {}}\n$Army: {}", ":2: unknown descendant 'Army'; the nearest is 'Arm'"},
         {"Probe:\n  target: no/such/file", ":2: unknown content file 'no/such/file'"},
+        {"Kitchen:\n  special: no/such/file", ":2: unknown content file 'no/such/file'"},
+        {"Kitchen:\n  special: ../Arm", ":2: '../Arm' is loaded when first used, so it must name a content file"},
         {"Probe:\n  OnPing: {call: Nope}", ":2: unknown method 'Nope'"},
         {"Probe:\n  OnPing: {call: Note}", ":2: Note needs an argument"},
         {"tag: a\ntag: b", ":2: the key 'tag' is given twice"},
