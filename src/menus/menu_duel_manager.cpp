@@ -31,7 +31,7 @@ Ref<Object> FighterOf(bool isHero) {
         character = selection->GetRandomCharactersFromFaction(isHero);
         selection->UpdateCharacterIndex(character->characterIndexing, costume, !isHero);
     }
-    return character->prefabCharacter.at(costume);
+    return character->prefabCharacter.at(costume).Get();
 }
 
 void Kill(Ref<UnitBase> unit) {

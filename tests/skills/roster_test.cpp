@@ -152,10 +152,11 @@ TEST_P(RosterTest, ASkillThatIsBrokenOffLeavesNothingBehindAndWorksAgain) {
 }
 
 TEST_P(RosterTest, TheComboLandsInEveryCostume) {
-    for (const Ref<Object>& costume :
+    for (const LazyRef<Object>& costume :
          Content::Load<Characters>("fighters/" + GetParam() + "/character")->prefabCharacter) {
-        SCOPED_TRACE(costume->Name());
-        hero = Place("fighters/" + GetParam() + "/" + costume->Name(), -6);
+        const std::string name(costume.Path());
+        SCOPED_TRACE(name);
+        hero = Place(name, -6);
         const Fighter foe = Place(kRex, 0, Faction::Enemy);
         PlayCombo(hero);
         EXPECT_GT(HealthLost(foe), 2 * hero->charBase->BaseDamage());

@@ -2,6 +2,7 @@
 
 #include "core/game_types.h"
 #include "data/definitions/character_data.h"
+#include "engine/content/lazy_ref.h"
 
 namespace tt {
 
@@ -55,7 +56,8 @@ public:
     int characterIndexing = 0;  ///< Its position in the roster, and its key in the saves.
     std::vector<CharactersInfo> charactersInfo;
     std::vector<bool> isCharacterStatus;  ///< Which costumes the player owns.
-    std::vector<Ref<Object>> prefabCharacter;
+    /// Each loads when it is first played, since the menus show only models.
+    std::vector<LazyRef<Object>> prefabCharacter;
     std::vector<CharacterUnlockStage> characterUnlockStages;
 
     // For the menus

@@ -144,7 +144,8 @@ void RuntimeData::SetMissionStage(Ref<MissionStageInfo> missionStageInfo, Ref<St
 }
 
 EnemyType RuntimeData::PlayerEnemyType() const {
-    const Ref<CharacterEnemyType> kind = playerCharacter ? playerCharacter->Get<CharacterEnemyType>() : nullptr;
+    const Ref<Object> fighter = PlayerCharacter();
+    const Ref<CharacterEnemyType> kind = fighter ? fighter->Get<CharacterEnemyType>() : nullptr;
     return kind ? kind->enemyType : static_cast<EnemyType>(Random::Range(0, 2));
 }
 

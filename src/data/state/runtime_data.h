@@ -6,6 +6,7 @@
 #include "data/saves/daily_records.h"
 #include "data/state/unlock_data.h"
 #include "data/state/versus_container.h"
+#include "engine/content/lazy_ref.h"
 
 namespace tt {
 
@@ -82,9 +83,9 @@ public:
     void SetMissionStage(Ref<MissionStageInfo> missionStageInfo) { currentMissionStageInfo = missionStageInfo; }
     void SetMissionStage(Ref<MissionStageInfo> missionStageInfo, Ref<StageData> data);
 
-    /// The template of the player's fighter.
-    Ref<Object> PlayerCharacter() const { return playerCharacter; }
-    void SetPlayerCharacter(Ref<Object> fighter) { playerCharacter = fighter; }
+    /// The template of the player's fighter, which the match loads if nothing has yet.
+    Ref<Object> PlayerCharacter() const { return playerCharacter.Get(); }
+    void SetPlayerCharacter(LazyRef<Object> fighter) { playerCharacter = std::move(fighter); }
     /// Either kind of dinosaur, at random, for a fighter that does not say.
     EnemyType PlayerEnemyType() const;
     bool IsUseDominatorAura() const { return isUseDominatorAura; }
@@ -264,7 +265,7 @@ private:
     Ref<StageData> currentStageData;
     Ref<StageInfo> _awaitedStage;  ///< Whose data scene is on its way; one is loaded at a time.
     Shared<SceneLoad> asyncLoadData;
-    Ref<Object> playerCharacter;
+    LazyRef<Object> playerCharacter;
     bool isUseDominatorAura = false;
     bool isPlayingTutorial = false;
     bool isTutorialDone = false;

@@ -78,7 +78,7 @@ void UI_VersusArenaSelectController::PlayVersus() {
     if (!stage || stage->gameMode != GameMode::Versus) return;
 
     stage->sections.at(0)->unitToDefeat.at(0) =
-        selection->GetCharacterForDuel(1)->prefabCharacter.at(selection->CurrentCostumeEnemyEquip());
+        selection->GetCharacterForDuel(1)->prefabCharacter.at(selection->CurrentCostumeEnemyEquip()).Get();
     runtimeData->SetPlayerCharacter(
         selection->GetCharacterForDuel(0)->prefabCharacter.at(selection->CurrentCostumePlayerEquip()));
     uiVersusPanelFlow->VersusCharacterSelect()->ValidateTokenUsage();

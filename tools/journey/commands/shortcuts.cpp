@@ -35,7 +35,7 @@ std::string Fighter(Run& run, const std::string& word) {
     if (word != "any") return word;
     const Ref<Characters> character = run.Pick(CharacterSelection::Instance()->characterDatabase);
     // Each costume names its data in its own file.
-    const Ref<UnitBase> unit = run.Pick(character->prefabCharacter)->Get<UnitBase>();
+    const Ref<UnitBase> unit = run.Pick(character->prefabCharacter).Get()->Get<UnitBase>();
     return std::filesystem::path(World::Local<Library>().OriginOf(*unit)->file).replace_extension();
 }
 
