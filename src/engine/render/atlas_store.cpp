@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/base/names.h"
 #include "engine/render/device.h"
-#include "engine/scene/scenes.h"
 
 #include <algorithm>
 
@@ -137,13 +136,6 @@ std::size_t AtlasStore::ResidentBytes() const {
     std::size_t bytes = 0;
     for (const PageTexture* texture : _resident) bytes += texture->Bytes();
     return bytes;
-}
-
-void AtlasStore::ScenesChanged() {
-    // Another scene shares little with the last, so do not hold the textures of both at once. After any other change
-    // the next picture shows what is still needed.
-    if (std::exchange(_activeScene, Scenes::ActiveName()) != Scenes::ActiveName()) ReleaseUnusedSince(_picture);
-    SweepAtNextPicture();
 }
 
 void AtlasStore::ReleaseUnusedSince(std::int64_t picture) {

@@ -78,7 +78,9 @@ public:
     /// Pages unpacked for drawing in this run so far, each time anew.
     std::int64_t Unpacks() const { return _unpacks; }
 
-    void ScenesChanged() override;
+    /// The next picture keeps the pages that the new scene shares with the last, such as the interface sheet, and
+    /// lets go of the others before it unpacks the new scene's.
+    void ScenesChanged() override { SweepAtNextPicture(); }
 
 private:
     void ReleaseUnusedSince(std::int64_t picture);
@@ -87,7 +89,6 @@ private:
     std::vector<PageTexture*> _resident;
     std::int64_t _picture = 1;
     std::int64_t _unpacks = 0;
-    std::string _activeScene;
     bool _isSweepDue = false;
 };
 

@@ -97,10 +97,6 @@ void Graphics::Present() {
     if (_hasWindow) DrawPicture(nullptr);
 }
 
-void Graphics::ScenesChanged() {
-    if (_device) _device->Settle();
-}
-
 void Graphics::NotifyVisibility() {
     // The hooks may switch renderers on and off, so the list is not walked while they run.
     std::vector<Ref<Renderer>> changed;

@@ -39,8 +39,6 @@ public:
     /// After the interface has been laid out.
     int Order() const override { return 1000; }
     void Present() override;
-    /// After the atlases have let go of the last scene's textures.
-    void ScenesChanged() override;
 
 private:
     /// One target begun, or one list drawn into it. A picture composes all of them before it draws any, so that what it

@@ -315,7 +315,7 @@ TEST_F(Drawing, ACameraCapturedAloneLeavesTheBackgroundClear) {
     EXPECT_EQ(picture.At(2, 2), Texel{});
 }
 
-TEST_F(Drawing, TexturesLoadAtTheSizeDrawnAndGoWithTheirScene) {
+TEST_F(Drawing, TexturesLoadAtTheSizeDrawnAndGoWithTheLastSceneThatDrewThem) {
     Spawn("SpriteRenderer: {sprite: shapes#red}");
     Frame();
     EXPECT_EQ(Screen::Stats().atlasBytes, 0U);
@@ -325,11 +325,22 @@ TEST_F(Drawing, TexturesLoadAtTheSizeDrawnAndGoWithTheirScene) {
     camera->size = 5;
     Screen::Capture();
     EXPECT_GT(quarterSize, 0U);
-    EXPECT_EQ(Screen::Stats().atlasBytes, quarterSize * 17);
+    const DrawStats both = Screen::Stats();
+    EXPECT_EQ(both.atlasBytes, quarterSize * 17);
 
-    AddContent("scenes/elsewhere", "children: {}");
+    // The next scene draws the sprite at full size only: that size stays as it is, and the smaller one goes.
+    AddContent("scenes/elsewhere",
+               "children: {Camera: {Camera: {size: 5}}, Red: {SpriteRenderer: {sprite: shapes#red}}}");
     Scenes::Load("Elsewhere");
     Frame();
+    Screen::Capture();
+    EXPECT_EQ(Screen::Stats().atlasBytes, quarterSize * 16);
+    EXPECT_EQ(Screen::Stats().atlasUnpacks, both.atlasUnpacks);
+
+    AddContent("scenes/empty", "children: {}");
+    Scenes::Load("Empty");
+    Frame();
+    Screen::Capture();
     EXPECT_EQ(Screen::Stats().atlasBytes, 0U);
 }
 
