@@ -10,23 +10,33 @@ using EnumUtils::IsDeclared;
 using ListUtils::HasIndex;
 using Templates = std::vector<Ref<Object>>;
 
+Ref<Object> Loaded(const Ref<Object>& entry) { return entry; }
+Ref<Object> Loaded(const LazyRef<Object>& entry) { return entry.Get(); }
+
+/// What is not loaded yet cannot be that template.
+bool Is(const Ref<Object>& entry, Ref<Object> wanted) { return entry == wanted; }
+bool Is(const LazyRef<Object>& entry, Ref<Object> wanted) {
+    const Ref<Object> loaded = entry.IfLoaded();
+    return loaded && loaded == wanted;
+}
+
 /// A list of groups, each with a list of templates.
-template <class Group>
+template <class Group, class Entry = Ref<Object>>
 struct Table {
     const std::vector<Group>& groups;
-    Templates Group::*templates;
+    std::vector<Entry> Group::*templates;
 
     /// Empty outside the table.
     Ref<Object> At(IntIndex index) const {
         if (!HasIndex(groups, index.a)) return {};
-        const Templates& row = groups[index.a].*templates;
-        return HasIndex(row, index.b) ? row[index.b] : nullptr;
+        const std::vector<Entry>& row = groups[index.a].*templates;
+        return HasIndex(row, index.b) ? Loaded(row[index.b]) : nullptr;
     }
 
     std::optional<IntIndex> IndexOf(Ref<Object> wanted) const {
         for (int a = 0; a < std::ssize(groups); ++a) {
-            const Templates& row = groups[a].*templates;
-            const auto found = std::find(row.begin(), row.end(), wanted);
+            const std::vector<Entry>& row = groups[a].*templates;
+            const auto found = std::ranges::find_if(row, [&](const Entry& entry) { return Is(entry, wanted); });
             if (found != row.end()) return IntIndex{a, static_cast<int>(found - row.begin())};
         }
         return std::nullopt;
@@ -47,14 +57,17 @@ struct Table {
         return indexes;
     }
 
+    /// Without loading them.
     bool HasAll(const std::vector<IntIndex>& indexes) const {
-        return std::ranges::all_of(indexes, [this](IntIndex index) { return At(index).WasSet(); });
+        return std::ranges::all_of(indexes, [this](IntIndex index) {
+            return HasIndex(groups, index.a) && HasIndex(groups[index.a].*templates, index.b);
+        });
     }
 };
 
 Table<Chunks> ChunksOf(const MissionStageInfo& tables) { return {tables.ChunksData(), &Chunks::chunk}; }
 
-Table<SpecificUnitGroup> TargetsOf(const MissionStageInfo& tables) {
+Table<SpecificUnitGroup, LazyRef<Object>> TargetsOf(const MissionStageInfo& tables) {
     return {tables.SpecificUnitGroups(), &SpecificUnitGroup::targetObjects};
 }
 

@@ -136,7 +136,7 @@ Ref<SectionData> MissionStageInfo::FillSectionData(Difficulty level, Mode modeTy
 
     SetObjectives(*section, modeType, level, sectionNum);
     for (const SpecificUnitGroup* group : TargetGroups(modeType, level, enemyTypes)) {
-        AddTarget(*section, modeType, Random::Pick(group->targetObjects));
+        AddTarget(*section, modeType, Random::Pick(group->targetObjects).Get());
     }
     return section;
 }
@@ -254,8 +254,8 @@ void MissionStageInfo::Check(Problems& problems) const {
     }
     for (const SpecificUnitGroup& group : specificUnitGroups) {
         problems.Require(!group.targetObjects.empty(), "a target group is empty");
-        for (const Ref<Object>& target : group.targetObjects) {
-            const Ref<UnitBase> unit = UnitBase::On(target);
+        for (const LazyRef<Object>& target : group.targetObjects) {
+            const Ref<UnitBase> unit = UnitBase::On(target.Get());
             problems.Require(unit && unit->unitData, "every target needs a UnitBase with unitData on its root");
         }
     }

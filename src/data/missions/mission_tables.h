@@ -53,12 +53,13 @@ struct Chunks {
     TT_RECORD(Chunks, canUseIn, chunk)
 };
 
-/// The units from which a section draws the one to defeat or to protect.
+/// The units from which a section draws the one to defeat or to protect. Most are fighters of the roster, which
+/// load only when a mission picks them.
 struct SpecificUnitGroup {
     ObjectiveModeType modeType{};
     EnemyType enemyType{};
     std::vector<Difficulty> difficulty;
-    std::vector<Ref<Object>> targetObjects;
+    std::vector<LazyRef<Object>> targetObjects;
 
     TT_RECORD(SpecificUnitGroup, modeType, enemyType, difficulty, targetObjects)
 };
