@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas_store.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/hierarchy.h"
 
 #include <algorithm>
 #include <array>
@@ -59,6 +60,14 @@ double AreaWithin(Vec2 a, Vec2 b, Vec2 c, const Bounds& clip) {
     return std::abs(twiceArea) / 2;
 }
 
+bool IsWatched(const Renderer& renderer) {
+    return (renderer.Owner()->HookMask() & (kVisibleHook | kInvisibleHook)) != 0;
+}
+
+bool IsSeenIn(std::span<const View> views, const Renderer& renderer) {
+    return renderer.IsOverlay() || std::ranges::any_of(views, [&](const View& view) { return view.Sees(renderer); });
+}
+
 }  // namespace
 
 void Graphics::ShowIn(std::shared_ptr<Device> window) {
@@ -70,6 +79,12 @@ void Graphics::ShowIn(std::shared_ptr<Device> window) {
 void Graphics::Add(Renderer& renderer) {
     renderer._slot = static_cast<int>(_renderers.size());
     _renderers.push_back(&renderer);
+    if (IsWatched(renderer)) Watch(renderer);
+}
+
+void Graphics::Watch(Renderer& renderer) {
+    renderer._watchSlot = static_cast<int>(_watched.size());
+    _watched.push_back(&renderer);
 }
 
 void Graphics::Remove(Renderer& renderer) {
@@ -78,6 +93,11 @@ void Graphics::Remove(Renderer& renderer) {
     _renderers.back()->_slot = renderer._slot;
     _renderers.pop_back();
     renderer._slot = -1;
+    if (renderer._watchSlot < 0) return;
+    _watched[renderer._watchSlot] = _watched.back();
+    _watched.back()->_watchSlot = renderer._watchSlot;
+    _watched.pop_back();
+    renderer._watchSlot = -1;
 }
 
 std::span<Camera* const> Graphics::Cameras() {
@@ -98,12 +118,25 @@ void Graphics::Present() {
 }
 
 void Graphics::NotifyVisibility() {
-    // The hooks may switch renderers on and off, so the list is not walked while they run.
-    std::vector<Ref<Renderer>> changed;
-    for (Renderer* renderer : _renderers) {
-        const bool isWatched = (renderer->Owner()->HookMask() & (kVisibleHook | kInvisibleHook)) != 0;
-        if (isWatched && IsSeen(*renderer) != renderer->_wasVisible) changed.emplace_back(renderer);
+    // An object that gains a visibility hook while its renderers are enabled has them watched from now on.
+    if (const std::uint64_t gained = World::Local<Hierarchy>().HooksGained(); gained != _hooksGained) {
+        _hooksGained = gained;
+        for (Renderer* renderer : _renderers) {
+            if (renderer->_watchSlot < 0 && IsWatched(*renderer)) Watch(*renderer);
+        }
     }
+    std::vector<View> views;
+    for (const Camera* camera : _cameras) {
+        if (const View view(*camera); !view.IsEmpty()) views.push_back(view);
+    }
+    std::vector<Renderer*> turned;
+    for (Renderer* renderer : _watched) {
+        if (IsSeenIn(views, *renderer) != renderer->_wasVisible) turned.push_back(renderer);
+    }
+    // The hooks hear in the order of the enabled renderers. They may switch renderers on and off, so none run until
+    // all are known.
+    std::ranges::sort(turned, {}, &Renderer::_slot);
+    const std::vector<Ref<Renderer>> changed(turned.begin(), turned.end());
     for (const Ref<Renderer>& renderer : changed) {
         if (!renderer || renderer->IsVisible() == renderer->_wasVisible) continue;
         renderer->_wasVisible = !renderer->_wasVisible;

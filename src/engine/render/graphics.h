@@ -52,6 +52,7 @@ private:
         const Texture* drawnInto = nullptr;
     };
 
+    void Watch(Renderer& renderer);
     void NotifyVisibility();
     Device& AnyDevice();
     void ComposeInto(DrawList& list, const View& view, Color background);
@@ -62,6 +63,9 @@ private:
     void Submit(DrawList& list, TexelRect clip, const Texture* drawnInto = nullptr);
 
     std::vector<Renderer*> _renderers;
+    /// The enabled renderers whose objects have visibility hooks, the only ones that visibility is worked out for.
+    std::vector<Renderer*> _watched;
+    std::uint64_t _hooksGained = 0;  ///< As the hierarchy counted them when the watched were last looked for.
     std::vector<Camera*> _cameras;
     std::shared_ptr<Device> _device;
     bool _hasWindow = false;

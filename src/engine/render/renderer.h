@@ -33,7 +33,8 @@ protected:
 private:
     friend class Graphics;
 
-    int _slot = -1;  ///< In the list of enabled renderers.
+    int _slot = -1;       ///< In the list of enabled renderers.
+    int _watchSlot = -1;  ///< In the list of those whose objects hear when they come into view or go out of it.
     bool _wasVisible = false;
 
     TT_DESCRIBE(Renderer, Sortable)

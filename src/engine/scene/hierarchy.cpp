@@ -133,6 +133,7 @@ Component& Hierarchy::AddComponent(Object& object, const TypeInfo& type) {
     component->_serial = ++_serial;
     component->_isStarted = !(type.hooks & kStartHook);
     object._components.push_back(component);
+    if (object._isActive && (type.hooks & ~object._hookMask)) ++_hooksGained;
     object._hookMask |= type.hooks;
     return *component;
 }

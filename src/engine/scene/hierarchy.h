@@ -38,6 +38,9 @@ public:
     static void Move(Object& object, Object* parent, Scene* scene);
     static std::vector<Object*>& SiblingsOf(const Object& object);
     Component& AddComponent(Object& object, const TypeInfo& type);
+    /// Counts the times that an active object has gained a hook that none of its components had: whoever keeps a list
+    /// by Object::HookMask looks at its objects again when this changes.
+    std::uint64_t HooksGained() const { return _hooksGained; }
 
     /// Brings activity up to date with the switches, and runs the hooks of what has changed.
     void Refresh(std::span<Object* const> objects);
@@ -81,6 +84,7 @@ private:
     std::vector<std::unique_ptr<Entity>> _garbage;
     std::vector<Entity*> _twins;  ///< By the slot of the original; all null between copies.
     std::uint64_t _serial = 0;
+    std::uint64_t _hooksGained = 0;
 };
 
 }  // namespace tt

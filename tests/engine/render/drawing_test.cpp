@@ -469,6 +469,19 @@ TEST_F(Drawing, ObjectsHearOfComingIntoViewWithoutBeingDrawn) {
     EXPECT_THAT(log->notices, ElementsAre(true, false, true, false));
 }
 
+TEST_F(Drawing, ObjectsHearOfTheirViewFromWhenTheyGainAHookUntilTheyAreSwitchedOff) {
+    std::vector<Ref<SightLog>> logs;
+    for (int i = 0; i < 3; ++i) logs.push_back(Spawn<SightLog>("{VisibleArea: {size: 2}, SightLog: {}}"));
+    const Ref<Object> late = Spawn("VisibleArea: {size: 2}");
+    Frame();
+    logs[0]->Owner()->SetActive(false);
+    logs.push_back(late->Add<SightLog>());
+    Frame();
+    for (const Ref<SightLog>& log : logs) log->Owner()->SetPosition(Vec2(20, 0));
+    Frame();
+    for (std::size_t i = 1; i < logs.size(); ++i) EXPECT_THAT(logs[i]->notices, ElementsAre(true, false)) << i;
+}
+
 TEST_F(Drawing, AnEmitterKeepsItsRateAndLetsParticlesLiveOnAfterStop) {
     const Ref<ParticleEmitter> emitter =
         Spawn<ParticleEmitter>("ParticleEmitter: {sprites: shapes#red, rate: 20, lifetime: 2, prewarm: true}");
