@@ -128,6 +128,9 @@ enum Hook : std::uint32_t {
     kSuspendHook = 1U << 12,
     kMovedHook = 1U << 13,
     kHierarchyHook = 1U << 14,
+    // A widget's passes of the layout.
+    kMeasureHook = 1U << 15,
+    kArrangeHook = 1U << 16,
 };
 
 /// The engine's way to the protected hooks.
@@ -155,8 +158,19 @@ struct Hooks {
                TT_IF_OVERRIDDEN(OnCollisionStay, kCollisionStayHook) |
                TT_IF_OVERRIDDEN(OnCollisionExit, kCollisionExitHook) | TT_IF_OVERRIDDEN(OnBecameVisible, kVisibleHook) |
                TT_IF_OVERRIDDEN(OnBecameInvisible, kInvisibleHook) | TT_IF_OVERRIDDEN(OnSuspend, kSuspendHook) |
-               TT_IF_OVERRIDDEN(OnMoved, kMovedHook) | TT_IF_OVERRIDDEN(OnHierarchyChanged, kHierarchyHook);
+               TT_IF_OVERRIDDEN(OnMoved, kMovedHook) | TT_IF_OVERRIDDEN(OnHierarchyChanged, kHierarchyHook) |
+               MoreOverriddenBy<T>();
 #undef TT_IF_OVERRIDDEN
+    }
+
+    /// Those of a base below Component that has hooks of its own, and lists them in `OwnHooksOf<T>()`.
+    template <class T>
+    static constexpr std::uint32_t MoreOverriddenBy() {
+        if constexpr (requires { T::template OwnHooksOf<T>(); }) {
+            return T::template OwnHooksOf<T>();
+        } else {
+            return 0;
+        }
     }
 };
 

@@ -41,6 +41,9 @@ public:
     /// Counts the times that an active object has gained a hook that none of its components had: whoever keeps a list
     /// by Object::HookMask looks at its objects again when this changes.
     std::uint64_t HooksGained() const { return _hooksGained; }
+    /// Counts the times that an object has been given another place among its siblings.
+    std::uint64_t Reorders() const { return _reorders; }
+    void NoteReorder() { ++_reorders; }
 
     /// Brings activity up to date with the switches, and runs the hooks of what has changed.
     void Refresh(std::span<Object* const> objects);
@@ -85,6 +88,7 @@ private:
     std::vector<Entity*> _twins;  ///< By the slot of the original; all null between copies.
     std::uint64_t _serial = 0;
     std::uint64_t _hooksGained = 0;
+    std::uint64_t _reorders = 0;
 };
 
 }  // namespace tt

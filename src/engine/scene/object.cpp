@@ -96,6 +96,7 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = Hierarchy::SiblingsOf(*this);
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    Live().NoteReorder();
 }
 
 Ref<Object> Object::FindChild(std::string_view path) const {

@@ -3,6 +3,7 @@
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/hierarchy.h"
 #include "engine/scene/world.h"
 #include "engine/ui/mesh/painter.h"
 #include "engine/ui/rect.h"
@@ -18,32 +19,17 @@ namespace {
 /// More than any stage spans.
 constexpr float kEverywhere = 1e6f;
 
-void Measure(const Object& object) {
-    for (const Object* child : object.ChildView()) {
-        if (child->IsActiveSelf()) Measure(*child);
-    }
-    ForEachEnabled<Widget>(object, [](Widget& widget) { widget.Measure(); });
-}
-
-/// Parents first. What lies below an object changes neither its size nor its parent's, so each rectangle is measured
-/// once for all of its children, instead of once for each child and again for each of theirs.
-void Arrange(const Object& object, const Bounds& parentArea) {
-    ForEachEnabled<Rect>(object, [&](Rect& rect) { rect.PlaceIn(parentArea); });
-    ForEachEnabled<Widget>(object, [](Widget& widget) { widget.Arrange(); });
-    const Bounds area = AreaOf(object, parentArea);
-    for (const Object* child : object.ChildView()) {
-        if (child->IsActiveSelf()) Arrange(*child, area);
-    }
-}
-
 }  // namespace
 
 void Canvas::OnCreate() {
     Renderer::OnCreate();
     if (const Ref<Rect> rect = Get<Rect>()) rect->_canvas.reset();
     World::Local<UiSystem>().Add(this);
+    World::Local<UiSystem>().Reshaped();
     if (FillsAView()) FitToView();
 }
+
+void Canvas::OnDestroy() { World::Local<UiSystem>().Reshaped(); }
 
 const Canvas& Canvas::Root() const {
     const Ref<Object> parent = Owner()->Parent();
@@ -78,11 +64,72 @@ void Canvas::FitToView() {
     if (object.LocalScale() != scale) object.SetLocalScale(scale);
 }
 
+void Canvas::Plan() {
+    _measured.clear();
+    _steps.clear();
+    _placed.clear();
+    _arranged.clear();
+    Plan(*Owner(), -1);
+    _plannedShapes = World::Local<UiSystem>().Shapes();
+    _plannedReorders = World::Local<Hierarchy>().Reorders();
+    _isPlanned = true;
+}
+
+void Canvas::Plan(const Object& object, int parent) {
+    const std::size_t placed = _placed.size();
+    const std::size_t arranged = _arranged.size();
+    std::vector<Widget*> measured;
+    ForEachEnabled<Rect>(object, [&](Rect& rect) { _placed.push_back(&rect); });
+    ForEachEnabled<Widget>(object, [&](Widget& widget) {
+        if (Hooks::TypeOf(widget).hooks & kMeasureHook) measured.push_back(&widget);
+        if (Hooks::TypeOf(widget).hooks & kArrangeHook) _arranged.push_back(&widget);
+    });
+    const Rect* areaRect = object.Get<Rect>().TryGet();
+    const Canvas* canvas = areaRect ? nullptr : object.Get<Canvas>().TryGet();
+    int step = parent;
+    if (_placed.size() > placed || _arranged.size() > arranged || areaRect || canvas) {
+        step = static_cast<int>(_steps.size());
+        _steps.push_back({.parent = parent,
+                          .placedEnd = static_cast<std::uint32_t>(_placed.size()),
+                          .arrangedEnd = static_cast<std::uint32_t>(_arranged.size()),
+                          .areaRect = areaRect,
+                          .canvas = canvas});
+        if (parent >= 0) _steps[parent].holdsSteps = true;
+    }
+    for (const Object* child : object.ChildView()) {
+        if (child->IsActiveSelf()) Plan(*child, step);
+    }
+    _measured.insert(_measured.end(), measured.begin(), measured.end());
+}
+
 void Canvas::LayOut() {
     if (FillsAView()) FitToView();
-    Measure(*Owner());
+    if (!_isPlanned || _plannedShapes != World::Local<UiSystem>().Shapes() ||
+        _plannedReorders != World::Local<Hierarchy>().Reorders()) {
+        Plan();
+    }
+    for (Widget* widget : _measured) widget->Measure();  // Children first.
+
+    // Parents first. What lies below an object changes neither its size nor its parent's, so each rectangle is
+    // measured once for all of its children, instead of once for each child and again for each of theirs.
     const Ref<Object> parent = Owner()->Parent();
-    Arrange(*Owner(), parent ? AreaOf(*parent) : Bounds{});
+    const Bounds outside = parent ? AreaOf(*parent) : Bounds{};
+    _areas.resize(_steps.size());
+    std::uint32_t placed = 0, arranged = 0;
+    for (std::size_t i = 0; i < _steps.size(); ++i) {
+        const Step& step = _steps[i];
+        const Bounds& parentArea = step.parent < 0 ? outside : _areas[step.parent];
+        for (; placed < step.placedEnd; ++placed) _placed[placed]->PlaceIn(parentArea);
+        for (; arranged < step.arrangedEnd; ++arranged) _arranged[arranged]->Arrange();
+        if (!step.holdsSteps) continue;
+        if (step.areaRect) {
+            _areas[i] = step.areaRect->AreaIn(parentArea);
+        } else if (step.canvas && step.canvas->FillsAView()) {
+            _areas[i] = Bounds::Around({}, step.canvas->ViewSize());
+        } else {
+            _areas[i] = parentArea;
+        }
+    }
 }
 
 // Its graphics may lie anywhere outside its rectangle, so they are culled one by one instead.

@@ -34,7 +34,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDisable() override { Release(); }
+    void OnDisable() override {
+        Widget::OnDisable();
+        Release();
+    }
 
 private:
     void OnZoneTouched(const PointerEvent& event);

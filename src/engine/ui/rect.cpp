@@ -2,6 +2,7 @@
 
 #include "engine/content/register.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 
 namespace tt {
 
@@ -79,6 +80,17 @@ Bounds AreaOf(const Object& object, const Bounds& parentArea) {
     if (const Canvas* canvas = ViewFillingCanvas(object)) return Bounds::Around({}, canvas->ViewSize());
     return parentArea;
 }
+
+void Rect::OnEnable() {
+    World::Local<UiSystem>().Reshaped();
+    Place();
+}
+
+void Rect::OnDisable() { World::Local<UiSystem>().Reshaped(); }
+
+void Rect::OnHierarchyChanged() { World::Local<UiSystem>().Reshaped(); }
+
+void Rect::OnDestroy() { World::Local<UiSystem>().Reshaped(); }
 
 Vec2 Rect::AnchoredPosition() const {
     const Vec2 local = Owner()->LocalPosition();

@@ -55,7 +55,11 @@ public:
     void PlaceCorner(Vec2 corner);
 
 protected:
-    void OnEnable() override { Place(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnHierarchyChanged() override;
+    /// A disabled rectangle still gives its object's area.
+    void OnDestroy() override;
 
 private:
     friend class Canvas;

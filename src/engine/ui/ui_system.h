@@ -16,6 +16,10 @@ public:
     /// The enabled canvases, the one drawn last first.
     std::vector<Ref<Canvas>> CanvasesFromTop() const;
     void LayOut();
+    /// Said by the components that the layout calls, when they are switched on or off, move or go: each canvas looks
+    /// again for the components below it before its next layout.
+    void Reshaped() { ++_shapes; }
+    std::uint64_t Shapes() const { return _shapes; }
 
     void BeginFrame() override;
     void Present() override { LayOut(); }
@@ -42,6 +46,7 @@ private:
     std::vector<Ref<Canvas>> _canvases;  ///< Oldest first.
     std::vector<Capture> _captures;
     std::vector<FingerEvent> _waiting;  ///< Of the last frame, after its first click.
+    std::uint64_t _shapes = 0;
 };
 
 }  // namespace tt

@@ -8,6 +8,7 @@ namespace tt {
 struct Surroundings;
 
 /// The base of the interface's components. They take part only below a Canvas, and only while enabled.
+/// A subclass that overrides OnEnable, OnDisable or OnHierarchyChanged calls the base's.
 class Widget : public Component {
 public:
     static constexpr bool kWakesFirst = true;
@@ -21,6 +22,21 @@ public:
     virtual void Arrange() {}
     /// Changes how the object and everything below it are drawn and touched.
     virtual void Affect(Surroundings& /*surroundings*/) const {}
+
+    /// The canvas calls only the passes that a class overrides.
+    template <class T>
+    static constexpr std::uint32_t OwnHooksOf() {
+        return (std::same_as<decltype(&T::Measure), decltype(&Widget::Measure)> ? 0U : kMeasureHook) |
+               (std::same_as<decltype(&T::Arrange), decltype(&Widget::Arrange)> ? 0U : kArrangeHook);
+    }
+
+protected:
+    void OnEnable() override { Reshaped(); }
+    void OnDisable() override { Reshaped(); }
+    void OnHierarchyChanged() override { Reshaped(); }
+
+    /// Tells the canvases that the widgets below them have changed.
+    static void Reshaped();
 
     TT_DESCRIBE(Widget, Component)
 };

@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test.h"
@@ -64,6 +65,26 @@ Row:
     Frame();
     EXPECT_THAT(Edges("Row"), ElementsAre(0, 0, 160, 200));
     EXPECT_THAT(Edges("B"), ElementsAre(5, 145, 105, 195));
+}
+
+TEST_F(LayoutTest, WhatIsMovedAddedOrSwitchedOffBelowACanvasIsLaidOutAsItNowStands) {
+    Show(R"(
+Panel: {Rect: {anchor: BottomLeft, size: [400, 200]}}
+Cover: {Rect: {anchor: Fill}}
+Row: {Rect: {anchor: BottomLeft, at: [0, 500], size: [300, 100]}, children: {A: {Rect: {size: [100, 50]}}, B: {Rect: {size: [100, 50]}}}})");
+    EXPECT_THAT(Edges("Cover"), ElementsAre(0, 0, 1920, 1080));
+    EXPECT_THAT(Edges("B"), ElementsAre(100, 525, 200, 575));
+
+    Scenes::Find("Cover")->SetParent(Scenes::Find("Panel"), Keep::LocalPose);
+    const Ref<RowLayout> row = Scenes::Find("Row")->Add<RowLayout>();
+    Frame();
+    EXPECT_THAT(Edges("Cover"), ElementsAre(0, 0, 400, 200));
+    EXPECT_THAT(Edges("B"), ElementsAre(150, 525, 250, 575));
+
+    row->SetEnabled(false);
+    Find<Rect>("B")->SetAnchoredPosition({});
+    Frame();
+    EXPECT_THAT(Edges("B"), ElementsAre(100, 525, 200, 575));
 }
 
 TEST_F(LayoutTest, AGridWrapsAfterTheCellsThatFit) {
