@@ -2,49 +2,63 @@
 
 namespace tt {
 
+bool ColliderIndex::IsWide(const Bounds& bounds) {
+    // Wider than nearly every fighter, shot and sensor. A width that is not a number is kept aside as well, since it
+    // has no place in the order.
+    constexpr float kWidest = 16;
+    return !(bounds.max.x - bounds.min.x <= kWidest);
+}
+
 void ColliderIndex::Update(ColliderProxy& proxy) {
-    // How far a collider may move before its tree is touched.
-    constexpr float kRoom = 0.5f;
-
-    ColliderProxy::Leaf& leaf = proxy.leaf;
-    const bool fits = leaf.room.Contains(proxy.bounds.min) && leaf.room.Contains(proxy.bounds.max);
-    if (leaf.id >= 0 && leaf.layer == proxy.layer && fits) {
-        _members[leaf.layer.index][leaf.member].bounds = proxy.bounds;
-        return;
+    ColliderProxy::Entry& entry = proxy.entry;
+    const bool isWide = IsWide(proxy.bounds);
+    if (entry.place < 0 || entry.layer != proxy.layer || entry.isWide != isWide) {
+        Remove(proxy);
+        entry.layer = proxy.layer;
+        entry.isWide = isWide;
+        std::vector<Member>& members = MembersOf(entry);
+        entry.place = static_cast<int>(members.size());
+        members.push_back({proxy.bounds, &proxy});
+        _usedLayers = _usedLayers | LayerMask::Of(proxy.layer);
+    } else {
+        MembersOf(entry)[entry.place].bounds = proxy.bounds;
     }
-
-    Remove(proxy);
-    const Bounds room = Grown(proxy.bounds, kRoom);
-    const int layer = proxy.layer.index;
-    std::vector<Member>& members = _members[layer];
-    if (members.empty()) _extents[layer] = Bounds::Nothing();
-    _extents[layer].Include(room);
-    leaf = {_trees[layer].CreateProxy(ToBox2d(room), &proxy), proxy.layer, room, static_cast<int>(members.size())};
-    members.push_back({proxy.bounds, &proxy});
-    _usedLayers = _usedLayers | LayerMask::Of(proxy.layer);
+    if (!isWide) _unsettled = _unsettled | LayerMask::Of(proxy.layer);
 }
 
 void ColliderIndex::Remove(ColliderProxy& proxy) {
-    ColliderProxy::Leaf& leaf = proxy.leaf;
-    if (leaf.id < 0) return;
-    _trees[leaf.layer.index].DestroyProxy(std::exchange(leaf.id, -1));
-    std::vector<Member>& members = _members[leaf.layer.index];
-    members.back().proxy->leaf.member = leaf.member;
-    members[leaf.member] = members.back();
+    ColliderProxy::Entry& entry = proxy.entry;
+    if (entry.place < 0) return;
+    std::vector<Member>& members = MembersOf(entry);
+    members.back().proxy->entry.place = entry.place;
+    members[entry.place] = members.back();
     members.pop_back();
-    leaf.member = -1;
+    if (!entry.isWide) _unsettled = _unsettled | LayerMask::Of(entry.layer);
+    entry.place = -1;
 }
 
-bool ColliderIndex::IsMostOf(const Bounds& area, int layer) const {
-    // Looking at a collider's bounds in the row takes a few instructions, a node of a tree some 20, and in a crowd,
-    // where the trees' roomier bounds overlap, even a small area meets a few dozen nodes of each tree.
-    constexpr std::size_t kFew = 128;
-    constexpr float kShare = 0.25f;
-    if (_members[layer].size() <= kFew) return true;
-    const Bounds& extent = _extents[layer];
-    const Vec2 common = glm::max(glm::min(area.max, extent.max) - glm::max(area.min, extent.min), 0.0f);
-    const Vec2 size = extent.Size();
-    return common.x * common.y >= kShare * size.x * size.y;
+void ColliderIndex::Settle() {
+    for (std::uint32_t left = std::exchange(_unsettled, {}).bits; left != 0; left &= left - 1) {
+        Row& row = _rows[std::countr_zero(left)];
+        std::vector<Member>& members = row.narrow;
+        // From one step to the next few colliders pass one another, so the row is nearly in order already.
+        for (std::size_t i = 1; i < members.size(); ++i) {
+            const Member moving = members[i];
+            std::size_t place = i;
+            for (; place > 0 && members[place - 1].bounds.min.x > moving.bounds.min.x; --place) {
+                members[place] = members[place - 1];
+                members[place].proxy->entry.place = static_cast<int>(place);
+            }
+            if (place == i) continue;
+            members[place] = moving;
+            moving.proxy->entry.place = static_cast<int>(place);
+        }
+        row.reach.resize(members.size());
+        float farthest = -kInfinity;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            row.reach[i] = farthest = std::max(farthest, members[i].bounds.max.x);
+        }
+    }
 }
 
 }  // namespace tt

@@ -48,13 +48,12 @@ public:
     bool hasChanged = false;  ///< So are `body` and `layer`, or what it may hit.
     bool areFixturesStale = true;
 
-    /// Its entry in ColliderIndex.
-    struct Leaf {
-        int id = -1;
+    /// Its place in ColliderIndex.
+    struct Entry {
         Layer layer;
-        Bounds room;
-        int member = -1;  ///< In the list of its layer.
-    } leaf;
+        int place = -1;  ///< In the list of its layer and width.
+        bool isWide = false;
+    } entry;
 
 private:
     void DestroyFixtures();

@@ -84,6 +84,7 @@ const ColliderIndex& PhysicsWorld::CurrentIndex() {
         _index.Update(*proxy);
     }
     _moved.clear();
+    _index.Settle();
     return _index;
 }
 

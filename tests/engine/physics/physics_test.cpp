@@ -186,6 +186,52 @@ TEST_F(PhysicsTest, BoxesMeetWhereTheirShapesDoAndNotWhereOnlyTheirBoundsDo) {
     EXPECT_EQ(Physics::OverlapBox({1.6f, 0}, {1, 1}, ground, 45), upright);
 }
 
+TEST_F(PhysicsTest, QueriesKeepUpWithACrowdThatPassesThroughItselfGrowsAndChangesLayer) {
+    const LayerMask enemies = LayerMask::Of({"Enemy"});
+    Rng rng;
+    std::vector<Ref<BoxCollider>> byEnabling;
+    for (int i = 0; i < 150; ++i) {
+        byEnabling.push_back(Spawn<BoxCollider>("{layer: Enemy, BoxCollider: {trigger: true}}"));
+        byEnabling.back()->Owner()->SetPosition(Vec2(rng.Range(0.0f, 100.0f), rng.Range(-2.0f, 2.0f)));
+        byEnabling.back()->SetSize({rng.Range(0.1f, 3.0f), rng.Range(0.1f, 3.0f)});
+    }
+    const std::vector<Ref<BoxCollider>> crowd = byEnabling;
+
+    for (int round = 0; round < 40; ++round) {
+        for (const Ref<BoxCollider>& box : crowd) {
+            Object& object = *box->Owner();
+            object.Translate({rng.Range(-3.0f, 3.0f), rng.Range(-0.5f, 0.5f), 0});
+            const int change = rng.Range(0, 40);
+            if (change == 0) object.SetPosition(Vec2(rng.Range(-20.0f, 120.0f), 0));
+            if (change == 1) box->SetSize({rng.Range(10.0f, 60.0f), 1});
+            if (change == 2) box->SetSize({rng.Range(0.1f, 3.0f), 1});
+            if (change == 3)
+                object.SetLayer(Layer::Named(object.GetLayer() == Layer::Named("Enemy") ? "Player" : "Enemy"));
+            if (change == 4) {
+                box->SetEnabled(!box->IsEnabled());
+                std::erase(byEnabling, box);
+                byEnabling.push_back(box);
+            }
+        }
+        if (round % 4 == 0) Frame();
+
+        for (int query = 0; query < 20; ++query) {
+            const Vec2 center(rng.Range(-10.0f, 110.0f), rng.Range(-3.0f, 3.0f));
+            const Vec2 size(rng.Range(0.1f, query == 0 ? 300.0f : 20.0f), rng.Range(0.1f, 4.0f));
+            std::vector<Ref<Collider>> expected;
+            for (const Ref<BoxCollider>& box : byEnabling) {
+                if (box->IsEnabled() && box->GetLayer() == Layer::Named("Enemy") &&
+                    box->WorldBounds().Overlaps(Bounds::Around(center, size))) {
+                    expected.emplace_back(box);
+                }
+            }
+            ASSERT_THAT(Physics::OverlapBoxAll(center, size, enemies), testing::ElementsAreArray(expected))
+                << "round " << round << ", query " << query;
+            ASSERT_EQ(Physics::OverlapBox(center, size, enemies), expected.empty() ? nullptr : expected.front());
+        }
+    }
+}
+
 TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirstAndFromInside) {
     Spawn(R"(children:
       Slope: {position: [12, 0], scale: [-1, 1], PolygonCollider: {points: [[-1, -1], [1, -1], [-1, 1]]}}
