@@ -41,18 +41,17 @@ void ContactReporter::Add(const ColliderProxy& first, const ColliderProxy& secon
 }
 
 void ContactReporter::Report() {
-    std::ranges::stable_sort(_found, {}, &Touch::Key);
-    const auto isSamePair = [](const Touch& a, const Touch& b) { return a.Key() == b.Key(); };
-    _found.erase(std::unique(_found.begin(), _found.end(), isSamePair), _found.end());
-
+    SortFound();
+    std::size_t found = 0;
     for (const Touch& touch : _known) {
-        if (!Holds(_found, touch) && touch.IsOfSameKind()) Send(touch, kTriggerExitHook, kCollisionExitHook);
+        if (!Holds(_found, found, touch) && touch.IsOfSameKind()) Send(touch, kTriggerExitHook, kCollisionExitHook);
     }
 
     // An earlier handler may have broken a pair: then it gets no enter, or its exit at the next step.
+    std::size_t known = 0;
     std::size_t kept = 0;
     for (const Touch& touch : _found) {
-        const bool isKnown = Holds(_known, touch);
+        const bool isKnown = Holds(_known, known, touch);
         const bool isUnbroken = touch.IsUnbroken();
         if (isUnbroken && isKnown) Send(touch, kTriggerStayHook, kCollisionStayHook);
         if (isUnbroken && !isKnown) Send(touch, kTriggerEnterHook, kCollisionEnterHook);
@@ -63,8 +62,21 @@ void ContactReporter::Report() {
     _found.clear();
 }
 
-bool ContactReporter::Holds(const std::vector<Touch>& touches, const Touch& touch) {
-    return std::ranges::binary_search(touches, touch.Key(), {}, &Touch::Key);
+void ContactReporter::SortFound() {
+    // The keys with their places are sorted, and each touch is moved once, the first of each pair as it was added.
+    _order.clear();
+    for (std::size_t i = 0; i < _found.size(); ++i) _order.push_back({_found[i].Key(), i});
+    std::ranges::sort(_order);
+    _sorted.clear();
+    for (const auto& [key, place] : _order) {
+        if (_sorted.empty() || _sorted.back().Key() != key) _sorted.push_back(_found[place]);
+    }
+    std::swap(_found, _sorted);
+}
+
+bool ContactReporter::Holds(const std::vector<Touch>& touches, std::size_t& from, const Touch& touch) {
+    while (from < touches.size() && touches[from].Key() < touch.Key()) ++from;
+    return from < touches.size() && touches[from].Key() == touch.Key();
 }
 
 void ContactReporter::Send(const Touch& touch, Hook triggerHook, Hook collisionHook) {

@@ -29,18 +29,25 @@ private:
         Vec2 point;
         Vec2 normal;
 
-        auto Key() const { return std::tie(firstSerial, secondSerial, isTrigger); }
+        auto Key() const { return std::tuple(firstSerial, secondSerial, isTrigger); }
         /// Both colliders exist, and still make a pair of this kind.
         bool IsOfSameKind() const;
         /// Neither has been disabled since the pair was found.
         bool IsUnbroken() const;
     };
 
-    static bool Holds(const std::vector<Touch>& touches, const Touch& touch);
+    using Key = std::tuple<std::uint64_t, std::uint64_t, bool>;
+
+    /// Puts `_found` in order of keys, keeping the first of each pair as it was added.
+    void SortFound();
+    /// For touches asked about in order of keys: moves `from` on to the first that is not below the touch's key.
+    static bool Holds(const std::vector<Touch>& touches, std::size_t& from, const Touch& touch);
     static void Send(const Touch& touch, Hook triggerHook, Hook collisionHook);
 
     std::vector<Touch> _found;
     std::vector<Touch> _known;  ///< Those that have had their enter, by key.
+    std::vector<std::pair<Key, std::size_t>> _order;
+    std::vector<Touch> _sorted;
 };
 
 }  // namespace tt
