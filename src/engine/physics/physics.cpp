@@ -34,15 +34,16 @@ std::vector<Ref<Collider>> Overlapping(const Hull& area, LayerMask layers) {
     const bool fillsBounds = FillsItsBounds(area);
     const ColliderIndex& index = World::Local<PhysicsWorld>().CurrentIndex();
     // Kept from call to call, since sensors ask in every frame. The walk below calls nothing that could ask again.
-    static std::vector<const ColliderProxy*> proxies;
+    // Each with its serial beside it, so that the sort need not look into the colliders.
+    static std::vector<std::pair<std::uint64_t, const ColliderProxy*>> proxies;
     proxies.clear();
     index.ForEachIn(bounds, layers, [&](const ColliderProxy& proxy) {
-        if (Touches(area, fillsBounds, bounds, proxy)) proxies.push_back(&proxy);
+        if (Touches(area, fillsBounds, bounds, proxy)) proxies.emplace_back(proxy.serial, &proxy);
     });
-    std::ranges::sort(proxies, {}, &ColliderProxy::serial);
+    std::ranges::sort(proxies, {}, &std::pair<std::uint64_t, const ColliderProxy*>::first);
     std::vector<Ref<Collider>> found;
     found.reserve(proxies.size());
-    for (const ColliderProxy* proxy : proxies) found.emplace_back(&proxy->collider);
+    for (const auto& [serial, proxy] : proxies) found.emplace_back(&proxy->collider);
     return found;
 }
 
