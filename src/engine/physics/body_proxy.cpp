@@ -32,7 +32,10 @@ b2Body& CreateIn(b2World& world, BodyType type, const Placement& placement) {
 void TurnOnScreen(Object& object, float degrees) { object.SetLocalAngle(degrees * Handedness(object)); }
 
 BodyProxy::BodyProxy(Body& component, b2World& world)
-    : body(component), object(*component.Owner()), native(CreateIn(world, body._type, PlacementOf(object))) {
+    : body(component),
+      object(*component.Owner()),
+      objectRef(&object),
+      native(CreateIn(world, body._type, PlacementOf(object))) {
     _previous = _solved = _shown = PlacementOf(object);
     body._proxy = this;
 }

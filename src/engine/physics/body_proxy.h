@@ -38,6 +38,8 @@ public:
 
     Body& body;
     Object& object;
+    /// The same object, for colliders to name as what was hit without looking into it.
+    const Ref<Object> objectRef;
     b2Body& native;
     bool isMassStale = true;
 

@@ -38,7 +38,7 @@ Ref<Body> Collider::AttachedBody() const {
 }
 
 Ref<Object> Collider::AttachedObject() const {
-    if (_proxy && _proxy->body && !_proxy->hasChanged) return &_proxy->body->object;
+    if (_proxy && _proxy->body && !_proxy->hasChanged) return _proxy->body->objectRef;
     const Ref<Body> body = AttachedBody();
     return body ? body->Owner() : Owner();
 }
