@@ -78,13 +78,19 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) 
         Level(*contact);
     }
     FlattenCorner(*contact);
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    const Vec2 normal = FromBox2d(manifold.normal);
+    // Two fighters shoving each other, most contacts in a crowd, need no normal.
+    const bool isOneWayA = a.collider.IsOneWay();
+    const bool isOneWayB = b.collider.IsOneWay();
+    Vec2 normal;
+    if (!areBothBodies || isOneWayA || isOneWayB) {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        normal = FromBox2d(manifold.normal);
+    }
 
     const bool isSeam = !areBothBodies && MeetAtSeam(a, b, normal);
-    if (isSeam || (a.collider.IsOneWay() && !Carries(*contact, fixtureA, fixtureB, normal)) ||
-        (b.collider.IsOneWay() && !Carries(*contact, fixtureB, fixtureA, -normal))) {
+    if (isSeam || (isOneWayA && !Carries(*contact, fixtureA, fixtureB, normal)) ||
+        (isOneWayB && !Carries(*contact, fixtureB, fixtureA, -normal))) {
         contact->SetEnabled(false);
         return;
     }
