@@ -2,9 +2,6 @@
 
 #include "core/targeting/wiring.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace tt {
 
 TT_REGISTER(HitBox)
@@ -32,26 +29,8 @@ std::vector<Ref<Collider>> HitBox::GetOverlapColliders(LayerMask targetLayer) co
 }
 
 std::vector<Ref<Object>> HitBox::GetOverlapObjects(LayerMask targetLayer) const {
-    const std::vector<Ref<Collider>> colliders = GetOverlapColliders(targetLayer);
-    std::vector<Ref<Object>> objects;
-    objects.reserve(colliders.size());
-    // The handles found so far, in an open-addressed table, so that a crowd is not compared pair by pair. It is kept
-    // from call to call.
-    constexpr std::uint64_t kFree = ~std::uint64_t{0};
-    static std::vector<std::uint64_t> seen;
-    seen.assign(std::bit_ceil(2 * colliders.size() + 1), kFree);
-    const std::size_t last = seen.size() - 1;
-    for (const Ref<Collider>& collider : colliders) {
-        const Ref<Object> object = collider->AttachedObject();
-        const Handle handle = object.GetHandle();
-        const std::uint64_t key = std::uint64_t{handle.slot} << 32 | handle.generation;
-        std::size_t place = (handle.slot * 0x9E3779B9U) & last;
-        while (seen[place] != kFree && seen[place] != key) place = (place + 1) & last;
-        if (seen[place] == key) continue;
-        seen[place] = key;
-        objects.push_back(object);
-    }
-    return objects;
+    return type == HitBoxType::Square ? Physics::OverlapBoxObjects(Position(), Size(), targetLayer)
+                                      : Physics::OverlapCircleObjects(Position(), Radius(), targetLayer);
 }
 
 bool HitBox::IsObjectFactionAndFactionTargeted(Ref<Object> overlapObject, Faction unitFaction,

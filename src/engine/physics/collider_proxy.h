@@ -33,6 +33,8 @@ public:
     PhysicsMaterial Material() const;
     /// The hooks of its own object and of its body's.
     std::uint32_t HookMask() const { return object.HookMask() | (body ? body->object.HookMask() : 0); }
+    /// As Collider::AttachedObject, without looking into the collider where the body is known.
+    Ref<Object> AttachedObject() const { return body && !hasChanged ? body->objectRef : collider.AttachedObject(); }
     /// How far it extends along a unit vector where the solver has it, in the middle of a step too.
     float SolverReach(Vec2 direction) const;
 

@@ -3,6 +3,8 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace tt::Physics {
 namespace {
@@ -29,22 +31,53 @@ bool Touches(const Hull& area, bool areaFillsBounds, const Bounds& bounds, const
     return area.Touches(proxy.hull);
 }
 
-std::vector<Ref<Collider>> Overlapping(const Hull& area, LayerMask layers) {
+using Found = std::vector<std::pair<std::uint64_t, const ColliderProxy*>>;
+
+/// Each collider that touches the area with its serial, by serial. The list is kept from call to call, since sensors
+/// ask in every frame, and holds until the next query.
+const Found& Touching(const Hull& area, LayerMask layers) {
     const Bounds bounds = area.GetBounds();
     const bool fillsBounds = FillsItsBounds(area);
     const ColliderIndex& index = World::Local<PhysicsWorld>().CurrentIndex();
-    // Kept from call to call, since sensors ask in every frame. The walk below calls nothing that could ask again.
-    // Each with its serial beside it, so that the sort need not look into the colliders.
-    static std::vector<std::pair<std::uint64_t, const ColliderProxy*>> proxies;
-    proxies.clear();
+    static Found found;
+    found.clear();
+    // The serials are kept beside the colliders, so that the sort need not look into each.
     index.ForEachIn(bounds, layers, [&](const ColliderProxy& proxy) {
-        if (Touches(area, fillsBounds, bounds, proxy)) proxies.emplace_back(proxy.serial, &proxy);
+        if (Touches(area, fillsBounds, bounds, proxy)) found.emplace_back(proxy.serial, &proxy);
     });
-    std::ranges::sort(proxies, {}, &std::pair<std::uint64_t, const ColliderProxy*>::first);
-    std::vector<Ref<Collider>> found;
-    found.reserve(proxies.size());
-    for (const auto& [serial, proxy] : proxies) found.emplace_back(&proxy->collider);
+    std::ranges::sort(found, {}, &Found::value_type::first);
     return found;
+}
+
+std::vector<Ref<Collider>> Overlapping(const Hull& area, LayerMask layers) {
+    const Found& touching = Touching(area, layers);
+    std::vector<Ref<Collider>> colliders;
+    colliders.reserve(touching.size());
+    for (const auto& [serial, proxy] : touching) colliders.emplace_back(&proxy->collider);
+    return colliders;
+}
+
+std::vector<Ref<Object>> OverlappingObjects(const Hull& area, LayerMask layers) {
+    const Found& touching = Touching(area, layers);
+    std::vector<Ref<Object>> objects;
+    objects.reserve(touching.size());
+    // The handles found so far, in an open-addressed table, so that a crowd is not compared pair by pair. It is kept
+    // from call to call.
+    constexpr std::uint64_t kFree = ~std::uint64_t{0};
+    static std::vector<std::uint64_t> seen;
+    seen.assign(std::bit_ceil(2 * touching.size() + 1), kFree);
+    const std::size_t last = seen.size() - 1;
+    for (const auto& [serial, proxy] : touching) {
+        const Ref<Object> object = proxy->AttachedObject();
+        const Handle handle = object.GetHandle();
+        const std::uint64_t key = std::uint64_t{handle.slot} << 32 | handle.generation;
+        std::size_t place = (handle.slot * 0x9E3779B9U) & last;
+        while (seen[place] != kFree && seen[place] != key) place = (place + 1) & last;
+        if (seen[place] == key) continue;
+        seen[place] = key;
+        objects.push_back(object);
+    }
+    return objects;
 }
 
 Ref<Collider> FirstOverlapping(const Hull& area, LayerMask layers) {
@@ -98,6 +131,14 @@ Ref<Collider> OverlapCircle(Vec2 center, float radius, LayerMask layers) {
 
 std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, LayerMask layers) {
     return Overlapping(Hull::Circle(center, std::abs(radius)), layers);
+}
+
+std::vector<Ref<Object>> OverlapBoxObjects(Vec2 center, Vec2 size, LayerMask layers, float angle) {
+    return OverlappingObjects(BoxAt(center, size, angle), layers);
+}
+
+std::vector<Ref<Object>> OverlapCircleObjects(Vec2 center, float radius, LayerMask layers) {
+    return OverlappingObjects(Hull::Circle(center, std::abs(radius)), layers);
 }
 
 RayHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {

@@ -26,6 +26,10 @@ std::vector<Ref<Collider>> OverlapBoxAll(Vec2 center, Vec2 size, LayerMask layer
 /// A radius of 0 tests a point.
 Ref<Collider> OverlapCircle(Vec2 center, float radius, LayerMask layers);
 std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, LayerMask layers);
+/// What the colliders that the All forms find belong to (Collider::AttachedObject), each once, in the order of the
+/// first of its colliders: a body counts once, however many of its colliders are inside.
+std::vector<Ref<Object>> OverlapBoxObjects(Vec2 center, Vec2 size, LayerMask layers, float angle = 0);
+std::vector<Ref<Object>> OverlapCircleObjects(Vec2 center, float radius, LayerMask layers);
 
 /// The nearest hit. `direction` may have any length and `distance` may be kInfinity. A ray that starts inside a
 /// collider hits it at distance 0, with the normal against the ray.

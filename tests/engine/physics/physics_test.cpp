@@ -232,6 +232,27 @@ TEST_F(PhysicsTest, QueriesKeepUpWithACrowdThatPassesThroughItselfGrowsAndChange
     }
 }
 
+TEST_F(PhysicsTest, WhatIsHitIsListedOnceInTheOrderOfItsFirstColliderAndFollowsItsColliders) {
+    const LayerMask enemies = LayerMask::Of({"Enemy"});
+    const auto body = [&](const std::string& colliders) {
+        return Spawn("{Body: {gravityScale: 0}, children: {" + colliders + "}}");
+    };
+    const std::string box = "{layer: Enemy, BoxCollider: {trigger: true}}";
+    const Ref<Object> first = body("A: " + box);
+    const Ref<Object> second = body("A: " + box + ", B: " + box);
+    const Ref<Object> scenery = Spawn(box);
+    EXPECT_THAT(Physics::OverlapBoxObjects({0, 0}, {1, 1}, enemies), ElementsAre(first, second, scenery));
+
+    const Ref<Collider> renewed = first->Child(0)->Get<Collider>();
+    renewed->SetEnabled(false);
+    renewed->SetEnabled(true);
+    EXPECT_THAT(Physics::OverlapCircleObjects({0, 0}, 1, enemies), ElementsAre(second, scenery, first));
+
+    second->Child(1)->SetParent(first);
+    EXPECT_THAT(Physics::OverlapBoxObjects({0, 0}, {1, 1}, enemies), ElementsAre(second, first, scenery));
+    EXPECT_THAT(Physics::OverlapBoxObjects({5, 0}, {1, 1}, enemies), IsEmpty());
+}
+
 TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirstAndFromInside) {
     Spawn(R"(children:
       Slope: {position: [12, 0], scale: [-1, 1], PolygonCollider: {points: [[-1, -1], [1, -1], [-1, 1]]}}
