@@ -137,19 +137,20 @@ private:
     void UpdatePose() const;
     void InvalidatePose();
 
-    Object* _parent = nullptr;
-    Scene* _scene = nullptr;
-    std::vector<Object*> _children;       ///< Owned.
-    std::vector<Component*> _components;  ///< Owned.
-    Vec3 _position;
-    Vec3 _angles;
-    Vec3 _scale{1, 1, 1};
-    mutable Affine _toWorld;
+    // First what the walks that invalidate and update poses read, so that they touch few cache lines of each object.
+    std::vector<Object*> _children;    ///< Owned.
     mutable bool _isPoseStale = true;  ///< If set here, it is set on all descendants too.
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isDying = false;
     std::uint32_t _hookMask = 0;
+    Object* _parent = nullptr;
+    Vec3 _position;
+    Vec3 _angles;
+    Vec3 _scale{1, 1, 1};
+    mutable Affine _toWorld;
+    Scene* _scene = nullptr;
+    std::vector<Component*> _components;  ///< Owned.
     Layer _layer;
     std::string _name;
     std::string _tag = "Untagged";
