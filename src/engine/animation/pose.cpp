@@ -79,11 +79,22 @@ void Pose::Fade(float seconds) {
     for (std::size_t i = 0; i < _sampled.size(); ++i) _sampled[i] += (_fadeFrom[i] - _sampled[i]) * weight;
 }
 
-bool Pose::Merge(float* live, int first, int width) {
-    bool hasChanged = false;
+unsigned Pose::DueNumbers(int first, int width) const {
+    const char* const isKeyed = &_isKeyed[first];
+    const float* const posed = &_posed[first];
+    const float* const written = &_written[first];
+    unsigned due = 0;
     for (int n = 0; n < width; ++n) {
+        if (isKeyed[n] || posed[n] != written[n]) due |= 1U << n;
+    }
+    return due;
+}
+
+bool Pose::Merge(float* live, int first, unsigned due) {
+    bool hasChanged = false;
+    for (int n = 0; due >> n != 0; ++n) {
+        if ((due >> n & 1) == 0) continue;
         const int i = first + n;
-        if (!_isKeyed[i] && _posed[i] == _written[i]) continue;
         hasChanged |= live[n] != _posed[i];
         live[n] = _written[i] = _posed[i];
     }
@@ -92,11 +103,13 @@ bool Pose::Merge(float* live, int first, int width) {
 
 void Pose::WriteDials() {
     for (const Dial& dial : _dials) {
+        const unsigned due = DueNumbers(dial.first, dial.width);
+        if (due == 0) continue;
         Entity* const owner = dial.property.owner.TryGet();
         if (!owner) continue;
         Timeline::Numbers live{};
         std::memcpy(live.data(), dial.property.field->access(owner), dial.width * sizeof(float));
-        if (!Merge(live.data(), dial.first, dial.width)) continue;
+        if (!Merge(live.data(), dial.first, due)) continue;
 
         const auto write = [&dial](const auto& value) { dial.property.Write(&value); };
         switch (dial.width) {
@@ -110,11 +123,21 @@ void Pose::WriteDials() {
 
 void Pose::WriteBones() {
     for (const Bone& bone : _bones) {
+        // A bone that is neither keyed nor moved since it was written leaves its object untouched.
+        const unsigned due = DueNumbers(bone.first, kBoneWidth);
+        if (due == 0) continue;
         Object* const object = bone.object.TryGet();
         if (!object) continue;
-        if (Vec3 at = object->LocalPosition(); Merge(&at.x, bone.first + kX, 3)) object->SetLocalPosition(at);
-        if (Vec3 turn = object->LocalAngles(); Merge(&turn.x, bone.first + kAngleX, 3)) object->SetLocalAngles(turn);
-        if (Vec3 scale = object->LocalScale(); Merge(&scale.x, bone.first + kScaleX, 2)) object->SetLocalScale(scale);
+        const auto part = [&](Part first, int width) { return due >> first & ((1U << width) - 1); };
+        if (Vec3 at = object->LocalPosition(); Merge(&at.x, bone.first + kX, part(kX, 3))) {
+            object->SetLocalPosition(at);
+        }
+        if (Vec3 turn = object->LocalAngles(); Merge(&turn.x, bone.first + kAngleX, part(kAngleX, 3))) {
+            object->SetLocalAngles(turn);
+        }
+        if (Vec3 scale = object->LocalScale(); Merge(&scale.x, bone.first + kScaleX, part(kScaleX, 2))) {
+            object->SetLocalScale(scale);
+        }
     }
 }
 

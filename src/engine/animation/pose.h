@@ -105,8 +105,10 @@ private:
 
     void Sample(std::span<const ClipMoment> layers);
     void Fade(float seconds);
-    /// Copies the numbers that are due into `live`. False if that changed nothing.
-    bool Merge(float* live, int first, int width);
+    /// A bit for each of these numbers that is keyed, or has changed since it was written.
+    unsigned DueNumbers(int first, int width) const;
+    /// Copies the numbers from `first` on whose bits are set in `due` into `live`. False if that changed nothing.
+    bool Merge(float* live, int first, unsigned due);
     void WriteDials();
     void WriteBones();
     void WriteSwitches();

@@ -179,6 +179,16 @@ TEST_F(AnimationTest, WhatIsNoLongerKeyedFadesToRestAndIsThenLeftAlone) {
     EXPECT_EQ(JawAngle(), 33);
 }
 
+TEST_F(AnimationTest, AKeyHoldsItsPartAgainstTheGameWhichKeepsTheRestOfTheBone) {
+    animator->Play("hurt");
+    Frame();
+    jaw->SetLocalAngle(33);
+    jaw->SetLocalPosition(Vec2(3, 1));
+    Frame();
+    EXPECT_EQ(JawAngle(), 70);
+    EXPECT_EQ(Vec2(jaw->LocalPosition()), Vec2(3, 1));
+}
+
 TEST_F(AnimationTest, ACopyMadeInMidClipKnowsTheRestPose) {
     animator->Play("hurt");
     Frame();
