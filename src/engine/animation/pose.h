@@ -3,6 +3,7 @@
 #include "engine/animation/clip.h"
 #include "engine/scene/component.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -101,7 +102,7 @@ private:
     std::optional<Slot> ResolveField(const Track& track, Object& object);
     Slot SlotOf(Entity& owner, const Field* field);
     int AddNumbers(std::span<const float> rest);
-    const std::vector<Binding>& BindingsOf(const Clip& clip);
+    std::span<const Binding> BindingsOf(const Clip& clip);
 
     void Sample(std::span<const ClipMoment> layers);
     void Fade(float seconds);
@@ -116,7 +117,11 @@ private:
     Ref<Object> _root;
     float _offsetScale;
     std::unordered_map<std::string_view, std::optional<Slot>> _slots;  ///< By track address.
-    std::unordered_map<const Clip*, std::vector<Binding>> _bindings;
+    /// Shared with copies: bindings name numbers by index, not objects.
+    std::unordered_map<const Clip*, std::shared_ptr<const std::vector<Binding>>> _bindings;
+    /// Those of the clip that was sampled last, which most frames sample again.
+    const Clip* _lastClip = nullptr;
+    std::span<const Binding> _lastBindings;
     std::vector<Bone> _bones;
     std::vector<Dial> _dials;
     std::vector<Switch> _switches;

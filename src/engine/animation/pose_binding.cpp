@@ -36,28 +36,35 @@ const Method* SetterOf(const TypeInfo& type, const Field& field) {
 
 std::vector<std::string> Pose::Bind(const Clip& clip) {
     std::vector<std::string> mistakes;
-    const auto [entry, isNew] = _bindings.try_emplace(&clip);
-    if (!isNew) return mistakes;
+    if (_bindings.contains(&clip)) return mistakes;
 
-    entry->second.reserve(clip.tracks.size());
+    std::vector<Binding> bindings;
+    bindings.reserve(clip.tracks.size());
     for (const Track& track : clip.tracks) {
         try {
             auto known = _slots.find(track.address);
             if (known == _slots.end() || (!known->second && !track.isOptional)) {
                 known = _slots.insert_or_assign(track.address, Resolve(track)).first;
             }
-            if (known->second) entry->second.push_back({*known->second, &track.As(*known->second->type)});
+            if (known->second) bindings.push_back({*known->second, &track.As(*known->second->type)});
         } catch (const ContentError& error) {
             mistakes.emplace_back(error.what());
         }
     }
+    _bindings.emplace(&clip, std::make_shared<const std::vector<Binding>>(std::move(bindings)));
     return mistakes;
 }
 
-const std::vector<Pose::Binding>& Pose::BindingsOf(const Clip& clip) {
-    if (const auto known = _bindings.find(&clip); known != _bindings.end()) return known->second;
-    for (const std::string& mistake : Bind(clip)) Log::Error("{}: {}", _root->DebugPath(), mistake);
-    return _bindings[&clip];
+std::span<const Pose::Binding> Pose::BindingsOf(const Clip& clip) {
+    if (&clip == _lastClip) return _lastBindings;
+    auto known = _bindings.find(&clip);
+    if (known == _bindings.end()) {
+        for (const std::string& mistake : Bind(clip)) Log::Error("{}: {}", _root->DebugPath(), mistake);
+        known = _bindings.find(&clip);
+    }
+    _lastClip = &clip;
+    _lastBindings = *known->second;
+    return _lastBindings;
 }
 
 void Pose::SetModifiers(std::vector<Ref<PoseModifier>> modifiers) {
