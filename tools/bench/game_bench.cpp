@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "journey/pilot/pilot.h"
 #include "journey/quick_match.h"
+#include "journey/temporary_folder.h"
 #include "match/game_manager.h"
 #include "stage/spawning/unit_setup.h"
 
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <stdexcept>
 
 // The whole game, in its real scenes and with its shipped content.
 
@@ -58,32 +58,17 @@ double MemoryInMiB(const std::string& label) {
     return kibibytes / 1024;
 }
 
-/// This process's own folder of saves, so that benchmarks run side by side keep apart. It goes when the process ends.
-class SaveFolder {
-public:
-    SaveFolder() {
-        if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a folder for saves");
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-    ~SaveFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    /// Empties it, as a fresh install would find it.
-    const std::string& Emptied() const {
-        for (const auto& entry : std::filesystem::directory_iterator(_path)) std::filesystem::remove_all(entry);
-        return _path;
-    }
-
-private:
-    std::string _path = std::filesystem::temp_directory_path() / "tooth-and-tremor-bench-XXXXXX";
-};
+/// Emptied, as a fresh install would find it.
+const std::string& Emptied(const TemporaryFolder& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    return folder.Path();
+}
 
 WorldSettings FreshSettings() {
-    static const SaveFolder saves;
-    return {TT_CONTENT_DIR, TT_BAKED_DIR, saves.Emptied(), 1, nullptr, {{"bench/endless", kEndlessStage}}};
+    // This process's own folder of saves, so that benchmarks run side by side keep apart. It goes when the process
+    // ends.
+    static const TemporaryFolder saves("tooth-and-tremor-bench");
+    return {TT_CONTENT_DIR, TT_BAKED_DIR, Emptied(saves), 1, nullptr, {{"bench/endless", kEndlessStage}}};
 }
 
 /// Two sides of computer fighters around the hero, in the match scene. Nobody dies.

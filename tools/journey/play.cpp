@@ -1,30 +1,15 @@
 #include "journey/play.h"
 
-#include <cstdlib>
-
 #include "journey/command.h"
 #include "journey/sight.h"
 #include "journey/state_hash.h"
+#include "journey/temporary_folder.h"
 
 namespace tt::journey {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TemporaryFolder {
-    std::string path = fs::temp_directory_path() / "tooth-and-tremor-journey-XXXXXX";
-
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) throw Failure("cannot make a temporary folder");
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 void CheckCommands(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
@@ -59,8 +44,8 @@ Outcome Play(const fs::path& script, Options options) {
     const std::vector<Step> steps = ReadScript(script);
     CheckCommands(steps);
 
-    const TemporaryFolder temporary;
-    if (options.world.dataDir.empty()) options.world.dataDir = temporary.path;
+    const TemporaryFolder temporary("tooth-and-tremor-journey");
+    if (options.world.dataDir.empty()) options.world.dataDir = temporary.Path();
     fs::create_directories(options.world.dataDir);
     Run run(std::move(options));
 

@@ -13,12 +13,8 @@ using Templates = std::vector<Ref<Object>>;
 Ref<Object> Loaded(const Ref<Object>& entry) { return entry; }
 Ref<Object> Loaded(const LazyRef<Object>& entry) { return entry.Get(); }
 
-/// What is not loaded yet cannot be that template.
 bool Is(const Ref<Object>& entry, Ref<Object> wanted) { return entry == wanted; }
-bool Is(const LazyRef<Object>& entry, Ref<Object> wanted) {
-    const Ref<Object> loaded = entry.IfLoaded();
-    return loaded && loaded == wanted;
-}
+bool Is(const LazyRef<Object>& entry, Ref<Object> wanted) { return entry.Is(wanted); }
 
 /// A list of groups, each with a list of templates.
 template <class Group, class Entry = Ref<Object>>

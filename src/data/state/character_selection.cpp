@@ -82,13 +82,11 @@ Ref<Characters> CharacterSelection::GetCharacter(int characterIndex) const {
 }
 
 Ref<Characters> CharacterSelection::GetCharacter(Ref<Object> fighter) const {
-    // A costume that nothing has loaded cannot be that fighter.
-    const auto isFighter = [&](const LazyRef<Object>& costume) {
-        const Ref<Object> loaded = costume.IfLoaded();
-        return loaded && loaded == fighter;
-    };
     for (const Ref<Characters>& character : characterDatabase) {
-        if (std::ranges::any_of(character->prefabCharacter, isFighter)) return character;
+        // A costume that nothing has loaded cannot be that fighter.
+        if (std::ranges::any_of(character->prefabCharacter, [&](const auto& costume) { return costume.Is(fighter); })) {
+            return character;
+        }
     }
     return {};
 }

@@ -44,6 +44,11 @@ public:
         if (!_loaded && IsWritten() && IsLoaded()) return Get();
         return _loaded;
     }
+    /// Whether it is `other`, without loading: one that nothing has loaded yet is not.
+    bool Is(Ref<T> other) const {
+        const Ref<T> loaded = IfLoaded();
+        return loaded && loaded == other;
+    }
 
     void Read(const Node& node, Reader& reader) {
         _loaded = {};

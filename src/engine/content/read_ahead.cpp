@@ -1,5 +1,6 @@
 #include "engine/content/read_ahead.h"
 
+#include "engine/content/sources.h"
 #include "engine/storage/files.h"
 
 #include <fmt/core.h>
@@ -98,7 +99,7 @@ void ReadAhead::Work(const std::stop_token& stop) {
 }
 
 std::optional<Node> ReadAhead::Parse(const std::string& path) {
-    const std::optional<std::string> file = FileOf(path);
+    const std::optional<std::string> file = ContentFileIn(_folders, path);
     const std::optional<std::string> yaml = file ? Files::Read(*file) : std::nullopt;
     if (!yaml) return std::nullopt;
     std::string_view fileName;
@@ -114,14 +115,6 @@ std::optional<Node> ReadAhead::Parse(const std::string& path) {
     }
     QueueNamed(*node);
     return node;
-}
-
-std::optional<std::string> ReadAhead::FileOf(std::string_view path) const {
-    for (const std::string& folder : _folders) {
-        std::string file = fmt::format("{}/{}.yaml", folder, path);
-        if (Files::Exists(file)) return file;
-    }
-    return std::nullopt;
 }
 
 void ReadAhead::Queue(std::string_view path) {

@@ -45,7 +45,6 @@ private:
     void Work(const std::stop_token& stop);
     /// Also queues the files that it names.
     std::optional<Node> Parse(const std::string& path);
-    std::optional<std::string> FileOf(std::string_view path) const;
     /// Must hold the lock.
     void Queue(std::string_view path);
     void QueueNamed(const Node& node);

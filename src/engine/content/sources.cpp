@@ -7,22 +7,29 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <span>
 
 namespace tt {
+
+std::optional<std::string> ContentFileIn(std::span<const std::string> folders, std::string_view path) {
+    for (const std::string& folder : folders) {
+        std::string file = fmt::format("{}/{}.yaml", folder, path);
+        if (Files::Exists(file)) return file;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 
 /// Rigs are templates too, written by the bake.
 std::optional<std::string> FileOf(std::string_view path) {
-    for (const std::string& folder : {World::Settings().contentDir, World::Settings().bakedDir}) {
-        std::string file = fmt::format("{}/{}.yaml", folder, path);
-        if (Files::Exists(file)) return file;
-    }
-    return std::nullopt;
+    const std::array folders{World::Settings().contentDir, World::Settings().bakedDir};
+    return ContentFileIn(folders, path);
 }
 
 bool IsChange(const Node& entry) { return entry.key.starts_with('$'); }

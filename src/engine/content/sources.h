@@ -5,12 +5,17 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tt {
+
+/// The file of a content path, in the first of the folders that holds it.
+std::optional<std::string> ContentFileIn(std::span<const std::string> folders, std::string_view path);
 
 /// Content files as nodes, with `extends`, `rig` and `$Name` changes worked in. Mistakes throw a ContentError.
 class Sources {

@@ -1,10 +1,9 @@
 #include "engine/content/read_ahead.h"
+#include "journey/temporary_folder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,12 +23,6 @@ std::string Dump(const Node& node) {
 
 class ReadAheadTest : public testing::Test {
 protected:
-    ReadAheadTest() {
-        std::string folder = fs::temp_directory_path() / "tooth-and-tremor-test-XXXXXX";
-        _folder = mkdtemp(folder.data());
-    }
-    ~ReadAheadTest() override { fs::remove_all(_folder); }
-
     void Write(const std::string& path, const std::string& yaml) {
         fs::create_directories((_folder / path).parent_path());
         std::ofstream(_folder / (path + ".yaml")) << yaml;
@@ -40,7 +33,8 @@ protected:
         return Dump(Node::Parse(_written.at(path), fmt::format("{}.yaml", path)));
     }
 
-    fs::path _folder;
+    const TemporaryFolder _temporary{"tooth-and-tremor-test"};
+    const fs::path _folder = _temporary.Path();
     std::map<std::string, std::string> _written;
 };
 
