@@ -192,6 +192,7 @@ children: {First: {extends: test/button}, Second: {extends: test/button}, Random
                              ->GetAllInChildren<Btn_VersusArenaSelection>();
     const auto widths = [&] {
         std::vector<float> found;
+        found.reserve(buttons.size());
         for (const auto& button : buttons) found.push_back(button->Get<Rect>()->SizeDelta().x);
         return found;
     };

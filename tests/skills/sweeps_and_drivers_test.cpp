@@ -80,7 +80,7 @@ class SkillBridgeTest : public DummyTest {
 protected:
     /// The actions that have run since the last call.
     std::string Notes() {
-        const std::string notes = fighter->Owner()->Name();
+        std::string notes = fighter->Owner()->Name();
         fighter->Owner()->SetName("");
         return notes;
     }

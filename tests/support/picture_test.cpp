@@ -27,7 +27,7 @@ std::string PictureTest::Bake(const std::string& kind, const std::string& source
     const std::string command = fmt::format("cd '{}' && TT_BAKE_CACHE=cache '{}' {} {} {} {} 2>complaint",
                                             baked.string(), TT_BAKE_TOOL, kind, source, output, extra);
     const bool succeeded = std::system(command.c_str()) == 0;
-    const std::string complaint = Files::Read(baked / "complaint").value_or("");
+    std::string complaint = Files::Read(baked / "complaint").value_or("");
     EXPECT_EQ(succeeded, complaint.empty()) << complaint;
     return complaint;
 }

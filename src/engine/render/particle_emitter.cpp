@@ -47,15 +47,13 @@ ParticleEmitter::Particle ParticleEmitter::Spawn(const Affine2& pose, Rng& rng) 
             .swayPhase = rng.Range(0.0f, 2 * kPi)};
 }
 
-void ParticleEmitter::OnEnable() {
-    Renderer::OnEnable();
+void ParticleEmitter::OnRendererEnable() {
     if (playOnEnable) Play();
 }
 
-void ParticleEmitter::OnDisable() {
+void ParticleEmitter::OnRendererDisable() {
     Stop();
     Clear();
-    Renderer::OnDisable();
 }
 
 // Emission waits for the end of the frame, so an effect taken from a pool is in its new place by then.

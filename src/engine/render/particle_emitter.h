@@ -67,9 +67,9 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnEnable() override;
+    void OnRendererEnable() override;
     void OnLateFrame() override;
-    void OnDisable() override;
+    void OnRendererDisable() override;
 
 private:
     struct Particle {

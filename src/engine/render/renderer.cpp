@@ -13,9 +13,11 @@ bool Renderer::IsVisible() const { return _slot >= 0 && World::Local<Graphics>()
 void Renderer::OnEnable() {
     OnHierarchyChanged();  // An inactive object is not told when it gets another parent.
     World::Local<Graphics>().Add(*this);
+    OnRendererEnable();
 }
 
 void Renderer::OnDisable() {
+    OnRendererDisable();
     World::Local<Graphics>().Remove(*this);
     if (std::exchange(_wasVisible, false)) Hooks::Visibility(*Owner(), false);
 }

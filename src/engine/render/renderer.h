@@ -9,7 +9,7 @@ class Camera;
 
 /// The base of everything that is drawn. While it is enabled, the components of its object hear OnBecameVisible and
 /// OnBecameInvisible, whether or not the game is being drawn.
-/// A subclass that overrides OnCreate, OnEnable, OnDisable or OnHierarchyChanged calls the base's.
+/// A subclass that overrides OnCreate or OnHierarchyChanged calls the base's.
 class Renderer : public Sortable {
 public:
     /// Whether any camera sees it now.
@@ -25,8 +25,13 @@ public:
     virtual bool ShowsOn(const Camera& /*camera*/) const { return true; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    // Sealed, so that no subclass can keep graphics from knowing what to draw.
+    void OnEnable() final;
+    void OnDisable() final;
+    /// What a subclass does when it is switched on, once graphics has it.
+    virtual void OnRendererEnable() {}
+    /// What a subclass does when it is switched off, before graphics lets it go.
+    virtual void OnRendererDisable() {}
 
     Affine2 Pose() const { return Affine2::Of(Owner()->ToWorld()); }
 

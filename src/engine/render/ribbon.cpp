@@ -77,10 +77,7 @@ void TrailRenderer::OnLateFrame() {
     Expire();
 }
 
-void TrailRenderer::OnDisable() {
-    Clear();
-    Ribbon::OnDisable();
-}
+void TrailRenderer::OnRendererDisable() { Clear(); }
 
 void TrailRenderer::Extend(Vec2 position) {
     if (!_path.empty() && _path.front() == position) return;

@@ -42,7 +42,7 @@ public:
 
 protected:
     void OnLateFrame() override;
-    void OnDisable() override;
+    void OnRendererDisable() override;
 
 private:
     void Extend(Vec2 position);

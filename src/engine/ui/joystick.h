@@ -34,10 +34,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDisable() override {
-        Widget::OnDisable();
-        Release();
-    }
+    void OnWidgetDisable() override { Release(); }
 
 private:
     void OnZoneTouched(const PointerEvent& event);

@@ -8,7 +8,6 @@ namespace tt {
 struct Surroundings;
 
 /// The base of the interface's components. They take part only below a Canvas, and only while enabled.
-/// A subclass that overrides OnEnable, OnDisable or OnHierarchyChanged calls the base's.
 class Widget : public Component {
 public:
     static constexpr bool kWakesFirst = true;
@@ -31,9 +30,15 @@ public:
     }
 
 protected:
-    void OnEnable() override { Reshaped(); }
-    void OnDisable() override { Reshaped(); }
-    void OnHierarchyChanged() override { Reshaped(); }
+    // Sealed, so that no subclass can keep the canvases from hearing that their widgets changed.
+    void OnEnable() final { Reshaped(); }
+    void OnDisable() final {
+        Reshaped();
+        OnWidgetDisable();
+    }
+    void OnHierarchyChanged() final { Reshaped(); }
+    /// What a subclass does when it is switched off, after the canvases have heard.
+    virtual void OnWidgetDisable() {}
 
     /// Tells the canvases that the widgets below them have changed.
     static void Reshaped();

@@ -92,7 +92,7 @@ TEST_F(PhysicsTest, ABodyFallsWhereRoundingLeavesItsShapesNoInertiaAboutTheirCen
     for (const std::string body : {"freezeRotation: true", "freezeRotation: false"}) {
         for (const std::string far : {"scale: [99999, 1], CapsuleCollider: {size: [2, 1]}",
                                       "position: [100000, 0], CircleCollider: {radius: .5}"}) {
-            const Ref<Body> faller = Spawn<Body>("{Body: {" + body + "}, children: {Far: {" + far + "}}}");
+            const Ref<Body> faller = Spawn<Body>(fmt::format("{{Body: {{{}}}, children: {{Far: {{{}}}}}}}", body, far));
             Steps(3);
             EXPECT_LT(faller->Velocity().y, 0) << body << ", " << far;
             EXPECT_TRUE(std::isfinite(faller->Owner()->Angles().z)) << body << ", " << far;
@@ -263,6 +263,7 @@ TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirstAndFromInside) {
     Steps(1);
     const std::vector<RayHit> hits = Physics::RaycastAll({0, 0}, {5, 0}, kInfinity, LayerMask::Everything());
     std::vector<std::string> seen;
+    seen.reserve(hits.size());
     for (const RayHit& hit : hits) seen.push_back(fmt::format("{} {:.1f}", hit.collider->Owner()->Name(), hit.point.x));
     ASSERT_THAT(seen, ElementsAre("Around 0.0", "Circle 3.0", "Capsule 6.5", "Slope 12.0"));
     EXPECT_NEAR(AngleOf(hits.back().normal), 135, 0.01);

@@ -471,6 +471,7 @@ TEST_F(Drawing, ObjectsHearOfComingIntoViewWithoutBeingDrawn) {
 
 TEST_F(Drawing, ObjectsHearOfTheirViewFromWhenTheyGainAHookUntilTheyAreSwitchedOff) {
     std::vector<Ref<SightLog>> logs;
+    logs.reserve(3);
     for (int i = 0; i < 3; ++i) logs.push_back(Spawn<SightLog>("{VisibleArea: {size: 2}, SightLog: {}}"));
     const Ref<Object> late = Spawn("VisibleArea: {size: 2}");
     Frame();
