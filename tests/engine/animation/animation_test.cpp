@@ -317,7 +317,8 @@ TEST_F(AnimationTest, MistakesAreReportedWithTheirLine) {
     for (const auto& [fields, expected] : cases) {
         const std::string path = fmt::format("test/case{}", ++number);
         const std::string controller = fields.starts_with("controller") ? "" : ", controller: test/controller";
-        AddContent(path, fmt::format("ClipNotes: {{}}\nchildren: {{jaw: {{}}}}\nAnimator: {{{}{}}}", fields, controller));
+        AddContent(path,
+                   fmt::format("ClipNotes: {{}}\nchildren: {{jaw: {{}}}}\nAnimator: {{{}{}}}", fields, controller));
         Problems problems;
         if (const Ref<Animator> broken = Content::Load<Animator>(path)) broken->Check(problems);
         for (const std::string& error : TakeErrors()) problems.found.push_back(error);
