@@ -7,10 +7,7 @@ namespace tt {
 
 TT_REGISTER(EffectPooler)
 
-void EffectPooler::OnCreate() {
-    SceneSingleton::OnCreate();
-    std::ranges::copy(TemplatesInFolders(), std::back_inserter(objPool));
-}
+void EffectPooler::OnSingletonCreate() { std::ranges::copy(TemplatesInFolders(), std::back_inserter(objPool)); }
 
 std::vector<Ref<Object>> EffectPooler::TemplatesInFolders() const {
     std::vector<Ref<Object>> templates;

@@ -28,7 +28,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
 
 private:
     std::vector<Ref<Object>> TemplatesInFolders() const;

@@ -44,22 +44,26 @@ protected:
     }
 };
 
-/// A manager that belongs to one scene. A subclass that overrides OnCreate or OnDestroy calls the base's.
+/// A manager that belongs to one scene.
 template <class T>
 class SceneSingleton : public Component {
 public:
     static Ref<T> Instance() { return detail::RegisteredInstance<T>(); }
 
 protected:
-    void OnCreate() override {
+    // Sealed, so that no subclass can keep itself from being found.
+    void OnCreate() final {
         if (Instance()) {
             Log::Warning("{} already exists.", T::StaticType().name);
-            return;
+        } else {
+            detail::RegisteredInstance<T>() = static_cast<T*>(this);
         }
-        detail::RegisteredInstance<T>() = static_cast<T*>(this);
+        OnSingletonCreate();
     }
+    /// What a subclass does when it is created, once it can be found.
+    virtual void OnSingletonCreate() {}
 
-    void OnDestroy() override {
+    void OnDestroy() final {
         if (Instance().GetHandle() == GetHandle()) detail::RegisteredInstance<T>() = {};
     }
 };

@@ -55,8 +55,7 @@ void PlayJingle(AudioSource& source, bool isWin) {
 
 TT_REGISTER(GameManager)
 
-void GameManager::OnCreate() {
-    SceneSingleton::OnCreate();
+void GameManager::OnSingletonCreate() {
     Time::SetScale(1);
     gameOver->SetActive(false);
     ShowControls(false);

@@ -47,7 +47,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

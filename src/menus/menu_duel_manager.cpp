@@ -42,10 +42,7 @@ void Kill(Ref<UnitBase> unit) {
 
 }  // namespace
 
-void MenuDuelManager::OnCreate() {
-    SceneSingleton::OnCreate();
-    duelArea->SetActive(false);
-}
+void MenuDuelManager::OnSingletonCreate() { duelArea->SetActive(false); }
 
 void MenuDuelManager::SpawnCharacters() {
     if (alreadySpawned) return;

@@ -27,7 +27,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
 
 private:
     Ref<Object> Spawn(bool isHero);

@@ -16,8 +16,7 @@ namespace tt {
 
 TT_REGISTER(MenuHandler)
 
-void MenuHandler::OnCreate() {
-    SceneSingleton::OnCreate();
+void MenuHandler::OnSingletonCreate() {
     OnMenuBranchChanged.Add(this, &MenuHandler::OnCurrentMenuBranchChanged);
     animationCameraMenu->OnScreenClosed.Add(this, &MenuHandler::OnCameraScreenClosed);
     Time::SetScale(1);  // A match may have been left while it was paused or slowed.

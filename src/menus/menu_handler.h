@@ -47,7 +47,7 @@ public:
     const std::vector<Ref<StageData>>& GetStageVersus() const { return stageVersus; }
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
 
 private:
     void OnCameraScreenClosed() { OnMenuBranchChanged.Raise(menuBranch); }

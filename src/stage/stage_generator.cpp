@@ -55,8 +55,7 @@ void MakeHero(Ref<Object> fighter) {
 
 TT_REGISTER(StageGenerator)
 
-void StageGenerator::OnCreate() {
-    SceneSingleton::OnCreate();
+void StageGenerator::OnSingletonCreate() {
     stageData = RuntimeData::Instance()->CurrentStageData();
     PlayerInitialize();
     _stage = Instantiate(_baseStagePrefab, Position(), Owner());

@@ -38,7 +38,7 @@ public:
     void SetParallaxBackgroundLimit();
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
     void OnStart() override;
 
 private:

@@ -7,8 +7,7 @@ namespace tt {
 
 TT_REGISTER(BackgroundController)
 
-void BackgroundController::OnCreate() {
-    SceneSingleton::OnCreate();
+void BackgroundController::OnSingletonCreate() {
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &BackgroundController::OnScreenTypeChange);
     OnScreenTypeChange(runtime.GetScreenType());

@@ -19,7 +19,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
 
 private:
     void OnScreenTypeChange(ScreenType screenType);

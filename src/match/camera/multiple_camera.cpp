@@ -14,8 +14,7 @@ namespace tt {
 TT_REGISTER(MultipleCamera)
 TT_REGISTER(CameraParent)
 
-void MultipleCamera::OnCreate() {
-    SceneSingleton::OnCreate();
+void MultipleCamera::OnSingletonCreate() {
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &MultipleCamera::OnScreenTypeChanged);
     OnScreenTypeChanged(runtime.GetScreenType());

@@ -52,7 +52,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
 
 private:
     enum class Standing { Skip, Include };

@@ -52,8 +52,7 @@ void DropDestroyed(std::vector<Ref<UnitBase>>& units) {
 
 TT_REGISTER(HUD_Arena)
 
-void HUD_Arena::OnCreate() {
-    SceneSingleton::OnCreate();
+void HUD_Arena::OnSingletonCreate() {
     SetVisible(playerHpBar, false);
     SetVisible(enemyHpBar, false);
 

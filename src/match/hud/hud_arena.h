@@ -38,7 +38,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
     void OnFrame() override;
 
 private:

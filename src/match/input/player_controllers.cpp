@@ -10,8 +10,7 @@ namespace tt {
 
 TT_REGISTER(PlayerControllers)
 
-void PlayerControllers::OnCreate() {
-    SceneSingleton::OnCreate();
+void PlayerControllers::OnSingletonCreate() {
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &PlayerControllers::ApplyLayout);
     ApplyLayout(runtime.GetScreenType());

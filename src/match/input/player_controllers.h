@@ -35,7 +35,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
 
 private:
     void ApplyLayout(ScreenType screenType);

@@ -64,8 +64,7 @@ void AdjustCountdown(GameObjective& side, int seconds) {
 
 TT_REGISTER(HUD_Objectives)
 
-void HUD_Objectives::OnCreate() {
-    SceneSingleton::OnCreate();
+void HUD_Objectives::OnSingletonCreate() {
     RuntimeData& runtime = *RuntimeData::Instance();
     runtime.OnScreenTypeChanged.Add(this, &HUD_Objectives::ChooseController);
     ChooseController(runtime.GetScreenType());

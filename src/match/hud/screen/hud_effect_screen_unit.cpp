@@ -11,8 +11,7 @@ namespace tt {
 
 TT_REGISTER(HUD_EffectScreenUnit)
 
-void HUD_EffectScreenUnit::OnCreate() {
-    SceneSingleton::OnCreate();
+void HUD_EffectScreenUnit::OnSingletonCreate() {
     ShowAll(chasmFx, false);
     ShowAll(canvas, false);
 }

@@ -20,7 +20,7 @@ public:
     void Check(Problems& problems) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreate() override;
 
 private:
     bool PlayOn(std::size_t view, const std::string& fxName, float duration, Color color);
