@@ -9,7 +9,6 @@ class Camera;
 
 /// The base of everything that is drawn. While it is enabled, the components of its object hear OnBecameVisible and
 /// OnBecameInvisible, whether or not the game is being drawn.
-/// A subclass that overrides OnCreate or OnHierarchyChanged calls the base's.
 class Renderer : public Sortable {
 public:
     /// Whether any camera sees it now.

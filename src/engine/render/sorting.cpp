@@ -66,7 +66,10 @@ void SortingLayer::Read(const Node& node, Reader& /*reader*/) {
     *this = Named(node.text);
 }
 
-void Sortable::OnCreate() { _age = World::Local<Ages>().next++; }
+void Sortable::OnCreate() {
+    _age = World::Local<Ages>().next++;
+    OnSortableCreate();
+}
 
 Ref<SortingGroup> Sortable::Group() {
     if (std::exchange(_isGroupStale, false)) {

@@ -42,8 +42,11 @@ public:
 protected:
     Sortable() = default;
 
-    void OnCreate() override;
-    void OnHierarchyChanged() override { _isGroupStale = true; }
+    // Sealed, so that no subclass can lose its place in the drawing order.
+    void OnCreate() final;
+    void OnHierarchyChanged() final { _isGroupStale = true; }
+    /// What a subclass does when it is created, once it has its place.
+    virtual void OnSortableCreate() {}
 
 private:
     friend class Sorter;

@@ -21,8 +21,7 @@ constexpr float kEverywhere = 1e6f;
 
 }  // namespace
 
-void Canvas::OnCreate() {
-    Renderer::OnCreate();
+void Canvas::OnSortableCreate() {
     if (const Ref<Rect> rect = Get<Rect>()) rect->_canvas.reset();
     World::Local<UiSystem>().Add(this);
     World::Local<UiSystem>().Reshaped();

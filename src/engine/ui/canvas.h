@@ -46,7 +46,7 @@ public:
     bool ShowsOn(const Camera& camera) const override;
 
 protected:
-    void OnCreate() override;
+    void OnSortableCreate() override;
     void OnDestroy() override;
 
 private:
