@@ -92,6 +92,26 @@ TEST_F(ActionsTest, GeneratorsSkipWhatTheirListsLack) {
     EXPECT_NEAR(InstancesOf("lob")[0]->Position().y - InstancesOf("lob")[1]->Position().y, 9, 0.01f);
 }
 
+TEST_F(ActionsTest, GeneratorsThatArmWhatTheyMakeSayWhenThereIsNothingToArm) {
+    const Fighter fighter = PlaceWith(R"(
+        Area: {position: [5, 2], HitBox: {type: Square, size: [10, 4]}}
+        Plain: {Action_GenerateEffect: {}}
+        Armed: {Action_GenerateEffect_WithHit: {}}
+        Found: {Action_Hitbox_GenerateEffect_WithHit: {overlapHitbox: $Area, useTags: Marked}})",
+                                      0);
+    Place(kRex, 4, Faction::Enemy)->mainColliders.front()->Owner()->SetTag("Marked");
+    const auto notExist = testing::HasSubstr(" NOT EXIST");
+    for (const auto& [action, count] : {std::pair{"Plain", 1}, {"Armed", 2}, {"Found", 2}}) {
+        Do(fighter, action);
+        const std::vector<std::string> warnings = TakeWarnings();
+        ASSERT_EQ(std::ssize(warnings), count) << action;
+        EXPECT_THAT(warnings.front(), notExist) << action;
+        if (count == 2) {
+            EXPECT_EQ(warnings.back(), std::string(action) + " HAS NO EFFECT");
+        }
+    }
+}
+
 TEST_F(ActionsTest, APlantedObjectAnswersItsLatestPlanterOnceForEachSignal) {
     AddContent("puff", "SelfDisable: {timeToDisable: 99}");
     AddContent("trap", R"(

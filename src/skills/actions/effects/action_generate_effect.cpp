@@ -40,7 +40,7 @@ bool Action_GenerateEffect::CanGenerateEffect(std::size_t effectIndex) const {
 void Action_GenerateEffect::GenerateEffect(std::size_t effectIndex) {
     const Ref<Object> effect =
         PooledEffects::Generate(*this, _effectPrefab, _effectPositions.at(effectIndex)->Position());
-    if (!effect) return;
+    if (!effect) return Missed();
 
     PooledEffects::SetParent(effect, _parentType, *this, _characterMainController);
     if (_isAffectedByOffset && effectIndex < _effectOffset.size()) {

@@ -24,6 +24,8 @@ protected:
     void GenerateEffect(std::size_t effectIndex);
     /// Runs on each new effect once it is placed, parented, mirrored and pushed.
     virtual void Configure(Ref<Object> /*effect*/, std::size_t /*effectIndex*/) {}
+    /// Runs instead when the pool had nothing to give.
+    virtual void Missed() {}
 
     float Facing() const { return PooledEffects::Facing(*this, _characterMainController); }
     /// The unit vector of that position's force, mirrored like its effect. Nothing beyond the end of the list.

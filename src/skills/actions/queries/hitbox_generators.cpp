@@ -19,7 +19,10 @@ void Action_Hitbox_GenerateEffect::Execute() {
     const EffectParentType parent = parentType == EffectParentType::FxPooler ? EffectParentType::Default : parentType;
     for (const Vec3& position : spawnPositions) {
         const Ref<Object> effect = PooledEffects::Generate(*this, spawnEffect, position + offset);
-        if (!effect) continue;
+        if (!effect) {
+            Missed();
+            continue;
+        }
         PooledEffects::SetParent(effect, parent, *this, characterMainController);
         Configure(effect);
     }
@@ -46,6 +49,8 @@ void Action_Hitbox_GenerateEffect_WithHit::OnCreate() {
     Action_Hitbox_GenerateEffect::OnCreate();
     FindWielder(*this);
 }
+
+void Action_Hitbox_GenerateEffect_WithHit::Missed() { Log::Warning("{} HAS NO EFFECT", Owner()->Name()); }
 
 void Action_Hitbox_GenerateEffectPos::Execute() {
     GetOverlapsCollider();

@@ -17,6 +17,8 @@ protected:
     void OnCreate() override;
     virtual void SortSpawnPosition();
     virtual void Configure(Ref<Object> /*effect*/) {}
+    /// Runs instead when the pool had nothing to give.
+    virtual void Missed() {}
 
 private:
     Ref<CharacterMainController> characterMainController;
@@ -34,6 +36,7 @@ class Action_Hitbox_GenerateEffect_WithHit : public Action_Hitbox_GenerateEffect
 protected:
     void OnCreate() override;
     void Configure(Ref<Object> effect) override { Arm(effect, *this); }
+    void Missed() override;
 
     TT_DESCRIBE(Action_Hitbox_GenerateEffect_WithHit, Action_Hitbox_GenerateEffect, hitStat, baseDamage, characterBase,
                 isUsingTag, targetTagOption, targetFactionOption)
