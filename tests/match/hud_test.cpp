@@ -1,5 +1,6 @@
 #include "characters/ai/character_ai.h"
 #include "characters/fighters/character_direction_locker.h"
+#include "characters/units/object_game_view_visibility.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
 #include "engine/render/camera.h"
@@ -123,6 +124,18 @@ TEST_F(Hud, ArrowsPointFromTheEdgeOnEitherKindOfCanvasUntilTheTargetIsInSight) {
     enemy->Owner()->SetPosition(Hero().Position() + Vec3(8, 0, 0));
     Run(0.2f);
     EXPECT_TRUE(Scenes::FindAll<IndicatorBehavior>().empty());
+}
+
+TEST_F(Hud, AnArrowRightOverAnUnseenTargetHasNoWayToPointAndStandsUpright) {
+    PlaySection();
+    const Ref<UnitBase> enemy = Dummy(4);
+    // Out of sight, though well inside the view.
+    enemy->onScreenVisibilityIndex->isVisible = false;
+    Frame();
+    const auto arrows = Scenes::FindAll<IndicatorBehavior>();
+    ASSERT_EQ(arrows.size(), 1);
+    EXPECT_NEAR(Ui::LocalToScreen(*arrows[0]->Owner(), {}).x, Camera::Main()->WorldToScreen(enemy->Position()).x, 1);
+    EXPECT_FLOAT_EQ(arrows[0]->Owner()->LocalAngles().z, 0);
 }
 
 TEST_F(Hud, OnlyDamageBuffsGetAnIcon) {

@@ -16,6 +16,8 @@ namespace tt {
 namespace {
 
 constexpr std::array<std::string_view, 3> kKinds{"Enemy", "Defeat", "Protect"};
+/// Screen pixels; closer than this the arrow is taken to be on its target.
+constexpr float kNoAim = 1e-5f;
 
 Vec2 ClampInside(Vec2 point, const Bounds& area, Vec2 margin) {
     return {Clamp(point.x, area.min.x + margin.x, area.max.x - margin.x),
@@ -88,7 +90,9 @@ Vec2 OutScreenIndicator::AimFromEdge(const Indicator& indicator) const {
     const Vec2 target = activeCamera->WorldToScreen(indicator.target->Position());
     const Vec2 halfSize = indicator.rectTransform->Size() / 2.0f * Screen::Size() / mainCanvas->ViewSize();
     const Vec2 place = offset + ClampInside(target, {{}, Screen::Size()}, halfSize);
-    indicator.indicatorUI->SetLocalAngle(AngleOf(target - place) - 90);
+    // A target right under the arrow gives it no way to point, and it stands upright.
+    const Vec2 aim = target - place;
+    indicator.indicatorUI->SetLocalAngle(length(aim) > kNoAim ? AngleOf(aim) - 90 : 0);
     return place;
 }
 
