@@ -61,4 +61,6 @@ void HitGiver::Arm(Ref<Object> receiver, const TargetSettings& settings) {
     HandOver::Settings(settings, receiver);
 }
 
+void HitGiver::SayNothingToArm(const Component& action) { Log::Warning("{} HAS NO EFFECT", action.Owner()->Name()); }
+
 }  // namespace tt

@@ -43,6 +43,8 @@ protected:
     void FindWielder(const Component& action);
     /// Both hand-overs, with the wielder's damage at this moment.
     void Arm(Ref<Object> receiver, const TargetSettings& settings);
+    /// Warns that the pool gave the action nothing to arm.
+    static void SayNothingToArm(const Component& action);
 
     Ref<CharacterBase> characterBase;
     Hit hitStat;           ///< Its amount is a factor of the damage.

@@ -154,8 +154,6 @@ void Action_GenerateEffect_WithHit::OnCreate() {
     FindWielder(*this);
 }
 
-void Action_GenerateEffect_WithHit::Missed() { Log::Warning("{} HAS NO EFFECT", Owner()->Name()); }
-
 void Action_GenerateEffect_WithHit::Configure(Ref<Object> effect, std::size_t /*effectIndex*/) {
     if (!_usedOnBulletArc) return Arm(effect, *this);
     if (const Ref<Bullet_Arc> bullet = effect->Get<Bullet_Arc>()) {

@@ -132,7 +132,7 @@ class Action_GenerateEffect_WithHit : public Action_GenerateEffect, public Targe
 protected:
     void OnCreate() override;
     void Configure(Ref<Object> effect, std::size_t effectIndex) override;
-    void Missed() override;
+    void Missed() override { SayNothingToArm(*this); }
 
 private:
     bool _usedOnBulletArc = false;  ///< Loads an arcing bullet instead, and lets it drop.

@@ -50,8 +50,6 @@ void Action_Hitbox_GenerateEffect_WithHit::OnCreate() {
     FindWielder(*this);
 }
 
-void Action_Hitbox_GenerateEffect_WithHit::Missed() { Log::Warning("{} HAS NO EFFECT", Owner()->Name()); }
-
 void Action_Hitbox_GenerateEffectPos::Execute() {
     GetOverlapsCollider();
     if (overlappedColliders.empty()) return;

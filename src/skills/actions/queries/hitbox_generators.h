@@ -36,7 +36,7 @@ class Action_Hitbox_GenerateEffect_WithHit : public Action_Hitbox_GenerateEffect
 protected:
     void OnCreate() override;
     void Configure(Ref<Object> effect) override { Arm(effect, *this); }
-    void Missed() override;
+    void Missed() override { SayNothingToArm(*this); }
 
     TT_DESCRIBE(Action_Hitbox_GenerateEffect_WithHit, Action_Hitbox_GenerateEffect, hitStat, baseDamage, characterBase,
                 isUsingTag, targetTagOption, targetFactionOption)
