@@ -19,6 +19,8 @@
 #include "services/ads/ads_manager.h"
 #include "support/world_test.h"
 
+#include <fmt/ranges.h>
+
 namespace tt {
 
 namespace {
@@ -313,6 +315,23 @@ TEST_F(MenuSceneTest, HuntersIconComesFromTheHeroesForTheFirstHalfOfTheRoster) {
         Spawn("{extends: menus/campaign/fighter_icon, UI_CharacterSelectedIcon: {isSpecificFaction: false}}");
     const auto wanted = Spawn<Image>("Image: {sprite: art/creatures/raptor.headhunter#portrait}");
     EXPECT_EQ(icon->FindDescendant("Portrait")->Get<Image>()->sprite, wanted->sprite);
+}
+
+TEST_F(MenuSceneTest, TheFightersIconNeedsThreePortraitsForEachCharacterOfTheRoster) {
+    const auto mistakes = [this](std::size_t portraits) {
+        const std::vector<std::string> sprites(portraits, "art/creatures/rex#portrait");
+        const std::string name = fmt::format("test/icon_{}", portraits);
+        AddContent(name, fmt::format("{{extends: menus/campaign/fighter_icon, "
+                                     "UI_CharacterSelectedIcon: {{heroSpritesCharacter: [{}]}}}}",
+                                     fmt::join(sprites, ", ")));
+        Problems problems;
+        Content::Load<Object>(name)->Get<UI_CharacterSelectedIcon>()->Check(problems);
+        return problems.found;
+    };
+    const std::size_t wanted = 3 * roster->characterDatabase.size();
+    EXPECT_THAT(mistakes(wanted), testing::IsEmpty());
+    EXPECT_THAT(mistakes(wanted - 1),
+                testing::ElementsAre(testing::HasSubstr(fmt::format("needs {} portraits", wanted))));
 }
 
 TEST_F(MenuSceneTest, ALockedButtonsNoticeGoesWithTimeATapOrItsScreen) {

@@ -20,6 +20,7 @@ constexpr int kCostumes = 3;
 constexpr int kFiveStars = kCostumes;  // The rating after those of the costumes.
 constexpr float kFiveStarHoldSeconds = 0.5f;
 constexpr int kFirstVillain = 8;
+constexpr std::string_view kRoster = "app/roster";
 enum SideColor { kHero, kVillain };
 
 bool HasFiveStars(int character) { return character == 7 || character == 15; }
@@ -117,6 +118,11 @@ void UI_CharacterSelectedIcon::SetBGColor(int index) { ColorAll(imgBackground, c
 void UI_CharacterSelectedIcon::Check(Problems& problems) const {
     problems.Require(colorBackground.size() == 2, "needs two background colours: hero and villain");
     problems.Require(isSpecificFaction, "needs isSpecificFaction: without it, only two campaigns have an icon");
+    // A fighter added to the roster without its portraits would leave the stage map without this icon.
+    const auto roster = std::ssize(Content::Load<Object>(kRoster)->Get<CharacterSelection>()->characterDatabase);
+    problems.Require(std::ssize(heroSpritesCharacter) == kCostumes * roster,
+                     "heroSpritesCharacter needs {} portraits: {} for each of the {} characters in {}",
+                     kCostumes * roster, kCostumes, roster, kRoster);
 }
 
 }  // namespace tt
