@@ -110,6 +110,7 @@ sections: {chunk: chunks/clearing, useSpawner: true, spawnerSetDatas: test/pack,
     ASSERT_THAT(alive, ElementsAre(5, 6, 11, 12, 12, 12));
 
     std::vector<float> row;
+    row.reserve(5);
     for (int i = 0; i < 5; ++i) row.push_back(Director()->EnemyMobs()[i].dino->Position().x - nest->Position().x);
     EXPECT_THAT(row, ElementsAre(0, -2, 2, -4, 4));
 
