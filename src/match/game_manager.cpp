@@ -136,6 +136,7 @@ void GameManager::RegisterPlayer(Ref<Object> fighter, int index) {
 void GameManager::GameOver(bool isWin) {
     if (isGameOver) return;
     isGameOver = true;
+    isGameLost = !isWin;
     ShowControls(false);
     if (!isWin) ReviveSystem::Instance()->ConfirmationOnly();
     Start(GameOverSequence(isWin));
@@ -247,6 +248,7 @@ void GameManager::CancelRevive() {
 void GameManager::Revive() {
     ShowControls(true);
     isGameOver = false;
+    isGameLost = false;
     gameOver->SetActive(false);
     Start(HoldPlayerPanels());
 }

@@ -19,6 +19,7 @@ public:
     bool isGameInTransition = false;  ///< The hero is being walked to the next section.
     bool isGameReady = false;         ///< The section's intro is over, and no win pose plays.
     bool isGameOver = false;          ///< A revive clears it again.
+    bool isGameLost = false;          ///< Over and lost; a revive clears it again.
     bool shouldPlayWinAnim = true;
     float additionTimeForBuildingDestroy = 0;  ///< Seconds before the first ending begins.
     Ref<Object> uiController;                  ///< The on-screen controls outside versus.

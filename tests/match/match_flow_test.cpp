@@ -23,6 +23,7 @@
 #include "match/pause_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/interface_sounds.h"
+#include "stage/level.h"
 #include "stage/objectives/win_objective.h"
 #include "support/match_test.h"
 
@@ -190,6 +191,33 @@ TEST_F(MatchFlow, AnOfferThatRunsOutLosesTheStageAndCannotBePaused) {
     EXPECT_FALSE(Shows("PAUSED") || Shows("Lose Panel"));
     EXPECT_TRUE(RunUntilShown("-First-", 1.5f));
     EXPECT_FALSE(Stage(0).status->hasDone);
+}
+
+TEST_F(MatchFlow, ALostSectionIsNotWonBehindTheLosePanel) {
+    AddContent(kFirstStage, R"(
+        type: StageData
+        sections:
+          - {chunk: chunks/duel_ring, info: survive, winObjectives: {objectiveName: Survive, time: 60}}
+          - {chunk: chunks/duel_ring, info: survive, winObjectives: {objectiveName: Survive, time: 60}})");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"declined", [this] { Tap("GIVE UP"); }},
+        {"lapsed", [this] { Run(11); }},
+    };
+    for (const auto& [way, settle] : ways) {
+        SCOPED_TRACE(way);
+        Play(kFirstStage);
+        Fell(Game().firstPlayer);
+        ASSERT_TRUE(RunUntilShown("Revive Offer"));
+        settle();
+        ASSERT_TRUE(RunUntilShown("YOU LOSE"));
+        Run(2);
+        const Level& level = *Level::Instance();
+        EXPECT_EQ(Goal().time, 0) << "the timer reads zero once the match is over";
+        EXPECT_FALSE(level.IsStageComplete());
+        EXPECT_EQ(level.currentStage, 0);
+        EXPECT_FALSE(Shows("NEXT"));
+        EXPECT_FALSE(Stage(0).status->hasDone);
+    }
 }
 
 TEST_F(MatchFlow, TheBackKeyAndSuspensionPauseOnlyARunningMatch) {

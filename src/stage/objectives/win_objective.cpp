@@ -80,9 +80,10 @@ bool WinObjective::AreTargetsGone(Objective& objective) const {
     return objective.unitSpecified && objective.unitSpecified->specifiedUnits.empty();
 }
 
+// Once the match is lost its timers read zero, and a Survive section would seem won behind the lose panel.
 bool WinObjective::IsFinishDue() {
-    return !Level::Instance()->IsStageComplete() && CheckObjectivesMet() && !Match::IsReviveOnOffer() &&
-           !_flagCoroutineFinishObjective;
+    return !GameManager::Instance()->isGameLost && !Level::Instance()->IsStageComplete() && CheckObjectivesMet() &&
+           !Match::IsReviveOnOffer() && !_flagCoroutineFinishObjective;
 }
 
 void WinObjective::OnFrame() {
