@@ -65,3 +65,78 @@ Audit AuditContent(std::string_view folder) {
 }
 
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlank = " \t\r";
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+/// The cells of a table row, without the bars at either end.
+std::vector<std::string_view> CellsOf(std::string_view row) {
+    std::vector<std::string_view> cells;
+    row = Trimmed(row);
+    if (row.starts_with('|')) row.remove_prefix(1);
+    if (row.ends_with('|')) row.remove_suffix(1);
+    for (std::size_t bar; (bar = row.find('|')) != std::string_view::npos; row.remove_prefix(bar + 1)) {
+        cells.push_back(Trimmed(row.substr(0, bar)));
+    }
+    cells.push_back(Trimmed(row));
+    return cells;
+}
+
+std::string_view Unquoted(std::string_view name) {
+    if (name.size() >= 2 && name.starts_with('`') && name.ends_with('`')) return name.substr(1, name.size() - 2);
+    return name;
+}
+
+}  // namespace
+
+UnusedReasons ReadUnusedReasons(std::string_view text, std::string_view listName, std::vector<std::string>& mistakes) {
+    UnusedReasons reasons;
+    int line = 0;
+    for (std::size_t end; !text.empty(); text.remove_prefix(std::min(end + 1, text.size()))) {
+        end = std::min(text.find('\n'), text.size());
+        ++line;
+        const std::string_view row = Trimmed(text.substr(0, end));
+        if (!row.starts_with('|')) continue;
+        const std::vector<std::string_view> cells = CellsOf(row);
+        const std::string_view type = Unquoted(cells.front());
+        if (type.empty() || type == "type" || type.starts_with('-') || type.starts_with(':')) continue;
+        const std::string_view reason = cells.size() > 1 ? cells[1] : std::string_view();
+        if (reason.empty()) {
+            mistakes.push_back(fmt::format("{}:{}: {} has no reason", listName, line, type));
+        } else if (const auto [at, isNew] = reasons.try_emplace(std::string(type), std::string(reason), line); !isNew) {
+            mistakes.push_back(
+                fmt::format("{}:{}: {} is listed already, on line {}", listName, line, type, at->second.line));
+        }
+    }
+    return reasons;
+}
+
+std::vector<std::string> CheckUnusedReasons(const Audit& audit, const UnusedReasons& reasons,
+                                            std::string_view listName) {
+    std::vector<std::string> mistakes;
+    const std::set<std::string_view> unused(audit.unusedComponents.begin(), audit.unusedComponents.end());
+    for (const std::string_view type : audit.unusedComponents) {
+        if (!reasons.contains(type)) {
+            mistakes.push_back(
+                fmt::format("{}: {} is used by no content, and the list does not say why", listName, type));
+        }
+    }
+    for (const auto& [type, reason] : reasons) {
+        if (unused.contains(type)) continue;
+        const TypeInfo* const info = TypeInfo::Find(type);
+        const bool isComponent = info && info->create && info->IsA(Component::StaticType());
+        mistakes.push_back(isComponent ? fmt::format("{}:{}: {} is used by content now, so it leaves the list",
+                                                     listName, reason.line, type)
+                                       : fmt::format("{}:{}: {} is no component type", listName, reason.line, type));
+    }
+    return mistakes;
+}
+
+}  // namespace tt

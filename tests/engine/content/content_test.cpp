@@ -159,6 +159,39 @@ TEST_F(ContentTest, EveryMistakeGivesFileLineAndReason) {
     }
 }
 
+TEST_F(ContentTest, EveryUnusedTypeNeedsAReasonAndEveryReasonAnUnusedType) {
+    constexpr std::string_view kList = R"(# Unused
+Kitchen is left aside, as the table says.
+
+| type | why |
+|---|---|
+| `Kitchen` | nothing cooks | spare cell |
+|Probe|  a probe of tests  |
+| `Recipe` | an asset |
+| Nowhere | gone |
+| `Stove` |  |
+| Kitchen | again |
+)";
+    std::vector<std::string> mistakes;
+    const UnusedReasons reasons = ReadUnusedReasons(kList, "list.md", mistakes);
+    EXPECT_THAT(mistakes,
+                ElementsAre("list.md:10: Stove has no reason", "list.md:11: Kitchen is listed already, on line 6"));
+    ASSERT_EQ(reasons.size(), 4);
+    EXPECT_EQ(reasons.at("Kitchen").reason, "nothing cooks");
+    EXPECT_EQ(reasons.at("Kitchen").line, 6);
+    EXPECT_EQ(reasons.at("Probe").reason, "a probe of tests");
+
+    Audit audit;
+    audit.unusedComponents = {"Kitchen", "Oven"};
+    EXPECT_THAT(CheckUnusedReasons(audit, reasons, "list.md"),
+                ElementsAre("list.md: Oven is used by no content, and the list does not say why",
+                            "list.md:9: Nowhere is no component type",
+                            "list.md:7: Probe is used by content now, so it leaves the list",
+                            "list.md:8: Recipe is no component type"));
+    audit.unusedComponents = {"Kitchen", "Probe"};
+    EXPECT_THAT(CheckUnusedReasons(audit, {{"Kitchen", {"a", 1}}, {"Probe", {"b", 2}}}, "list.md"), testing::IsEmpty());
+}
+
 TEST_F(ContentTest, MangledFilesNeverCrashTheLoader) {
     const std::string sound = R"(extends: [test/base]
 Kitchen: {recipe: {flavour: Sour}, portions: &p [5, {plate: $Plate}], leftovers: {plate: ./Plate}}
