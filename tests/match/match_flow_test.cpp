@@ -1,6 +1,7 @@
 #include "characters/fighters/character_skill.h"
 #include "characters/units/armour/stagger_shield.h"
 #include "characters/units/unit_base.h"
+#include "core/behaviours/test_cam_pos.h"
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/state/runtime_data.h"
@@ -330,6 +331,27 @@ TEST_F(MatchFlow, TheSharedCameraZoomsOutToKeepBothInView) {
     EXPECT_GT(Camera::Main()->size, 11);
     EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(Hero().Position()));
     EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(Game().secondPlayer->Position()));
+}
+
+TEST_F(MatchFlow, AnEdgeProbeSitsOnTheMiddleOfItsEdgeOfTheView) {
+    Play(kFirstStage);
+    CameraBehavior& view = *MultipleCamera::Instance()->GetCameraByPlayer(0);
+    const std::pair<const char*, Vec3 (CameraBehavior::*)()> edges[] = {
+        {"UpperCenter", &CameraBehavior::UpperCenter},
+        {"BottomCenter", &CameraBehavior::BottomCenter},
+        {"LeftCenter", &CameraBehavior::LefCenter},
+        {"RightCenter", &CameraBehavior::RightCenter},
+    };
+    for (const auto& [edge, centre] : edges) {
+        SCOPED_TRACE(edge);
+        const Ref<Object> probe =
+            Spawn(fmt::format("{{position: [0, 0, 4], TestCamPos: {{camOrientation: {}}}}}", edge));
+        Frame();
+        const Vec3 expected = (view.*centre)();
+        EXPECT_NEAR(probe->Position().x, expected.x, 0.01f);
+        EXPECT_NEAR(probe->Position().y, expected.y, 0.01f);
+        EXPECT_EQ(probe->Position().z, 4);
+    }
 }
 
 TEST_F(MatchFlow, TheOnScreenBlockHoldsWhileTheArrowKeysAreInUse) {

@@ -1,9 +1,11 @@
 #include "characters/ai/character_ai.h"
 #include "characters/ai/ai_states.h"
 #include "characters/ai/character_ai_data.h"
+#include "characters/ai/checkers/checker_controllers.h"
 #include "characters/ai/checkers/problem_checkers.h"
 #include "characters/units/dummy_test.h"
 #include "characters/units/status/character_status_effect.h"
+#include "core/targeting/hit_box.h"
 
 namespace tt {
 namespace {
@@ -135,6 +137,79 @@ children:
     EXPECT_TRUE(wall.CheckProblem());
     Spawn("{position: [7, 0], layer: Ground, BoxCollider: {}, GroundType: {type: Slop}}");
     EXPECT_FALSE(wall.CheckProblem());
+}
+
+TEST_F(AiTest, CheckersNoticeStillnessABodyOnTheHeadAWallAheadAndTheirChance) {
+    const Fighter fighter = Dummy(0, R"(
+AICheckerController: {mainController: .}
+ProblemChecker_InDistance: {}
+ProblemChecker_RandomChanceJump: {jumpChance: 1, timeToCheck: 0.05}
+ProblemChecker_Stuck: {stuckTresholdDuration: 0.05, resetStats: true}
+ProblemChecker_WallToClimb: {problemLayer: Ground, raycastLeght: 3}
+children:
+  Ranges: {AICheckerRange: {stuckOnHead: $Head}, ProblemCheckerRange: {}, AITargetDetector: {}}
+  Group: {ProblemCheckerController: {parent: $Ranges}}
+  Head:
+    position: [0, 2]
+    HitBox: {type: Square}
+    ProblemChecker_StuckOnHead: {problemChecker: ., problemLayer: Enemy, solutionLayer: Ground, solutionCheckDistance: 3})");
+    Frame();
+    const auto& checkers = fighter->Get<AICheckerController>()->ProblemCheckers();
+    ASSERT_EQ(checkers.size(), 5);
+    for (const Ref<ProblemChecker>& checker : checkers) EXPECT_EQ(checker->mainController, fighter);
+    const Ref<AICheckerRange> ranges = fighter->GetInChildren<ProblemCheckerController>()->CheckerRange();
+    ASSERT_TRUE(ranges);
+    EXPECT_EQ(ranges->StuckOnHead(), fighter->GetInChildren<ProblemChecker_StuckOnHead>()->Get<HitBox>());
+    EXPECT_EQ(fighter->Get<ProblemChecker_InDistance>()->problemLayer, LayerMask::Of({"Player", "DestroyableItem"}));
+    EXPECT_FALSE(fighter->Get<ProblemChecker_InDistance>()->CheckProblem());
+
+    // Each answer is one physics step's worth.
+    const auto stepsUntil = [](ProblemChecker& checker) {
+        for (int step = 1; step <= 10; ++step) {
+            if (checker.CheckProblem()) return step;
+        }
+        return 0;
+    };
+    ProblemChecker& chance = *fighter->Get<ProblemChecker_RandomChanceJump>();
+    fighter->stats->isJumping = true;
+    EXPECT_EQ(stepsUntil(chance), 0) << "no roll while in the air";
+    fighter->stats->isJumping = false;
+    EXPECT_EQ(stepsUntil(chance), 3);
+    EXPECT_EQ(stepsUntil(chance), 3);
+
+    ProblemChecker& stuck = *fighter->Get<ProblemChecker_Stuck>();
+    fighter->rb->SetVelocity({1, 0});
+    EXPECT_EQ(stepsUntil(stuck), 0);
+    fighter->rb->SetVelocity({});
+    fighter->stats->isAttacking = true;
+    EXPECT_EQ(stepsUntil(stuck), 3);
+    EXPECT_FALSE(fighter->stats->isAttacking) << "freed of what held it";
+
+    ProblemChecker& head = *fighter->GetInChildren<ProblemChecker_StuckOnHead>();
+    EXPECT_FALSE(head.CheckProblem()) << "its own body is no problem";
+    Dummy()->Owner()->SetPosition(Vec2(0, 2.5f));
+    EXPECT_TRUE(head.CheckProblem());
+    const auto wall = [&](float x) {
+        return Spawn(fmt::format("{{position: [{}, 1], layer: Ground, BoxCollider: {{}}}}", x));
+    };
+    EXPECT_EQ(head.GetSolution().solutionType, ProblemSolution::moveLeft);
+    wall(-3);
+    EXPECT_EQ(head.GetSolution().solutionType, ProblemSolution::moveRight);
+    wall(3);
+    EXPECT_EQ(head.GetSolution().solutionType, ProblemSolution::jump);
+
+    ProblemChecker& climb = *fighter->Get<ProblemChecker_WallToClimb>();
+    EXPECT_FALSE(climb.CheckProblem());
+    Spawn("{position: [2.5, 0], layer: Ground, BoxCollider: {}}");
+    EXPECT_TRUE(climb.CheckProblem()) << "a wall within reach";
+    EXPECT_FALSE(climb.CheckProblem()) << "quiet while it climbs";
+    Run(3.1f);
+    EXPECT_TRUE(climb.CheckProblem());
+}
+
+TEST_F(AiTest, ACheckerControllerWithoutAFighterSwitchesItselfOff) {
+    const Ref<Object> holder = Spawn("children: {Checks: {AICheckerController: {}}}");
+    EXPECT_FALSE(holder->FindChild("Checks")->IsActiveSelf());
 }
 
 }  // namespace

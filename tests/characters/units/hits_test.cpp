@@ -2,6 +2,7 @@
 #include "characters/units/armour/stagger_shield.h"
 #include "characters/units/dummy_test.h"
 #include "engine/audio/mixer.h"
+#include "engine/input/input.h"
 
 namespace tt {
 namespace {
@@ -137,6 +138,30 @@ TEST_F(HitTest, AFallenHeroRevivesOnTheNearestGroundOrElseWhereItIs) {
     EXPECT_TRUE(hero.isFullInvulnerable);
     Run(0.4f);
     EXPECT_FALSE(hero.isFullInvulnerable);
+}
+
+TEST_F(HitTest, TheDebugKeysStrikeTheirChosenUnitsOncePerPress) {
+    Spawn(R"(
+children:
+  First: {extends: test/dummy, position: [20, 0]}
+  Second: {extends: test/dummy, position: [30, 0]}
+  Keys:
+    CharacterDebugTool: {character: $First, hitClass: {amount: 100, hitSource: $Keys}}
+    ForceCharacterToHitted: {player: [$First, $Second], hit: {amount: 30, hitSource: $Keys}})");
+    Frame();
+    const auto health = [](const char* name) { return Scenes::Find(name)->Get<UnitBase>()->currentHealth; };
+    const auto press = [this](Key key) {
+        InputFeed::KeyDown(key);
+        Run(0.5f);
+        InputFeed::KeyUp(key);
+        Frame();
+    };
+    press(Key::K);
+    EXPECT_EQ(health("First"), 900);
+    EXPECT_EQ(health("Second"), 1000);
+    press(Key::H);
+    EXPECT_EQ(health("First"), 870);
+    EXPECT_EQ(health("Second"), 970);
 }
 
 class ArmourTest : public DummyTest {
