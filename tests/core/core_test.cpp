@@ -5,7 +5,10 @@
 #include "core/targeting/hit_box.h"
 #include "core/targeting/wiring.h"
 #include "core/utils/color_utils.h"
+#include "core/utils/transform_utils.h"
+#include "core/utils/ui_utils.h"
 #include "core/utils/vector_utils.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "support/world_test.h"
 
@@ -178,6 +181,108 @@ TEST(CoreUtils, ColourTextsAndAnglesKeepTheirConventions) {
     EXPECT_ANY_THROW(ColorUtils::GetColorFromString("e5zzff"));
     EXPECT_FLOAT_EQ(VectorUtils::GetRotationZ({0, 1}), 270);
     EXPECT_FLOAT_EQ(VectorUtils::GetRotationZ({1, 0}), 0);
+}
+
+TEST(CoreUtils, PointsInDepthAreClampedAndJudgedByTheirPlaneAlone) {
+    const Bounds box{{0, 0}, {2, 2}};
+    EXPECT_EQ(VectorUtils::Clamp(Vec3(5, -5, 9), box), Vec2(2, 0));
+    EXPECT_TRUE(VectorUtils::IsWithin(Vec3(1, 1, 100), box));
+    EXPECT_FALSE(VectorUtils::IsWithin(Vec3(2, 1, 0), box)) << "on the edge";
+    EXPECT_EQ(VectorUtils::GetHeading2DTo(Vec3(1, 1, 5), Vec2(4, 5)), Vec2(3, 4));
+    EXPECT_EQ(VectorUtils::GetDirection2DTo(Vec3(1, 1, 5), Vec2(4, 5)), Vec2(0.6f, 0.8f));
+    EXPECT_EQ(VectorUtils::GetDirection2DTo(Vec3(4, 5, 1), Vec2(4, 5)), Vec2(0, 0));
+}
+
+TEST_F(CoreTest, TransformUtilsChangeOneAxisOfOnePartOfThePose) {
+    using namespace TransformUtils;
+    using Change = void (*)(Ref<Object>, float);
+    using Read = Vec3 (Object::*)() const;
+    struct Case {
+        const char* name;
+        Change change;
+        float value;
+        Read read;
+        Vec3 expected;
+    };
+    // Under a parent at (10, 0, 0) that doubles: local position (1, 2, 3) lies at (12, 4, 6). For the world's angles
+    // the parent is turned by 20 degrees as well, so the child's own 30 are 50 in the world.
+    const Case cases[] = {
+        {"SetPositionX", SetPositionX, 4, &Object::Position, {4, 4, 6}},
+        {"SetPositionY", SetPositionY, 5, &Object::Position, {12, 5, 6}},
+        {"SetPositionZ", SetPositionZ, 5, &Object::Position, {12, 4, 5}},
+        {"ChangePositionXBy", ChangePositionXBy, 1, &Object::Position, {13, 4, 6}},
+        {"ChangePositionYBy", ChangePositionYBy, 1, &Object::Position, {12, 5, 6}},
+        {"ChangePositionZBy", ChangePositionZBy, 1, &Object::Position, {12, 4, 7}},
+        {"SetLocalPosX", SetLocalPosX, 5, &Object::LocalPosition, {5, 2, 3}},
+        {"SetLocalPosY", SetLocalPosY, 5, &Object::LocalPosition, {1, 5, 3}},
+        {"SetLocalPosZ", SetLocalPosZ, 5, &Object::LocalPosition, {1, 2, 5}},
+        {"ChangeLocalPosXBy", ChangeLocalPosXBy, 1, &Object::LocalPosition, {2, 2, 3}},
+        {"ChangeLocalPosYBy", ChangeLocalPosYBy, 1, &Object::LocalPosition, {1, 3, 3}},
+        {"ChangeLocalPosZBy", ChangeLocalPosZBy, 1, &Object::LocalPosition, {1, 2, 4}},
+        {"SetLocalScale", SetLocalScale, 4, &Object::LocalScale, {4, 4, 4}},
+        {"MultiplyLocalScaleBy", MultiplyLocalScaleBy, 2, &Object::LocalScale, {2, 4, 6}},
+        {"SetLocalScaleX", SetLocalScaleX, 5, &Object::LocalScale, {5, 2, 3}},
+        {"SetLocalScaleY", SetLocalScaleY, 5, &Object::LocalScale, {1, 5, 3}},
+        {"SetLocalScaleZ", SetLocalScaleZ, 5, &Object::LocalScale, {1, 2, 5}},
+        {"ChangeLocalScaleXBy", ChangeLocalScaleXBy, 1, &Object::LocalScale, {2, 2, 3}},
+        {"ChangeLocalScaleYBy", ChangeLocalScaleYBy, 1, &Object::LocalScale, {1, 3, 3}},
+        {"ChangeLocalScaleZBy", ChangeLocalScaleZBy, 1, &Object::LocalScale, {1, 2, 4}},
+        {"SetLocalEulerAnglesX", SetLocalEulerAnglesX, 45, &Object::LocalAngles, {45, 0, 30}},
+        {"SetLocalEulerAnglesY", SetLocalEulerAnglesY, 45, &Object::LocalAngles, {0, 45, 30}},
+        {"SetLocalEulerAnglesZ", SetLocalEulerAnglesZ, 45, &Object::LocalAngles, {0, 0, 45}},
+        {"ChangeLocalEulerAnglesXBy", ChangeLocalEulerAnglesXBy, 15, &Object::LocalAngles, {15, 0, 30}},
+        {"ChangeLocalEulerAnglesYBy", ChangeLocalEulerAnglesYBy, 15, &Object::LocalAngles, {0, 15, 30}},
+        {"ChangeLocalEulerAnglesZBy", ChangeLocalEulerAnglesZBy, 15, &Object::LocalAngles, {0, 0, 45}},
+        {"SetEulerAnglesZ", SetEulerAnglesZ, 45, &Object::Angles, {0, 0, 45}},
+        {"ChangeEulerAnglesZBy", ChangeEulerAnglesZBy, 15, &Object::Angles, {0, 0, 65}},
+        {"SetEulerAnglesX", SetEulerAnglesX, 45, &Object::Angles, {45, 0, 50}},
+        {"SetEulerAnglesY", SetEulerAnglesY, 45, &Object::Angles, {0, 45, 50}},
+        {"ChangeEulerAnglesXBy", ChangeEulerAnglesXBy, 15, &Object::Angles, {15, 0, 50}},
+        {"ChangeEulerAnglesYBy", ChangeEulerAnglesYBy, 15, &Object::Angles, {0, 15, 50}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Ref<Object> parent = Spawn("{position: [10, 0, 0], scale: 2, children: {Child: {}}}");
+        const Ref<Object> child = parent->FindChild("Child");
+        child->SetLocalPosition(Vec3(1, 2, 3));
+        child->SetLocalScale(Vec3(1, 2, 3));
+        child->SetLocalAngles({0, 0, 30});
+        if (test.read == &Object::Angles) parent->SetLocalAngles({0, 0, 20});
+        test.change(child, test.value);
+        const Vec3 got = (*child.*test.read)();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(got[axis], test.expected[axis], 1e-3f) << "axis " << axis;
+    }
+}
+
+TEST_F(CoreTest, RectTransformUtilsChangeOneAxisOfThePlaceOrTheSize) {
+    using namespace RectTransformUtils;
+    using Change = void (*)(Ref<Rect>, float);
+    const std::tuple<const char*, Change, Vec2, Vec2> cases[] = {
+        {"SetAnchorPosX", SetAnchorPosX, {5, 20}, {100, 50}},
+        {"SetAnchorPosY", SetAnchorPosY, {10, 5}, {100, 50}},
+        {"ChangeAnchorPosXBy", ChangeAnchorPosXBy, {15, 20}, {100, 50}},
+        {"ChangeAnchorPosYBy", ChangeAnchorPosYBy, {10, 25}, {100, 50}},
+        {"SetSizeDeltaX", SetSizeDeltaX, {10, 20}, {5, 50}},
+        {"SetSizeDeltaY", SetSizeDeltaY, {10, 20}, {100, 5}},
+        {"ChangeSizeDeltaXBy", ChangeSizeDeltaXBy, {10, 20}, {105, 50}},
+        {"ChangeSizeDeltaYBy", ChangeSizeDeltaYBy, {10, 20}, {100, 55}},
+    };
+    for (const auto& [name, change, place, size] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<Rect> box = Spawn("{Canvas: {}, children: {Box: {Rect: {at: [10, 20], size: [100, 50]}}}}")
+                                  ->FindChild("Box")
+                                  ->Get<Rect>();
+        change(box, 5);
+        EXPECT_EQ(box->AnchoredPosition(), place);
+        EXPECT_EQ(box->SizeDelta(), size);
+    }
+}
+
+TEST_F(CoreTest, GetChildrenListsTheDirectChildrenInOrder) {
+    const Ref<Object> parent = Spawn("{children: {B: {children: {Deep: {}}}, A: {}, C: {}}}");
+    std::vector<std::string> names;
+    for (const Ref<Object>& child : TransformUtils::GetChildren(parent)) names.emplace_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("B", "A", "C"));
 }
 
 }  // namespace

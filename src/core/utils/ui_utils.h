@@ -12,8 +12,24 @@ namespace tt {
 
 namespace RectTransformUtils {
 
+// The anchored position.
+inline void SetAnchorPosX(Ref<Rect> r, float to) {
+    r->SetAnchoredPosition(VectorUtils::SetX(r->AnchoredPosition(), to));
+}
+inline void SetAnchorPosY(Ref<Rect> r, float to) {
+    r->SetAnchoredPosition(VectorUtils::SetY(r->AnchoredPosition(), to));
+}
+inline void ChangeAnchorPosXBy(Ref<Rect> r, float by) {
+    r->SetAnchoredPosition(VectorUtils::ChangeXBy(r->AnchoredPosition(), by));
+}
+inline void ChangeAnchorPosYBy(Ref<Rect> r, float by) {
+    r->SetAnchoredPosition(VectorUtils::ChangeYBy(r->AnchoredPosition(), by));
+}
+
+// The size delta.
 inline void SetSizeDeltaX(Ref<Rect> r, float to) { r->SetSizeDelta(VectorUtils::SetX(r->SizeDelta(), to)); }
 inline void SetSizeDeltaY(Ref<Rect> r, float to) { r->SetSizeDelta(VectorUtils::SetY(r->SizeDelta(), to)); }
+inline void ChangeSizeDeltaXBy(Ref<Rect> r, float by) { SetSizeDeltaX(r, r->SizeDelta().x + by); }
 inline void ChangeSizeDeltaYBy(Ref<Rect> r, float by) { SetSizeDeltaY(r, r->SizeDelta().y + by); }
 
 }  // namespace RectTransformUtils

@@ -10,11 +10,15 @@ namespace tt {
 namespace VectorUtils {
 
 inline Vec2 Clamp(Vec2 vector, const Bounds& bounds) { return glm::clamp(vector, bounds.min, bounds.max); }
+/// The depth is dropped.
+inline Vec2 Clamp(Vec3 vector, const Bounds& bounds) { return Clamp(Vec2(vector), bounds); }
 /// A point on the edge is outside.
 inline bool IsWithin(Vec2 position, const Bounds& bounds) {
     return position.x > bounds.min.x && position.x < bounds.max.x && position.y > bounds.min.y &&
            position.y < bounds.max.y;
 }
+/// The depth is ignored.
+inline bool IsWithin(Vec3 position, const Bounds& bounds) { return IsWithin(Vec2(position), bounds); }
 
 // Copies with one component changed.
 
@@ -46,9 +50,11 @@ inline float GetRandom(glm::ivec2 rangeInclusive) {
 }
 
 inline Vec2 GetHeading2DTo(Vec2 from, Vec2 to) { return to - from; }
+inline Vec2 GetHeading2DTo(Vec3 from, Vec2 to) { return to - Vec2(from); }
 inline Vec3 GetHeadingTo(Vec3 from, Vec3 to) { return to - from; }
 inline Vec3 GetHeadingTo(Vec2 from, Vec3 to) { return to - Vec3(from, 0); }
 inline Vec2 GetDirection2DTo(Vec2 from, Vec2 to) { return Normalized(to - from); }
+inline Vec2 GetDirection2DTo(Vec3 from, Vec2 to) { return Normalized(GetHeading2DTo(from, to)); }
 inline Vec3 GetDirectionTo(Vec3 from, Vec3 to) { return Normalized(to - from); }
 inline Vec3 GetDirectionTo(Vec2 from, Vec3 to) { return Normalized(GetHeadingTo(from, to)); }
 
