@@ -4,6 +4,7 @@
 #include "core/behaviours/test_cam_pos.h"
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
+#include "data/saves/save_handler.h"
 #include "data/state/runtime_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -132,6 +133,38 @@ TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
     RunUntilReady();
     Win();
     EXPECT_FALSE(Shows("Reward Pop-up"));
+}
+
+TEST_F(MatchFlow, ACampaignPartOffersAWayInForEachCollectedPartBeforeAMissingOne) {
+    AddContent("scenes/content_database_expansion", R"(
+        children:
+          Database:
+            ContentDatabaseLoader: {contentDatabase: .}
+            ContentDatabase:
+              campaignStageInfos:
+                - type: Rampage
+                  stageInfos:
+                    - {stage: campaigns/rampage/stage_1, useUnlockCampaign: true, unlockCampaign: {type: Gaia}})");
+    const std::tuple<std::vector<bool>, const char*, std::size_t> cases[] = {
+        {{false}, "New Campaign Unlocked !!!", 1},
+        {{false, false}, "New Part Campaign Collected !!!", 0},
+        {{false, true}, "New Part Campaign Collected !!!", 0},
+        {{true, false}, "New Campaign Unlocked !!!", 1},
+        {{true, false, false, true}, "New Campaign Unlocked !!!", 1},
+        {{true, false, true, false}, "New Campaign Unlocked !!!", 2},
+        {{true, false, true, false, true, false}, "New Campaign Unlocked !!!", 3},
+    };
+    for (const auto& [parts, title, ways] : cases) {
+        SCOPED_TRACE(testing::PrintToString(parts));
+        Play(kFirstStage);
+        Runtime().GetUnlockCampaignData(CampaignType::Gaia)->unlock = parts;
+        Win();
+        ASSERT_TRUE(RunUntilShown(title));
+        EXPECT_EQ(journey::FindAll("Play Now").size(), ways);
+        // A stage won before announces nothing.
+        Stage(0).status->hasDone = false;
+        SaveHandler::Instance()->Save();
+    }
 }
 
 TEST_F(MatchFlow, TheFifthReviveWinsTheStage) {

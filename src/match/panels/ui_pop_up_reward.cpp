@@ -26,10 +26,13 @@ std::string InColor(std::string_view words, Color color) {
     return fmt::format("<color=#{}>{}</color>", ColorUtils::GetStringFromColor(color), words);
 }
 
-/// Whether the part about to be collected is announced as the one that opens its campaign.
-bool OpensCampaign(const std::vector<bool>& parts) {
-    const auto isFollowedByGap = [](bool collected, bool next) { return collected && !next; };
-    return parts.size() == 1 || std::adjacent_find(parts.begin(), parts.end(), isFollowedByGap) != parts.end();
+/// How many ways into a campaign a newly collected part offers: a campaign of one part opens with it, and a longer one
+/// offers one for each collected part that is followed by one still to collect.
+int WaysIntoCampaign(const std::vector<bool>& parts) {
+    if (parts.size() == 1) return 1;
+    int ways = 0;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) ways += parts[i] && !parts[i + 1] ? 1 : 0;
+    return ways;
 }
 
 }  // namespace
@@ -87,14 +90,14 @@ RewardThread UI_PopUpReward::ModeThread(const StageInfo& stage) {
 RewardThread UI_PopUpReward::CampaignThread(const StageInfo& stage) {
     const CampaignType type = stage.unlockCampaign.type;
     const auto parts = RuntimeData::Instance()->GetUnlockCampaignDatas(type);
-    const bool opens = OpensCampaign(parts);
+    const int ways = WaysIntoCampaign(parts);
 
     std::vector<BtnPopUpComponent> buttons{NextButton()};
-    if (opens) {
+    for (int way = 0; way < ways; ++way) {
         buttons.push_back(
             ClosingButton("Play Now", [type] { PauseManager::Instance()->BackToCampaignCharacterSelection(type); }));
     }
-    return {stage.unlockCampaign.sprite, opens ? "New Campaign Unlocked !!!" : "New Part Campaign Collected !!!",
+    return {stage.unlockCampaign.sprite, ways > 0 ? "New Campaign Unlocked !!!" : "New Part Campaign Collected !!!",
             InColor(fmt::format("{} Campaign", EnumName(type)), ColorTint::Instance()->GetCampaignColor(type)),
             kCampaignHeight, std::move(buttons)};
 }
