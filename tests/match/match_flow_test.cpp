@@ -1,4 +1,5 @@
 #include "characters/fighters/character_skill.h"
+#include "characters/fighters/presentation/character_camera_broadcaster.h"
 #include "characters/units/armour/stagger_shield.h"
 #include "characters/units/unit_base.h"
 #include "core/behaviours/test_cam_pos.h"
@@ -14,6 +15,7 @@
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
+#include "match/camera/shake_data.h"
 #include "match/hud/hud_arena.h"
 #include "match/hud/objectives/hud_objectives.h"
 #include "match/input/player_controller.h"
@@ -385,6 +387,16 @@ TEST_F(MatchFlow, AnEdgeProbeSitsOnTheMiddleOfItsEdgeOfTheView) {
         EXPECT_NEAR(probe->Position().y, expected.y, 0.01f);
         EXPECT_EQ(probe->Position().z, 4);
     }
+}
+
+TEST_F(MatchFlow, AShakeBeyondTheCamerasLimitReachesLaterListenersLowered) {
+    Play(kFirstStage);
+    AddContent("test/shakes", "{type: ShakeDataSet, baseShakeDatas: [{type: M, data: {shakeAmount: 30}}]}");
+    std::vector<float> heard;
+    CharacterCameraBroadcaster& source = *Hero().cameraBroadcaster;
+    source.Shaken.Add(&source, [&](const ShakeData& shake) { heard.push_back(shake.ShakeAmount()); });
+    source.HittedShake(*Content::Load<ShakeDataSet>("test/shakes")->GetUsedBaseShakeData(ShakeDataType::M));
+    EXPECT_THAT(heard, testing::ElementsAre(1.5f));
 }
 
 TEST_F(MatchFlow, TheOnScreenBlockHoldsWhileTheArrowKeysAreInUse) {

@@ -78,10 +78,13 @@ TEST_F(CameraRequests, AFollowWhoseTargetIsDestroyedKeepsItsPlaceAndRunsOut) {
 
 class Shakes : public WorldTest {
 protected:
-    void Request(const std::string& data) {
+    /// Returns the record as the shaker has left it.
+    ShakeData Request(const std::string& data) {
         const std::string path = fmt::format("shake_{}", ++_requests);
         AddContent(path, "{type: ShakeDataSet, baseShakeDatas: [{type: M, data: {" + data + "}}]}");
-        shaker.Add(*Content::Load<ShakeDataSet>(path)->GetUsedBaseShakeData(ShakeDataType::M));
+        ShakeData shake = *Content::Load<ShakeDataSet>(path)->GetUsedBaseShakeData(ShakeDataType::M);
+        shaker.Add(shake);
+        return shake;
     }
 
     Vec2 Step() {
@@ -97,7 +100,9 @@ private:
 };
 
 TEST_F(Shakes, SwingToAndFroWithinTheLimitAndThenComeToRest) {
-    Request("shakeAmount: 30, shakeDuration: 1, shakeFreq: 0.05, shakeAxisMod: [1, 0], shakeInitialAxis: [1, 0]");
+    const ShakeData raised =
+        Request("shakeAmount: 30, shakeDuration: 1, shakeFreq: 0.05, shakeAxisMod: [1, 0], shakeInitialAxis: [1, 0]");
+    EXPECT_EQ(raised.ShakeAmount(), 1.5f) << "the record itself is lowered";
     std::string sides;
     for (int step = 0; step < 8; ++step) {
         const Vec2 place = Step();

@@ -86,7 +86,7 @@ public:
 
     void AddListenerOnShaken(Ref<Object> object);
     void RemoveListenerOnShaken(Ref<Object> object);
-    void CharacterCameraBroadcasteShaken(ShakeData shakeData) { shaker.Add(std::move(shakeData)); }
+    void CharacterCameraBroadcasteShaken(ShakeData& shakeData) { shaker.Add(shakeData); }
 
     void Check(Problems& problems) const override;
 

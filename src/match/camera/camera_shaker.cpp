@@ -17,10 +17,10 @@ float NextDirection(float previous, float initial) {
 
 }  // namespace
 
-void CameraShaker::Add(ShakeData shake) {
+void CameraShaker::Add(ShakeData& shake) {
     shake.UpdateShakeAmount(std::min(shake.ShakeAmount(), shakeAmountLimit));
     Shakes& queue = shake.IsPriority() ? priorityCameraShakeDataQueue : cameraShakeDataQueue;
-    queue.push_back(MakeShared<CameraShakeData>(std::move(shake)));
+    queue.push_back(MakeShared<CameraShakeData>(shake));
 }
 
 void CameraShaker::PlayNormal(Object& camera, bool isGamePaused) {

@@ -11,7 +11,9 @@ class CameraShaker {
 public:
     bool isCamShakeOn = true;  ///< Off, shakes still run out, unseen.
 
-    void Add(ShakeData shake);
+    /// A shake above the limit is lowered to it, in the record itself, so that whoever hears of it after this rig
+    /// hears of the lowered shake.
+    void Add(ShakeData& shake);
     /// Each physics step. Normal shakes wait while the game is paused.
     void PlayNormal(Object& camera, bool isGamePaused);
     /// After each frame. Priority shakes wait until the game is paused.

@@ -25,11 +25,11 @@ void CharacterCameraBroadcaster::InitiateUnitBase(Ref<UnitBase> unit, Ref<Stats>
 }
 
 void CharacterCameraBroadcaster::LandedShake(float landedPowerPerc) {
-    if (const auto shake = GetBaseShakeData(ShakeDataType::Landed, landedPowerPerc)) Deliver(*shake);
+    if (auto shake = GetBaseShakeData(ShakeDataType::Landed, landedPowerPerc)) Deliver(*shake);
 }
 
 void CharacterCameraBroadcaster::StepShake(float stepPower) {
-    if (const auto shake = GetBaseShakeData(ShakeDataType::Step, std::abs(stepPower))) Deliver(*shake);
+    if (auto shake = GetBaseShakeData(ShakeDataType::Step, std::abs(stepPower))) Deliver(*shake);
 }
 
 void CharacterCameraBroadcaster::BaseShake(ShakeDataType type) {
@@ -53,7 +53,7 @@ void CharacterCameraBroadcaster::UnitHitSucces(Hit& hit, Ref<Object> hittedUnit)
     if (const auto shake = GetBaseShakeData(ShakeDataType::Hitting, hit.amount)) struck->HittedShake(*shake);
 }
 
-void CharacterCameraBroadcaster::HittedShake(const ShakeData& shake) { Deliver(shake); }
+void CharacterCameraBroadcaster::HittedShake(ShakeData shake) { Deliver(shake); }
 
 void CharacterCameraBroadcaster::ShakeWithDistance(ShakeData shake, Ref<Object> sourceTransform, float maxDistance) {
     // A collider can be in reach while the fighter's centre is not.
@@ -70,9 +70,7 @@ std::optional<ShakeData> CharacterCameraBroadcaster::GetBaseShakeData(ShakeDataT
     return shake;
 }
 
-void CharacterCameraBroadcaster::Deliver(const ShakeData& shake) {
-    useShake ? Shaken.Raise(shake) : NonPlayerShake(shake);
-}
+void CharacterCameraBroadcaster::Deliver(ShakeData& shake) { useShake ? Shaken.Raise(shake) : NonPlayerShake(shake); }
 
 void CharacterCameraBroadcaster::NonPlayerShake(const ShakeData& shake) {
     for (const Ref<Collider>& collider :

@@ -18,14 +18,15 @@ enum class ShakeDataType;
 /// Turns what a fighter does into camera shakes. One that no camera follows passes them on to those nearby that are.
 class CharacterCameraBroadcaster : public Component {
 public:
-    Event<const ShakeData&> Shaken;
+    /// A camera rig may lower the record it is given, and later listeners then see it lowered.
+    Event<ShakeData&> Shaken;
 
     void InitiateUnitBase(Ref<UnitBase> unit, Ref<Stats> stats);
     void LandedShake(float landedPowerPerc);
     void StepShake(float stepPower);
     void BaseShake(ShakeDataType type);
     void CodedShake(std::string_view shakeCodeName);
-    void HittedShake(const ShakeData& shake);
+    void HittedShake(ShakeData shake);
     /// Weakens to nothing at `maxDistance` from the source.
     void ShakeWithDistance(ShakeData shake, Ref<Object> sourceTransform, float maxDistance);
 
@@ -35,7 +36,7 @@ public:
 private:
     void UnitHitSucces(Hit& hit, Ref<Object> hittedUnit);
     std::optional<ShakeData> GetBaseShakeData(ShakeDataType type, float strength) const;
-    void Deliver(const ShakeData& shake);
+    void Deliver(ShakeData& shake);
     void NonPlayerShake(const ShakeData& shake);
     float Facing() const;
 
