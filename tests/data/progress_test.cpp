@@ -134,6 +134,30 @@ TEST_F(DataTest, LockedPicksFallBackToWhatThePlayerOwns) {
     EXPECT_EQ(pick(), std::pair(4, 0));
 }
 
+TEST_F(DataTest, ACostumeBeyondTheLastBringsTheHighestOwnedOrElseTheFirst) {
+    Launch();
+    const auto side = [&](bool isEnemy) {
+        return isEnemy ? std::pair(roster->CurrentCharacterEnemyEquip(), roster->CurrentCostumeEnemyEquip())
+                       : std::pair(roster->CurrentCharacterPlayerEquip(), roster->CurrentCostumePlayerEquip());
+    };
+    std::vector<int> costumesHeard;
+    roster->OnPlayerCostumeIndexChanged.Add(&*roster, [&](int costume) { costumesHeard.push_back(costume); });
+    // Character 2 owns costumes 0 and 2 of three; character 1 owns none.
+    const std::tuple<int, bool, bool, std::pair<int, int>> cases[] = {
+        {2, false, true, {2, 2}},
+        {2, true, true, {2, 2}},
+        {1, false, false, {1, 0}},
+        {1, true, false, {1, 0}},
+    };
+    for (const auto& [character, isEnemy, playable, choice] : cases) {
+        SCOPED_TRACE(testing::Message() << character << (isEnemy ? " for the enemy" : " for the player"));
+        roster->UpdateCharacterIndex(0, 1, isEnemy);
+        EXPECT_EQ(roster->IsSelectedCostumePlayable(character, 99, isEnemy), playable);
+        EXPECT_EQ(side(isEnemy), choice);
+    }
+    EXPECT_THAT(costumesHeard, ElementsAre(1, 2, 1, 0));
+}
+
 TEST_F(DataTest, AnArenaBringsOneOfItsOwnVersusStages) {
     Launch();
     for (const auto& [arena, before, after] :

@@ -179,11 +179,11 @@ bool CharacterSelection::IsSelectedCostumePlayable(int characterIndex, int costu
     const Characters& character = *GetCharacter(characterIndex);
     if (isCPU && character.isDominator) return IsRevealed(character);
 
+    // Beyond the last costume the side takes the highest it owns, or the first when it owns none.
     if (costumeIndex >= character.CostumeAmount()) {
         const int highest = GetLastestUnlockCostume(characterIndex);
-        if (!character.IsCostumeUnlocked(highest)) return false;
         UpdateCharacterIndex(characterIndex, highest, isCPU);
-        return true;
+        return character.IsCostumeUnlocked(highest);
     }
     if (character.isRidaz && !RuntimeData::Instance()->IsRidazOpened()) return false;
     return character.IsCostumeUnlocked(costumeIndex) && IsRevealed(character);
