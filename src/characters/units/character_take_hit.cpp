@@ -21,7 +21,8 @@ constexpr float kFaintIntensity = 0.5f;
 constexpr float kBodyLingers = 1.5f;  ///< Seconds from death until the body goes.
 constexpr float kHiddenBodyLifetime = 1;
 
-/// Throws a dying body up, and further along the way that it was going.
+/// Throws a dying body up, and further along the way that it was going. Both throws follow the speed that it died
+/// with, so that the hop does not add to the second throw, by more the lighter the body.
 void TossBody(Body& body, Vec2 killingForce) {
     constexpr float kMovingSpeed = 5;
     constexpr float kMovingHop = 20;
@@ -30,9 +31,10 @@ void TossBody(Body& body, Vec2 killingForce) {
     constexpr float kLeastLift = 10;
     constexpr float kImpulsePerMissingLift = 3;
 
-    const float speed = length(body.Velocity());
+    const Vec2 velocity = body.Velocity();
+    const float speed = length(velocity);
     body.AddImpulse({0, speed > kMovingSpeed ? kMovingHop : kStandingHop});
-    if (speed < kFastEnough) body.AddImpulse(body.Velocity() / 2.0f);
+    if (speed < kFastEnough) body.AddImpulse(velocity / 2.0f);
     if (killingForce.y < kLeastLift) body.AddImpulse({0, (kLeastLift - killingForce.y) * kImpulsePerMissingLift});
 }
 

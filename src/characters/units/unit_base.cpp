@@ -130,6 +130,8 @@ void UnitBase::Die(Vec2 force) {
     if (!isAlive) return;
     isAlive = false;
     latestPositionDeath = Position();
+    // Each buff says that it goes: dropped in silence, its icon and its boost would outlive it, and a revived hero
+    // would keep them for good, since nothing would be left to end them.
     DropAllStatuses();
     if (const Ref<StageGenerator> stage = StageGenerator::Instance(); stage && stage->CurrentSpawnController()) {
         stage->CurrentSpawnController()->CharacterUnRegister(mainControll);

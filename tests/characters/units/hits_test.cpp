@@ -140,6 +140,32 @@ TEST_F(HitTest, AFallenHeroRevivesOnTheNearestGroundOrElseWhereItIs) {
     EXPECT_FALSE(hero.isFullInvulnerable);
 }
 
+TEST_F(HitTest, TheDeathRollThrowsByTheSpeedTheBodyDiedWith) {
+    struct Case {
+        float mass;
+        Vec2 velocity;
+        float forceY;
+        Vec2 thrown;
+    };
+    // A hop of 5 below a speed of 5 and of 20 above it, half the speed again below 55, and a lift for a weak blow.
+    const Case cases[] = {
+        {1, {3, 0}, 10, {4.5f, 5}},
+        {4, {10, 0}, 20, {11.25f, 5}},
+        {4, {0, -8}, 20, {0, -4}},
+        {2, {60, 0}, 4, {60, 19}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "mass " << test.mass << ", speed " << test.velocity.x << ", "
+                                        << test.velocity.y);
+        const Fighter dying = Dummy(-20);
+        dying->rb->SetMass(test.mass);
+        dying->rb->SetVelocity(test.velocity);
+        dying->unitBase->Die({1, test.forceY});
+        EXPECT_NEAR(dying->rb->Velocity().x, test.thrown.x, 1e-4f);
+        EXPECT_NEAR(dying->rb->Velocity().y, test.thrown.y, 1e-4f);
+    }
+}
+
 TEST_F(HitTest, TheDebugKeysStrikeTheirChosenUnitsOncePerPress) {
     Spawn(R"(
 children:

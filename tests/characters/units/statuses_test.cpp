@@ -130,7 +130,16 @@ TEST_F(StatusTest, NamedBuffsShareTheirTotalsAndEndWithDeath) {
 
     unit.TakeStatus({"ResetSpeedIncrease"});
     EXPECT_EQ(fighter->move->speedBoostPercentage, 0.25f);
+
+    // Each buff that goes with death says so, so that its icon and its boost go too.
+    unit.TakeStatus({"DamageIncrease", 20, 60});
+    unit.TakeStatus({kStunStatus, 0, 60});
+    std::vector<int> removed;
+    unit.OnBuffRemove.Add(&unit, [&](int code) { removed.push_back(code); });
     unit.Die();
+    EXPECT_THAT(removed, testing::ElementsAre(BuffCode::kStaggerIncrease, BuffCode::kDamageIncrease));
+    EXPECT_TRUE(unit.statusEffect.empty());
+    EXPECT_EQ(unit.isStatusDamageIncrease, 0);
     EXPECT_EQ(fighter->takeHit->additionalStaggerRes, 100);
 }
 
