@@ -352,6 +352,22 @@ TEST_F(MenuSceneTest, ALockedButtonsNoticeGoesWithTimeATapOrItsScreen) {
     EXPECT_FALSE(Shows("Notice"));
 }
 
+TEST_F(MenuSceneTest, AFigureTakesItsContainersScaleOnceAndTheEnemySideStaysMirrored) {
+    const auto visuals = Scenes::FindAll<UI_CharacterVisual>(Inactive::Include);
+    ASSERT_FALSE(visuals.empty());
+    bool sawMirror = false;
+    for (const Ref<UI_CharacterVisual>& visual : visuals) {
+        const Vec3 container = visual->CharacterVisualContainer()->Scale();
+        sawMirror |= container.x < 0;
+        ASSERT_FALSE(visual->charactersVisualPrefabs.empty());
+        for (const CharacterVisualPrefab& models : visual->charactersVisualPrefabs) {
+            EXPECT_EQ(models.VisualParent->LocalScale(), Vec3(1));
+            for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(models.VisualParent->Scale()[axis], container[axis]);
+        }
+    }
+    EXPECT_TRUE(sawMirror) << "the enemy side's figures face the other way";
+}
+
 TEST_F(MenuSceneTest, SettingsOutliveARelaunch) {
     Tap("Settings Button");
     Tap("CAMERA SHAKE", 0);

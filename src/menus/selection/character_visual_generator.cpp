@@ -31,6 +31,8 @@ void CharacterVisualGenerator::InitiateCharacterVisual() {
 }
 
 void CharacterVisualGenerator::AddModels(UI_CharacterVisual& visual, const Characters& character) const {
+    // The holder keeps a scale of one, so that a figure takes its container's scale once, and a mirrored container
+    // mirrors it. Multiplied in again, the container's scale would draw the figure at its square and unmirror it.
     const Ref<Object> holder =
         Object::Create(std::to_string(character.characterIndexing), visual.CharacterVisualContainer());
     holder->SetActive(false);  // So that no model wakes before it is wanted.
