@@ -64,9 +64,6 @@ Audit AuditContent(std::string_view folder) {
     return audit;
 }
 
-}  // namespace tt
-
-namespace tt {
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
