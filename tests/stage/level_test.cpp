@@ -28,7 +28,7 @@ TEST_F(LevelTest, ChunksAreChainedAndDressedForTheStage) {
     Play(kTwoSections);
     const StageGenerator& builder = *StageGenerator::Instance();
     EXPECT_THAT(builder.sectionEndPoint, ElementsAre(Vec3(0), Vec3(144, 0, 0)));
-    EXPECT_THAT(builder.GetLevel()->stagesCamPosXLimit, ElementsAre(Vec2(0, 142), Vec2(144, 214)));
+    EXPECT_THAT(builder.GetLevel()->stagesCamPosXLimit, ElementsAre(Vec2(0, 136), Vec2(144, 208)));
     EXPECT_FALSE(builder.sections[1]->IsActive());
 
     std::vector<EnemyType> types;

@@ -37,7 +37,15 @@ TT_REGISTER(PlayerController)
 
 void PlayerController::OnCreate() {
     if (keysWithoutTouchScreen && !Input::HasTouchScreen()) isUsingKeyboard = true;
+    for (const Ref<Object>& part : padsForKeys) _padScales.push_back(part->LocalScale());
+    ShowKeyboardMode();
+}
+
+void PlayerController::ShowKeyboardMode() {
     ShowAll(keyHints, isUsingKeyboard);
+    for (std::size_t i = 0; i < padsForKeys.size(); ++i) {
+        padsForKeys[i]->SetLocalScale(_padScales[i] * (isUsingKeyboard ? keyPadScale : 1.0f));
+    }
 }
 
 void PlayerController::AssignPlayer(Ref<CharacterMainController> fighter) {
@@ -48,7 +56,7 @@ void PlayerController::AssignPlayer(Ref<CharacterMainController> fighter) {
 
 void PlayerController::SwitchJoyStick() {
     isUsingKeyboard = !isUsingKeyboard;
-    ShowAll(keyHints, isUsingKeyboard);
+    ShowKeyboardMode();
 }
 
 bool PlayerController::HasControl() const { return mainControl && !mainControl->isSimulated; }
