@@ -10,6 +10,7 @@
 #include "match/camera/multiple_camera.h"
 #include "match/game_manager.h"
 #include "match/input/hud_player_controller.h"
+#include "match/match_state.h"
 #include "match/show_all.h"
 
 namespace tt {
@@ -62,7 +63,8 @@ void PlayerController::SwitchJoyStick() {
 bool PlayerController::HasControl() const { return mainControl && !mainControl->isSimulated; }
 
 void PlayerController::OnFrame() {
-    if (Input::Pressed(Key::Space)) SwitchJoyStick();
+    // Space also turns the tutorial's pages, which pause the match.
+    if (Input::Pressed(Key::Space) && !Match::IsPaused()) SwitchJoyStick();
     if (!mainControl && playerIndex == 0) {
         if (const Ref<Object> hero = GameManager::Instance()->firstPlayer) {
             AssignPlayer(hero->Get<CharacterMainController>());

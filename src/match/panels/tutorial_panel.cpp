@@ -1,6 +1,7 @@
 #include "match/panels/tutorial_panel.h"
 
 #include "data/state/runtime_data.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "match/hud/objectives/hud_objectives.h"
 #include "match/pause_manager.h"
@@ -23,6 +24,10 @@ void TutorialPanel::OnStart() { btnClick->onClick.Add(this, &TutorialPanel::Next
 void TutorialPanel::OnFrame() {
     currentDelay = std::max(0.0f, currentDelay - Time::UnscaledDelta());
     btnClick->interactable = currentDelay == 0;
+    // The pages say "TAP TO CONTINUE"; at a keyboard the usual keys turn them too, at the same pace.
+    constexpr Key kTurningKeys[] = {Key::Enter, Key::Space, Key::Right, Key::Left, Key::Up, Key::Down};
+    const bool isKeyTurn = std::ranges::any_of(kTurningKeys, [](Key key) { return Input::Pressed(key); });
+    if (isKeyTurn && currentDelay == 0) NextTutorial();
 }
 
 void TutorialPanel::NextTutorial() {
