@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "match/hud/objectives/hud_objectives.h"
+#include "match/loading/canvas_loader.h"
 #include "match/pause_manager.h"
 #include "match/show_all.h"
 
@@ -62,7 +63,11 @@ void TutorialPanel::CloseTutorial() {
     HUD_Objectives::Instance()->isDoingTutorial = false;
 }
 
-void TutorialPanel::Pause() { PauseManager::Instance()->SetIsGamePausedNotPausePanel(true); }
+void TutorialPanel::Pause() {
+    PauseManager::Instance()->SetIsGamePausedNotPausePanel(true);
+    // Its page is read at once, not through the curtain that is still lifting from the load.
+    if (const Ref<CanvasLoader> curtain = CanvasLoader::Instance()) curtain->LiftNow();
+}
 
 void TutorialPanel::Check(Problems& problems) const {
     problems.Require(!Owner()->IsActiveSelf(), "must start inactive, or it pauses the match before that has begun");
