@@ -8,8 +8,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "journey/sight.h"
+#include "match/camera/camera_behavior.h"
+#include "match/camera/multiple_camera.h"
 #include "match/hud/health/hud_hp_bar.h"
 #include "match/hud/hud_arena.h"
 #include "match/hud/objectives/hud_objectives.h"
@@ -196,18 +199,19 @@ TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {
     EXPECT_EQ(chasm.alpha, 0);
 }
 
-TEST_F(Hud, TheButtonsThinOutOverAHeroAtTheRightWall) {
+// At the wall the view goes on past it by what the buttons cover, so the hero stands beside them, and they stay
+// whole and readable.
+TEST_F(Hud, AtTheRightWallTheHeroStandsBesideTheButtons) {
     PlaySection();
     const CanvasGroup& buttons = *Named("Solo 1/Buttons")->Get<CanvasGroup>();
-    const Vec3 start = Hero().Position();
     const float wall = StageGenerator::Instance()->GetChunkData(0)->endPoint->Position().x;
-    Hero().Owner()->SetPosition(Vec2(wall - 2, start.y));
-    Run(2);
-    EXPECT_LT(buttons.alpha, 0.4f);
-    EXPECT_TRUE(journey::FindTappable("Solo 1/Attack"));
-    Hero().Owner()->SetPosition(start);
-    Run(2);
+    Hero().Owner()->SetPosition(Vec2(wall - 2, Hero().Position().y));
+    Run(3);
+    const Ref<Object> area = Named("Solo 1/Buttons/Covered Area");
+    const Vec2 hero = MultipleCamera::Instance()->GetCameraByPlayer(0)->CamUsed()->WorldToScreen(Hero().Position());
+    EXPECT_LT(hero.x, Ui::LocalToScreen(*area, AreaOf(*area).min).x);
     EXPECT_GT(buttons.alpha, 0.8f);
+    EXPECT_TRUE(journey::FindTappable("Solo 1/Attack"));
 }
 
 }  // namespace
