@@ -104,6 +104,8 @@ TEST_F(Hud, AnEnemyWearsItsBarAndTheLockUntilItsDeathTakesTwoSecondsOffTheClock)
 TEST_F(Hud, ArrowsPointFromTheEdgeOnEitherKindOfCanvasUntilTheTargetIsInSight) {
     PlaySection();
     const Ref<UnitBase> enemy = Dummy(45);
+    // High up, clear of the buttons at the right edge.
+    enemy->Owner()->SetPosition(enemy->Position() + Vec3(0, 9, 0));
     const auto throughCamera = Spawn<OutScreenIndicator>(R"(
         Canvas: {mode: Camera, camera: ./Eye}
         OutScreenIndicator: {mainCanvas: ., rctTrfCanvas: ., activeCamera: ./Eye, indicatorPrefab: match/hud/markers/arrow}
@@ -122,6 +124,17 @@ TEST_F(Hud, ArrowsPointFromTheEdgeOnEitherKindOfCanvasUntilTheTargetIsInSight) {
         EXPECT_NEAR(place.y, Camera::Main()->WorldToScreen(enemy->Position()).y, 2);
         EXPECT_NEAR(tip.y, place.y, 2);
         EXPECT_NEAR(tip.x, Screen::Size().x, 2);
+    }
+
+    // On the ground the arrow would sit under the buttons: it stands above them, and points down at the target.
+    enemy->Owner()->SetPosition(enemy->Position() - Vec3(0, 9, 0));
+    Run(0.2f);
+    const Ref<Object> buttons = Named("Solo 1/Buttons/Covered Area");
+    const float buttonsTop = Ui::LocalToScreen(*buttons, AreaOf(*buttons).max).y;
+    for (const Ref<IndicatorBehavior>& arrow : Scenes::FindAll<IndicatorBehavior>()) {
+        const Vec2 place = Ui::LocalToScreen(*arrow->Owner(), {});
+        EXPECT_GT(place.y, buttonsTop);
+        EXPECT_LT(Ui::LocalToScreen(*arrow->Owner(), {0, 50}).y, place.y);
     }
 
     enemy->Owner()->SetPosition(Hero().Position() + Vec3(8, 0, 0));
