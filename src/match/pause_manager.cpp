@@ -4,6 +4,7 @@
 #include "data/definitions/stage_data.h"
 #include "data/definitions/stage_info.h"
 #include "data/missions/mission_stage_info.h"
+#include "data/saves/save_handler.h"
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/animation/animator.h"
@@ -34,6 +35,8 @@ void Equip(Ref<Characters> character, int costume) {
     selection->SetCurrentCharacterPlayerEquip(character->characterIndexing);
     selection->SetCurrentCostumePlayerEquip(costume);
     RuntimeData::Instance()->SetPlayerCharacter(character->prefabCharacter[costume]);
+    // The menu reads the choice back from the saves: unsaved, it would be lost on the way there.
+    if (const Ref<SaveHandler> saves = SaveHandler::Instance()) saves->Save();
 }
 
 }  // namespace

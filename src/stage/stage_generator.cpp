@@ -30,8 +30,6 @@ namespace {
 constexpr float kLowestCameraHeight = 2;
 constexpr float kHighestCameraHeight = 17;
 constexpr float kTopWallHeight = 25;
-/// How far the camera sees past the right wall, where the way on lies.
-constexpr float kViewPastRightWall = 6;
 /// How many times their size in their templates a leading unit and what is brought on may be drawn at.
 constexpr float kSwell = 1.5f;
 
@@ -161,7 +159,7 @@ void StageGenerator::BuildSection(int index) {
     isLast ? BoundaryEnd(false, parts) : BoundariesInitialize(false, parts);
 
     Level& level = *GetLevel();
-    level.stagesCamPosXLimit.emplace_back(_firstPosSection.x, _latestChucnkEndPoint.x + kViewPastRightWall);
+    level.stagesCamPosXLimit.emplace_back(_firstPosSection.x, _latestChucnkEndPoint.x);
     level.stagesCamPosYLimit.emplace_back(_lowestChunkDeltaY + kLowestCameraHeight,
                                           _highestChunkDeltaY + kHighestCameraHeight);
 

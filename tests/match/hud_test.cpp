@@ -8,8 +8,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "journey/sight.h"
+#include "match/camera/camera_behavior.h"
+#include "match/camera/multiple_camera.h"
 #include "match/hud/health/hud_hp_bar.h"
 #include "match/hud/hud_arena.h"
 #include "match/hud/objectives/hud_objectives.h"
@@ -101,6 +104,8 @@ TEST_F(Hud, AnEnemyWearsItsBarAndTheLockUntilItsDeathTakesTwoSecondsOffTheClock)
 TEST_F(Hud, ArrowsPointFromTheEdgeOnEitherKindOfCanvasUntilTheTargetIsInSight) {
     PlaySection();
     const Ref<UnitBase> enemy = Dummy(45);
+    // High up, clear of the buttons at the right edge.
+    enemy->Owner()->SetPosition(enemy->Position() + Vec3(0, 9, 0));
     const auto throughCamera = Spawn<OutScreenIndicator>(R"(
         Canvas: {mode: Camera, camera: ./Eye}
         OutScreenIndicator: {mainCanvas: ., rctTrfCanvas: ., activeCamera: ./Eye, indicatorPrefab: match/hud/markers/arrow}
@@ -119,6 +124,17 @@ TEST_F(Hud, ArrowsPointFromTheEdgeOnEitherKindOfCanvasUntilTheTargetIsInSight) {
         EXPECT_NEAR(place.y, Camera::Main()->WorldToScreen(enemy->Position()).y, 2);
         EXPECT_NEAR(tip.y, place.y, 2);
         EXPECT_NEAR(tip.x, Screen::Size().x, 2);
+    }
+
+    // On the ground the arrow would sit under the buttons: it stands above them, and points down at the target.
+    enemy->Owner()->SetPosition(enemy->Position() - Vec3(0, 9, 0));
+    Run(0.2f);
+    const Ref<Object> buttons = Named("Solo 1/Buttons/Covered Area");
+    const float buttonsTop = Ui::LocalToScreen(*buttons, AreaOf(*buttons).max).y;
+    for (const Ref<IndicatorBehavior>& arrow : Scenes::FindAll<IndicatorBehavior>()) {
+        const Vec2 place = Ui::LocalToScreen(*arrow->Owner(), {});
+        EXPECT_GT(place.y, buttonsTop);
+        EXPECT_LT(Ui::LocalToScreen(*arrow->Owner(), {0, 50}).y, place.y);
     }
 
     enemy->Owner()->SetPosition(Hero().Position() + Vec3(8, 0, 0));
@@ -196,18 +212,19 @@ TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {
     EXPECT_EQ(chasm.alpha, 0);
 }
 
-TEST_F(Hud, TheButtonsThinOutOverAHeroAtTheRightWall) {
+// At the wall the view goes on past it by what the buttons cover, so the hero stands beside them, and they stay
+// whole and readable.
+TEST_F(Hud, AtTheRightWallTheHeroStandsBesideTheButtons) {
     PlaySection();
     const CanvasGroup& buttons = *Named("Solo 1/Buttons")->Get<CanvasGroup>();
-    const Vec3 start = Hero().Position();
     const float wall = StageGenerator::Instance()->GetChunkData(0)->endPoint->Position().x;
-    Hero().Owner()->SetPosition(Vec2(wall - 2, start.y));
-    Run(2);
-    EXPECT_LT(buttons.alpha, 0.4f);
-    EXPECT_TRUE(journey::FindTappable("Solo 1/Attack"));
-    Hero().Owner()->SetPosition(start);
-    Run(2);
+    Hero().Owner()->SetPosition(Vec2(wall - 2, Hero().Position().y));
+    Run(3);
+    const Ref<Object> area = Named("Solo 1/Buttons/Covered Area");
+    const Vec2 hero = MultipleCamera::Instance()->GetCameraByPlayer(0)->CamUsed()->WorldToScreen(Hero().Position());
+    EXPECT_LT(hero.x, Ui::LocalToScreen(*area, AreaOf(*area).min).x);
     EXPECT_GT(buttons.alpha, 0.8f);
+    EXPECT_TRUE(journey::FindTappable("Solo 1/Attack"));
 }
 
 }  // namespace

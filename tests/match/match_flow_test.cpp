@@ -12,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect.h"
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
@@ -324,6 +326,23 @@ TEST_F(MatchFlow, TheSecondControllerNeverTakesTheFirstFighter) {
         Frame();
     }
     EXPECT_EQ(Controller(1).mainControl->Owner(), Game().secondPlayer);
+}
+
+// Two people on one screen fight where their pads meet: the shared view holds both fighters' feet above the pads.
+TEST_F(MatchFlow, TheSharedViewHoldsBothFightersAboveThePads) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeZoom);
+    RunUntilReady();
+    Run(2);
+    const Camera& camera = *MultipleCamera::Instance()->GetCameraByPlayer(0)->CamUsed();
+    float padsTop = 0;
+    for (const char* area : {"Duo 1/Buttons/Covered Area", "Duo 2/Buttons/Covered Area", "Duo 1/Stick"}) {
+        const Object& pad = *journey::FindAll(area).at(0).object;
+        padsTop = std::max(padsTop, Ui::LocalToScreen(pad, AreaOf(pad).max).y);
+    }
+    for (const Ref<Object>& fighter : {Game().firstPlayer, Game().secondPlayer}) {
+        const Vec3 feet = fighter->Position() - Vec3(0, 3, 0);
+        EXPECT_GT(camera.WorldToScreen(feet).y, padsTop);
+    }
 }
 
 TEST_F(MatchFlow, TwoPeopleEachDriveTheirOwnFighterAndTheSurvivorScores) {

@@ -1,10 +1,12 @@
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/house_ad_provider.h"
 #include "services/audio/bgm_manager.h"
+#include "services/audio/setting_audio.h"
 #include "services/audio/ui_sfx_manager.h"
 #include "support/world_test.h"
 
@@ -86,6 +88,38 @@ TEST_F(ServicesTest, VolumeLevelsMapOntoTheMixerAndAMuteOutlastsARelaunch) {
     Relaunch();
     Launch();
     EXPECT_LT(Mixer::Decibels("CharacterVolume"), -80);
+}
+
+// Dragged to 0, the sound is muted; the speaker brings back the level chosen before, and mutes again. The icon, the
+// slider and the stored level agree at each step, and the stored level stays within 0 to 1.
+TEST_F(ServicesTest, TheMuteButtonTheSliderAndTheStoredLevelAgree) {
+    AddContent("settings/audio", "{type: AudioSettings, groups: {BGM: 0, SFX: 0, Character: 0}}");
+    Launch();
+    const Ref<Object> control = Spawn("extends: ui/settings/volume");
+    Frame();
+    const Ref<Slider> slider = control->GetInChildren<Slider>();
+    const Ref<Button> speaker = control->GetInChildren<Button>();
+    const Ref<Image> icon = speaker->Owner()->Child(0)->Get<Image>();
+    const Ref<RuntimeData> saved = RuntimeData::Instance();
+    slider->SetValue(0.6f);
+    control->Get<SettingAudio>()->OnVolumeChange();
+    const auto shows = [&](bool muted, float level) {
+        EXPECT_EQ(icon->sprite == Sprite::Named("art/ui/menu#muted"), muted);
+        EXPECT_FLOAT_EQ(slider->Value(), level);
+        EXPECT_FLOAT_EQ(saved->SfxCurrentVolume(), level);
+        EXPECT_EQ(Mixer::Decibels("SFXVolume") < -35, muted);
+    };
+
+    slider->SetValue(0.3f);
+    slider->SetValue(0);
+    control->Get<SettingAudio>()->OnVolumeChange();
+    shows(true, 0);
+    speaker->Click();
+    shows(false, 0.6f);
+    speaker->Click();
+    shows(true, 0);
+    speaker->Click();
+    shows(false, 0.6f);
 }
 
 TEST_F(ServicesTest, MusicFollowsTheSceneTheArenaAndTheKindOfSection) {

@@ -1,6 +1,8 @@
 #include "characters/fighters/character_main_controller.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "journey/sight.h"
+#include "match/game_manager.h"
 #include "stage/chunk_data.h"
 #include "stage/spawning/unit_spawner.h"
 #include "stage_test.h"
@@ -28,7 +30,7 @@ TEST_F(LevelTest, ChunksAreChainedAndDressedForTheStage) {
     Play(kTwoSections);
     const StageGenerator& builder = *StageGenerator::Instance();
     EXPECT_THAT(builder.sectionEndPoint, ElementsAre(Vec3(0), Vec3(144, 0, 0)));
-    EXPECT_THAT(builder.GetLevel()->stagesCamPosXLimit, ElementsAre(Vec2(0, 142), Vec2(144, 214)));
+    EXPECT_THAT(builder.GetLevel()->stagesCamPosXLimit, ElementsAre(Vec2(0, 136), Vec2(144, 208)));
     EXPECT_FALSE(builder.sections[1]->IsActive());
 
     std::vector<EnemyType> types;
@@ -189,6 +191,20 @@ TEST_F(LevelTest, WhatTheSkillsOfABossBringOnIsUnpackedBehindTheCurtainToo) {
         Screen::Capture();
     }
     EXPECT_EQ(Screen::Stats().atlasUnpacks, unpacked);
+}
+
+// A section begins once its caption has been read: while it shows nobody moves, and it goes as the fight starts.
+TEST_F(LevelTest, NoOneFightsWhileTheCaptionOfASectionShows) {
+    QuickMatch([this] { Frame(); }).Play("campaigns/rampage/stage_1", kHero);
+    ASSERT_TRUE(RunUntil([] { return !journey::FindAll("Hunt 8 Dinos").empty(); }, 5));
+    int framesShown = 0;
+    while (!journey::FindAll("Hunt 8 Dinos").empty() && framesShown < 600) {
+        EXPECT_FALSE(GameManager::Instance()->isGameReady);
+        Frame();
+        ++framesShown;
+    }
+    EXPECT_GT(framesShown, 60);
+    EXPECT_TRUE(GameManager::Instance()->isGameReady);
 }
 
 }  // namespace

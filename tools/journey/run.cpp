@@ -1,5 +1,7 @@
 #include "journey/run.h"
 
+#include "engine/platform/leaving.h"
+
 #include "app/first_scene.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +22,7 @@ Run::Run(Options options) : _options(std::move(options)), _firstScene(kFirstScen
 }
 
 void Run::MakeWorld() {
+    Leaving::Forget();
     _world = std::make_unique<World>(_options.world);
     _isLaunched = false;
     Resize(_options.screenSize);

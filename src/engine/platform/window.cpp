@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include "engine/platform/leaving.h"
+
 #include "engine/input/input.h"
 #include "engine/platform/sdl_device.h"
 #include "engine/render/graphics.h"
@@ -99,7 +101,7 @@ void Window::Run(World& world) {
     World::Local<Graphics>().ShowIn(_device);
     InputFeed::SetTouchScreen(HasTouchScreen());
     auto previous = FrameClock::now();
-    while (PumpEvents()) {
+    while (PumpEvents() && !Leaving::IsRequested()) {
         const auto start = FrameClock::now();
         MeasureScreen();
         world.Frame(std::chrono::duration<float>(start - std::exchange(previous, start)).count());

@@ -31,7 +31,10 @@ constexpr float kFallSpeedPerLead = 1.5f;
 
 // The shared view of a duel.
 constexpr float kDuelLift = 4;
-constexpr float kDuelSlackX = 20;  ///< How far it may see past the ends of the section.
+constexpr float kDuelSlackX = 20;            ///< How far it may see past the ends of the section.
+constexpr float kTrunkHeight = 3;            ///< A fighter's origin is this far above its feet.
+constexpr float kRoomAboveControls = 0.03f;  ///< Share of the view between the controls and the duellists' feet.
+constexpr float kBodyRoom = 3;               ///< Between the controls and a wall, for the fighter's body against it.
 constexpr float kZoomRate = 3;
 constexpr float kZoomDeadBand = 0.1f;
 
@@ -199,13 +202,34 @@ void CameraBehavior::Follow() {
     const bool isDuel = Match::Layout() == ScreenType::LandscapeZoom;
     const bool hasViewPoint = !isDuel && characterToFollow && characterToFollow->unitBase->viewPoint;
     const Vec2 subject = (hasViewPoint ? characterToFollow->unitBase->viewPoint : objToFollow)->Position();
-    const Vec2 target = subject + (isDuel ? Vec2(0, offset.y + kDuelLift) : offset);
-    const float margin = camUsed->size * camUsed->Aspect() - (isDuel ? kDuelSlackX : 0);
+    Vec2 target = subject + (isDuel ? Vec2(0, offset.y + kDuelLift) : offset);
+    const float size = camUsed->size;
+    const float width = 2 * size * camUsed->Aspect();
+    const float margin = width / 2 - (isDuel ? kDuelSlackX : 0);
+    float lowestY = minYLimit;
+    if (const std::optional<float> lifted = isDuel ? DuelViewAboveControls() : std::nullopt) {
+        target.y = std::min(target.y, *lifted);
+        lowestY = std::min(lowestY, *lifted);
+    }
 
     const Vec2 from = camTransform->Position();
     const float x = Lerp(from.x, target.x, xSpeed * Time::UnscaledDelta());
     const float y = Lerp(from.y, target.y, ySpeed * Time::UnscaledDelta());
-    camTransform->SetPosition(Vec2(Clamp(x, minXLimit + margin, maxXLimit - margin), Clamp(y, minYLimit, maxYLimit)));
+    const auto pastWall = [&](float share) { return share > 0 ? share * width + kBodyRoom : 0; };
+    const float leftmost = minXLimit + margin - pastWall(controlsFootprint.x);
+    const float rightmost = maxXLimit - margin + pastWall(controlsFootprint.y);
+    camTransform->SetPosition(Vec2(Clamp(x, leftmost, rightmost), Clamp(y, lowestY, maxYLimit)));
+}
+
+std::optional<float> CameraBehavior::DuelViewAboveControls() const {
+    if (controlsFootprint.z <= 0) return std::nullopt;
+    const auto& slots = RuntimeData::Instance()->players;
+    const Ref<Object> first = slots.at(0)->CurrentPlayer;
+    const Ref<Object> second = slots.at(1)->CurrentPlayer;
+    if (!first || !second) return std::nullopt;
+    const float feet = std::min(first->Position().y, second->Position().y) - kTrunkHeight;
+    const float size = camUsed->size;
+    return feet + size - 2 * size * (controlsFootprint.z + kRoomAboveControls);
 }
 
 void CameraBehavior::AlterCameraZoom(std::string_view zoomAlterCode, float scaleTarget, float zoomAlterDuration,

@@ -27,6 +27,10 @@ public:
     Ref<Object> objMid;          ///< Between two duellists.
     float defaultViewSize = 15;  ///< What the followed unit asks for.
     bool isForceDown = false;    ///< The player holds the stick down, and the view drops.
+    /// Where the on-screen controls lie, as shares of the screen: in from the left edge, in from the right, up from
+    /// the bottom. At a wall the view goes past it by as much as the controls cover, so that the fighter stands
+    /// beside them; the shared view of a duel holds the fighters' feet above them.
+    Vec3 controlsFootprint{0};
 
     const std::string& CameraType() const { return cameraType; }
     /// The main rig behind a split screen, which follows no player and takes few requests.
@@ -102,6 +106,8 @@ private:
     Vec2 CameraCondong();
     void AutoZoom();
     void Follow();
+    /// The height of the shared view's centre that puts the lower duellist's feet above the controls.
+    std::optional<float> DuelViewAboveControls() const;
     void ApplyZoomRequest();
     void ApplyFollowRequest();
 

@@ -10,6 +10,7 @@
 #include "match/camera/multiple_camera.h"
 #include "match/game_manager.h"
 #include "match/input/hud_player_controller.h"
+#include "match/match_state.h"
 #include "match/show_all.h"
 
 namespace tt {
@@ -37,7 +38,15 @@ TT_REGISTER(PlayerController)
 
 void PlayerController::OnCreate() {
     if (keysWithoutTouchScreen && !Input::HasTouchScreen()) isUsingKeyboard = true;
+    for (const Ref<Object>& part : padsForKeys) _padScales.push_back(part->LocalScale());
+    ShowKeyboardMode();
+}
+
+void PlayerController::ShowKeyboardMode() {
     ShowAll(keyHints, isUsingKeyboard);
+    for (std::size_t i = 0; i < padsForKeys.size(); ++i) {
+        padsForKeys[i]->SetLocalScale(_padScales[i] * (isUsingKeyboard ? keyPadScale : 1.0f));
+    }
 }
 
 void PlayerController::AssignPlayer(Ref<CharacterMainController> fighter) {
@@ -48,13 +57,14 @@ void PlayerController::AssignPlayer(Ref<CharacterMainController> fighter) {
 
 void PlayerController::SwitchJoyStick() {
     isUsingKeyboard = !isUsingKeyboard;
-    ShowAll(keyHints, isUsingKeyboard);
+    ShowKeyboardMode();
 }
 
 bool PlayerController::HasControl() const { return mainControl && !mainControl->isSimulated; }
 
 void PlayerController::OnFrame() {
-    if (Input::Pressed(Key::Space)) SwitchJoyStick();
+    // Space also turns the tutorial's pages, which pause the match.
+    if (Input::Pressed(Key::Space) && !Match::IsPaused()) SwitchJoyStick();
     if (!mainControl && playerIndex == 0) {
         if (const Ref<Object> hero = GameManager::Instance()->firstPlayer) {
             AssignPlayer(hero->Get<CharacterMainController>());

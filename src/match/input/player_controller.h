@@ -45,11 +45,18 @@ private:
     Ref<HUD_PlayerController> hudPlayer;
     bool keysWithoutTouchScreen = false;  ///< Starts on the keyboard where there is nothing to touch.
     std::vector<Ref<Object>> keyHints;    ///< Shown while it is on the keyboard.
+    /// Parts of its pads that shrink while it is on the keyboard, where they are only reminders of the keys, so that
+    /// the cameras, which frame the fight beside the controls, give it more room.
+    std::vector<Ref<Object>> padsForKeys;
+    float keyPadScale = 0.6f;
 
     bool flagSimulate = false;  ///< It has let go for the walk between sections.
 
+    void ShowKeyboardMode();
+    std::vector<Vec3> _padScales;  ///< Of padsForKeys, as made.
+
     TT_DESCRIBE(PlayerController, Component, playerIndex, hudPlayer, isUsingKeyboard, keysWithoutTouchScreen, keyHints,
-                Jump, SwitchJoyStick)
+                padsForKeys, keyPadScale, Jump, SwitchJoyStick)
 };
 
 }  // namespace tt

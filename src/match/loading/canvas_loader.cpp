@@ -34,13 +34,24 @@ void CanvasLoader::MoveScene(std::string_view name) {
 
 Routine CanvasLoader::FadeInAndLoad(std::string name) {
     canvasGroup->Owner()->SetActive(true);
+    for (const Ref<Object>& part : whileCovering) part->SetActive(true);
     ShowLoadingIcon(true);
     canvasGroup->alpha = 0;
     co_await FadeInRealTime(canvasGroup, 1, kFadeSeconds);
     Scenes::Load(name);
 }
 
+void CanvasLoader::LiftNow() {
+    if (_fadingIn.IsRunning()) return;
+    _fadingOut.Stop();
+    ShowLoadingIcon(false);
+    canvasGroup->alpha = 0;
+    canvasGroup->Owner()->SetActive(false);
+}
+
 Routine CanvasLoader::FadeOut() {
+    // The new scene plays from its first frame: the lifting curtain is a plain veil over it.
+    for (const Ref<Object>& part : whileCovering) part->SetActive(false);
     ShowLoadingIcon(true);
     canvasGroup->alpha = 1;
     co_await FadeInRealTime(canvasGroup, 0, kFadeSeconds);

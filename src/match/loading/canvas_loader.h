@@ -13,6 +13,8 @@ class CanvasGroup;
 class CanvasLoader : public AppSingleton<CanvasLoader> {
 public:
     void MoveScene(std::string_view name);
+    /// Takes the curtain away at once, for a page that the player must read as soon as the new scene shows.
+    void LiftNow();
 
 protected:
     void Initialize() override {}
@@ -23,11 +25,13 @@ private:
     Routine FadeOut();
 
     Ref<CanvasGroup> canvasGroup;  ///< Its object is hidden between changes.
+    /// What the curtain shows only while it covers a load, such as the logo, and not while it lifts over play.
+    std::vector<Ref<Object>> whileCovering;
 
     RoutineHandle _fadingIn;
     RoutineHandle _fadingOut;
 
-    TT_DESCRIBE(CanvasLoader, Component, canvasGroup)
+    TT_DESCRIBE(CanvasLoader, Component, canvasGroup, whileCovering)
 };
 
 }  // namespace tt

@@ -23,6 +23,7 @@ void SettingAudio::OnCreate() {
 void SettingAudio::OnEnable() {
     const Ref<RuntimeData> saveData = RuntimeData::Instance();
     volume->SetValue(isBGM ? saveData->BgmCurrentVolume() : saveData->SfxCurrentVolume());
+    if (volume->Value() > 0) _audibleLevel = volume->Value();
     ShowMuted(volume->Value() <= 0);
 }
 
@@ -32,6 +33,7 @@ void SettingAudio::OnStart() {
 }
 
 void SettingAudio::OnVolumeChange() {
+    if (volume->Value() > 0) _audibleLevel = volume->Value();
     UISfxManager::Instance()->Play("Click");
     UISfxManager::Instance()->SaveVolume(Group());
 }
@@ -51,9 +53,12 @@ void SettingAudio::ToggleMute() {
     const Ref<UISfxManager> uiSfxManager = UISfxManager::Instance();
     ShowMuted(!isMuted);
     if (isMuted) {
+        if (volume->Value() > 0) _audibleLevel = volume->Value();
         uiSfxManager->SetVolume(Group(), kMutedLevel);
         volume->SetValueWithoutNotify(0);
     } else {
+        // Unmuted at 0 would be a group that sounds while its slider says it is silent.
+        if (volume->Value() <= 0) volume->SetValueWithoutNotify(_audibleLevel);
         uiSfxManager->SetVolume(Group(), volume->Value());
         uiSfxManager->Play("Click");
     }

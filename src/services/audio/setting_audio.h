@@ -34,6 +34,9 @@ private:
     Sprite sprMute;
     Sprite sprUnmute;
     bool isMuted = false;
+    /// The last level above 0 that the player chose, which the mute button brings back when the slider is at 0, so
+    /// that the icon, the slider and the stored level always agree.
+    float _audibleLevel = 1;
 
     TT_DESCRIBE(SettingAudio, Component, isBGM, volume, btnMute, imgBtn, sprMute, sprUnmute, OnVolumeChange)
 };

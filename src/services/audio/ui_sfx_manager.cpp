@@ -13,9 +13,13 @@ Ref<UISfxManager>& Registered() { return World::Local<Ref<UISfxManager>>(); }
 
 // Neither is clamped: muting is a level far below 0, which is saved and restored as it is.
 float DecibelsAt(Vec2 range, float level) { return LerpUnclamped(range.x, range.y, level); }
+/// A muted group lies far below the floor: it is stored as level 0, for a level runs from 0 to 1.
 float LevelOf(std::string_view parameter, Vec2 range) {
-    return (Mixer::Decibels(parameter).value_or(0) - range.x) / (range.y - range.x);
+    return Clamp01((Mixer::Decibels(parameter).value_or(0) - range.x) / (range.y - range.x));
 }
+
+/// A level, not decibels: so far below the floor that the group is silent.
+constexpr float kSilentLevel = -80;
 
 }  // namespace
 
@@ -43,6 +47,8 @@ void UISfxManager::OnStart() {
 }
 
 void UISfxManager::SetVolume(std::string_view name, float value) {
+    // A slider at 0 shows the group muted, and a muted group is stored as 0: both mean silence, not the floor.
+    if (value <= 0) value = kSilentLevel;
     if (name == "BGM") {
         Mixer::SetDecibels("BGMVolume", DecibelsAt(bgmBaseVolume, value));
     } else if (name == "SFX") {

@@ -1,5 +1,6 @@
 // Commands for what happens around the game: launches, the clock, the window and the log.
 
+#include "engine/platform/leaving.h"
 #include "journey/command.h"
 
 namespace tt::journey {
@@ -25,6 +26,15 @@ const Command kExpectError("expect-error TEXT", ExpectError, kSetUp);
 const Command kAllowError("allow-error TEXT", AllowError, kSetUp);
 
 const Command kRelaunch("relaunch", [](Run& run, const Arguments&) { run.Quit(); });
+
+/// The game closes itself, as when the player leaves it from its menu; the next command launches it again.
+const Command kUntilClosed("until-closed [SECONDS]", [](Run& run, const Arguments& arguments) {
+    const float seconds = arguments.NumberOr(0, 10);
+    if (!run.WaitUntil([] { return Leaving::IsRequested(); }, seconds)) {
+        throw Failure(fmt::format("the game did not close within {} s", seconds));
+    }
+    run.Quit();
+});
 
 const Command kResize("resize WxH", [](Run& run, const Arguments& arguments) {
     run.Resize(ParseSize(arguments.Word(0)));

@@ -52,7 +52,14 @@ public:
         for (float sat = 0; sat < kSecondsToEnd; sat += kSecondsBetweenGlances) {
             Watch();
             if (HUD_Objectives::Instance()->isDoingTutorial) {
-                if (FindTappable("Tutorial/Advance")) Press(_run, "Tutorial/Advance");
+                // The pilot's arrow keys may turn the page first, as they do for a person.
+                if (FindTappable("Tutorial/Advance")) {
+                    try {
+                        Press(_run, "Tutorial/Advance");
+                    } catch (const Failure&) {
+                        if (FindTappable("Tutorial/Advance")) throw;
+                    }
+                }
             } else if (_match->isGameOver) {
                 if (Shows("YOU WIN")) return Finish(true);
                 if (Shows("YOU LOSE")) return Finish(false);

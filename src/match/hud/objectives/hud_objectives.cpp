@@ -29,10 +29,10 @@
 namespace tt {
 namespace {
 
-// The steps of an intro, in seconds of game time.
-constexpr float kUntilReady = 0.5f;
-constexpr float kUntilPanel = 0.5f;
-constexpr float kUntilCaptionsGo = 2;
+// The steps of an intro, in seconds of game time. The section begins once its caption has been read: until then
+// nobody moves and no clock runs, and the caption goes as the fight starts.
+constexpr float kUntilTutorialPage = 0.5f;
+constexpr float kCaptionReading = 1.5f;
 constexpr float kVersusBannerSeconds = 2;
 
 constexpr int kSecondsPerKill = 2;
@@ -132,13 +132,12 @@ Routine HUD_Objectives::PlayIntro(int stage) {
         captions = ShowCaptions(stage);
     }
 
-    co_await Seconds(kUntilReady);
+    co_await Seconds(kUntilTutorialPage);
     ShowLastTutorialPage();
-    GameManager::Instance()->isGameReady = true;
-    co_await Seconds(kUntilPanel);
-    if (!Level::Instance()->isStageComplete) OpenPanel();
-    co_await Seconds(kUntilCaptionsGo);
+    co_await Seconds(kCaptionReading);
     if (captions) captions->SetActive(false);
+    GameManager::Instance()->isGameReady = true;
+    if (!Level::Instance()->isStageComplete) OpenPanel();
 }
 
 void HUD_Objectives::ShowVersusBanners() {

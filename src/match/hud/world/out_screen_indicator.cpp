@@ -1,5 +1,8 @@
 #include "match/hud/world/out_screen_indicator.h"
 
+#include "match/camera/camera_behavior.h"
+#include "match/camera/multiple_camera.h"
+
 #include "characters/units/object_game_view_visibility.h"
 #include "characters/units/unit_base.h"
 #include "engine/render/camera.h"
@@ -89,7 +92,14 @@ void OutScreenIndicator::Place(const Indicator& indicator) const {
 Vec2 OutScreenIndicator::AimFromEdge(const Indicator& indicator) const {
     const Vec2 target = activeCamera->WorldToScreen(indicator.target->Position());
     const Vec2 halfSize = indicator.rectTransform->Size() / 2.0f * Screen::Size() / mainCanvas->ViewSize();
-    const Vec2 place = offset + ClampInside(target, {{}, Screen::Size()}, halfSize);
+    Vec2 place = offset + ClampInside(target, {{}, Screen::Size()}, halfSize);
+    // An arrow that would sit under the on-screen controls at the edge stands just above them instead.
+    if (const Ref<MultipleCamera> cameras = MultipleCamera::Instance()) {
+        const Vec3 controls = cameras->GetCameraByPlayer(0)->controlsFootprint;
+        const Vec2 screen = Screen::Size();
+        const bool isBesideControls = place.x < controls.x * screen.x || place.x > (1 - controls.y) * screen.x;
+        if (isBesideControls && place.y < controls.z * screen.y) place.y = controls.z * screen.y + halfSize.y;
+    }
     // A target right under the arrow gives it no way to point, and it stands upright.
     const Vec2 aim = target - place;
     indicator.indicatorUI->SetLocalAngle(length(aim) > kNoAim ? AngleOf(aim) - 90 : 0);
