@@ -87,10 +87,13 @@ void SaveHandler::ReadProgress() {
     std::optional<SaveData> saveData = ReadRecord<SaveData>(SaveSystem::SAVE_FILE);
     std::optional<SaveCampaign> campaign = ReadRecord<SaveCampaign>(SaveSystem::SAVE_CAMPAIGN);
     if (!saveData) {
-        if (campaign || SaveSystem::CheckByPath(SaveSystem::SAVE_NEW_DAILY)) NoteLostCostumes();
         saveData = SetSaveDataToDefault();
-        // The preference outlives the save; the stages that only the tutorial opens vouch for it too (below).
-        saveData->isTutorialHasDone = Preferences::GetInt(kTutorialDoneKey) == 1;
+        // Something survives, so this is no first start. The preference keeps the tutorial flag as well, and the stages
+        // that play the tutorial vouch for it too (RestoreStageCostumes).
+        if (campaign || SaveSystem::CheckByPath(SaveSystem::SAVE_NEW_DAILY)) {
+            NoteLostCostumes();
+            saveData->isTutorialHasDone = Preferences::GetInt(kTutorialDoneKey) == 1;
+        }
         if (!campaign) campaign = SetSaveCampaignToDefault();
     }
 
