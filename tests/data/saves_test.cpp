@@ -164,8 +164,8 @@ TEST_F(SavesTest, OnlyTheContentDatabaseShrinksACampaign) {
     Put(SAVE_CAMPAIGN,
         Changed(kFirstCampaign,
                 fmt::format(R"({{"stageStatusDatas":[{{"unlock":[true],"campaignType":0,"stageStatuses":{}}},
-        {{"unlock":[true],"campaignType":1,"stageStatuses":{}}},{{"unlock":[true],"campaignType":2,"stageStatuses":[]}}]}})",
-                            Stages("-----D"), Stages("D"))));
+        {{"unlock":[true],"campaignType":1,"stageStatuses":{}}},{{"unlock":[true],"campaignType":2,"stageStatuses":{}}}]}})",
+                            Stages("-----D"), Stages("D"), Stages("-"))));
     Boot();
     Boot();
     EXPECT_EQ(Progress(Rampage), "o----D");
@@ -245,11 +245,14 @@ TEST_F(SavesTest, ARecordOfTheWrongShapeIsSetAsideAndTheOtherFilesVouchForWhatIt
              return SaveSystem::Encrypt(Changed(*SaveSystem::Decrypt(text, ""), R"({"characterSaveDatas":[]})"));
          }},
         {SAVE_FILE, Replaced(R"(,"latestArenaSelected":0)", "")},
+        {SAVE_FILE, Replaced(R"("_areCostumesUnlocked":\[[^\]]*\])", R"("_areCostumesUnlocked":[])")},
+        {SAVE_FILE, Replaced(R"("villainStageStatuses":\[[^\]]*\])", R"("villainStageStatuses":[])")},
         {SAVE_CAMPAIGN, empty},
         {SAVE_CAMPAIGN, Replaced(R"("campaignType":0)", R"("campaignType":99)")},
         {SAVE_CAMPAIGN, Replaced(R"("campaignType":0)", R"("campaignType":-1)")},
         {SAVE_CAMPAIGN, Replaced(R"("campaignType":1)", R"("campaignType":0)")},
         {SAVE_CAMPAIGN, Replaced(R"("stageStatuses":\[[^\]]*\])", R"("stageStatuses":[null])")},
+        {SAVE_CAMPAIGN, Replaced(R"("stageStatuses":\[[^\]]*\])", R"("stageStatuses":[])")},
         {SAVE_CAMPAIGN, Replaced(R"("gameMode":2)", R"("gameMode":null)")},
         {SAVE_CAMPAIGN, Replaced(R"("hasDone":true,)", "")},
         {SAVE_NEW_DAILY, empty},

@@ -45,18 +45,26 @@ private:
 
 TT_REGISTER(SaveHandler)
 
-// The game writes one entry for each character, and for each mode and campaign, and never an empty list of them.
+// The game writes one entry for each character, mode and campaign, each character with its costumes and each campaign
+// with its stages, and never an empty list of any of them.
 bool CouldBeWritten(const SaveData& record) {
     std::vector<int> indexes;
-    for (const CharacterSaveData& character : record.characterSaveDatas) indexes.push_back(character.CharacterIndex());
-    return !indexes.empty() && std::ranges::min(indexes) >= 0 && AreDistinct(indexes);
+    for (const CharacterSaveData& character : record.characterSaveDatas) {
+        if (character.AreCostumesUnlocked().empty()) return false;
+        indexes.push_back(character.CharacterIndex());
+    }
+    return !indexes.empty() && std::ranges::min(indexes) >= 0 && AreDistinct(indexes) &&
+           !record.heroStageStatuses.empty() && !record.villainStageStatuses.empty();
 }
 
 bool CouldBeWritten(const SaveCampaign& record) {
     std::vector<GameMode> modes;
     std::vector<CampaignType> campaigns;
     for (const ModeStatusData& mode : record.modeStatusDatas) modes.push_back(mode.gameMode);
-    for (const StageStatusData& campaign : record.stageStatusDatas) campaigns.push_back(campaign.campaignType);
+    for (const StageStatusData& campaign : record.stageStatusDatas) {
+        if (campaign.stageStatuses.empty()) return false;
+        campaigns.push_back(campaign.campaignType);
+    }
     return !modes.empty() && !campaigns.empty() && AreDistinct(modes) && AreDistinct(campaigns);
 }
 
