@@ -13,31 +13,29 @@ namespace {
 
 constexpr float kSecondsBetweenLooks = 0.5f;
 
-/// What the player lost sight of, in their words.
-std::string_view WhatItHeld(const std::string& file) {
-    if (file == "save.json") return "Your costumes and choices";
-    if (file == "campaign.json") return "Your campaign progress";
-    if (file == "newdaily.json" || file == "daily.json") return "Your daily missions";
-    if (file == "preferences.json") return "Your settings";
-    return "A saved file";
+/// What the file held, in the player's words.
+std::string_view WhatItHeld(std::string_view file) {
+    if (file == SaveSystem::SAVE_FILE.substr(1)) return "your costumes and choices";
+    if (file == SaveSystem::SAVE_CAMPAIGN.substr(1)) return "your campaign progress";
+    if (file == SaveSystem::SAVE_NEW_DAILY.substr(1) || file == SaveSystem::SAVE_DAILY.substr(1)) {
+        return "your daily missions";
+    }
+    if (file == "preferences.json") return "your settings";
+    return "a saved file";
 }
 
-std::string Reason(const std::vector<std::string>& paths) {
-    std::vector<std::string> kept;
-    std::string what;
-    for (const std::string& path : paths) {
-        const std::string file = std::filesystem::path(path).filename().string();
-        const std::string_view held = WhatItHeld(file);
-        if (what.find(held) == std::string::npos) {
-            what += what.empty() ? std::string(held)
-                                 : fmt::format(" and {}{}", char(std::tolower(held[0])), held.substr(1));
-        }
-        kept.push_back(file + ".damaged");
+std::string Reason(const std::vector<SetAside::Kept>& news) {
+    std::vector<std::string_view> held;
+    std::vector<std::string> refuges;
+    for (const SetAside::Kept& kept : news) {
+        const std::string_view what = WhatItHeld(std::filesystem::path(kept.path).filename().string());
+        if (std::ranges::find(held, what) == held.end()) held.push_back(what);
+        refuges.push_back(std::filesystem::path(kept.refuge).filename().string());
     }
-    return fmt::format(
-        "{} could not be read. The game rebuilt what it could from your other saves, and kept the "
-        "damaged file as {}.",
-        what, fmt::join(kept, ", "));
+    std::string reason = fmt::format("{} could not be read.", fmt::join(held, " and "));
+    reason[0] = static_cast<char>(std::toupper(reason[0]));
+    return fmt::format("{} The game rebuilt what it could from your other saves, and kept the damaged {} as {}.",
+                       reason, refuges.size() == 1 ? "file" : "files", fmt::join(refuges, ", "));
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ Routine SaveWarning::Watch() {
 
 Routine SaveWarning::TellOfDamage() {
     while (true) {
-        std::vector<std::string> news = SetAside::TakeNews();
+        std::vector<SetAside::Kept> news = SetAside::TakeNews();
         if (news.empty()) {
             co_await RealSeconds(kSecondsBetweenLooks);
             continue;

@@ -8,7 +8,7 @@ namespace tt::SetAside {
 namespace {
 
 struct News {
-    std::vector<std::string> paths;
+    std::vector<Kept> kept;
 };
 
 }  // namespace
@@ -17,9 +17,9 @@ void Keep(const std::string& path) {
     std::string refuge = path + ".damaged";
     for (int number = 2; Files::Exists(refuge); ++number) refuge = fmt::format("{}.damaged{}", path, number);
     Log::Warning("{} cannot be read; keeping it as {}", path, refuge);
-    if (Files::Rename(path, refuge)) World::Local<News>().paths.push_back(path);
+    if (Files::Rename(path, refuge)) World::Local<News>().kept.push_back({path, refuge});
 }
 
-std::vector<std::string> TakeNews() { return std::exchange(World::Local<News>().paths, {}); }
+std::vector<Kept> TakeNews() { return std::exchange(World::Local<News>().kept, {}); }
 
 }  // namespace tt::SetAside

@@ -7,9 +7,14 @@
 /// and someone can look at them later. The player is told once.
 namespace tt::SetAside {
 
+struct Kept {
+    std::string path;    ///< Where the file was.
+    std::string refuge;  ///< Where it is now.
+};
+
 /// Moves the file to NAME.damaged, or NAME.damaged2 and so on when that is taken, and notes it.
 void Keep(const std::string& path);
-/// The names of the files kept since the last call, as they were before, in order.
-std::vector<std::string> TakeNews();
+/// The files kept since the last call, in order.
+std::vector<Kept> TakeNews();
 
 }  // namespace tt::SetAside
