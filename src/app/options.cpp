@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -33,6 +34,22 @@ void ReadSize(const std::string& text, WindowSettings& window) {
     }
 }
 
+/// The whole text must be a number of 0 to 2^64 - 1: no sign, nothing after it.
+std::uint64_t ReadSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw std::runtime_error("--seed takes a whole number from 0 to 18446744073709551615, not '" + text + "'");
+    }
+    return seed;
+}
+
+std::string ReadDataDir(const std::string& text) {
+    // An empty name would put the saves at the root of the file system.
+    if (text.empty()) throw std::runtime_error("--data-dir needs the name of a folder; it was given an empty one");
+    return text;
+}
+
 }  // namespace
 
 std::optional<Options> Options::Parse(int count, const char* const* arguments) {
@@ -43,7 +60,9 @@ std::optional<Options> Options::Parse(int count, const char* const* arguments) {
     FindGameFiles(options.world);
 
     CLI::App app(std::string(kTitle) + ": dinosaurs brawl through cities and wilderness.");
-    app.add_option("--data-dir", options.world.dataDir, "Where saves and settings are kept")
+    app.add_option_function<std::string>(
+           "--data-dir", [&](const std::string& text) { options.world.dataDir = ReadDataDir(text); },
+           "Where saves and settings are kept")
         ->option_text("DIR [" + options.world.dataDir + "]");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ReadSize(text, options.window); }, "The size of the window")
@@ -52,7 +71,9 @@ std::optional<Options> Options::Parse(int count, const char* const* arguments) {
 
     app.option_defaults()->group("For developers");
     app.add_option("--scene", options.scene, "Start from this scene of content/scenes")->option_text("NAME");
-    app.add_option("--seed", options.world.seed, "Fix the random numbers")->option_text("N");
+    app.add_option_function<std::string>(
+           "--seed", [&](const std::string& text) { options.world.seed = ReadSeed(text); }, "Fix the random numbers")
+        ->option_text("N");
     app.add_option("--content-dir", options.world.contentDir, "Read content from here")->option_text("DIR");
 
     try {

@@ -1,5 +1,8 @@
 #include "data/data_test.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+#include <fmt/ranges.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace tt {
 namespace {
@@ -18,6 +22,59 @@ using testing::ElementsAre, testing::HasSubstr;
 
 std::string PathOf(std::string_view name) { return SaveSystem::SAVE_FOLDER().append(name); }
 void Put(std::string_view name, std::string_view text) { Files::Write(PathOf(name), text); }
+
+/// Stage statuses as the game writes them, from a letter for each: done, open or locked.
+std::string Stages(std::string_view letters) {
+    std::vector<std::string> statuses;
+    for (const char letter : letters) {
+        statuses.push_back(fmt::format(R"({{"hasDone":{},"isUnlocked":{}}})", letter == 'D', letter != '-'));
+    }
+    return fmt::format("[{}]", fmt::join(statuses, ","));
+}
+
+/// The records of a first start of the miniature game.
+const std::string kFirstSave =
+    R"({"isTutorialHasDone":false,"characterSaveDatas":[)"
+    R"({"_characterIndex":0,"_areCostumesUnlocked":[true,false,false]},)"
+    R"({"_characterIndex":1,"_areCostumesUnlocked":[false,false,false]},)"
+    R"({"_characterIndex":2,"_areCostumesUnlocked":[true,false,true]},)"
+    R"({"_characterIndex":3,"_areCostumesUnlocked":[false,false,false]},)"
+    R"({"_characterIndex":4,"_areCostumesUnlocked":[false,false,false]}],)"
+    R"("latestHeroCharacterSelected":0,"latestHeroCostumeSelected":0,"latestVillainCharacterSelected":2,)"
+    R"("latestVillainCostumeSelected":0,"versusDifficulty":0,"latestArenaSelected":0,)"
+    R"("latestVersusStageSelected":0,"heroStageStatuses":)" +
+    Stages("o---") + R"(,"villainStageStatuses":)" + Stages("o---") +
+    R"(,"isVersusModeUnlocked":true,"isMissionModeUnlocked":false})";
+const std::string kFirstCampaign =
+    R"({"modeStatusDatas":[{"unlock":[true],"gameMode":0},{"unlock":[true],"gameMode":1},)"
+    R"({"unlock":[false],"gameMode":2}],"stageStatusDatas":[)"
+    R"({"unlock":[true],"campaignType":0,"stageStatuses":)" +
+    Stages("o---") + R"(},{"unlock":[true],"campaignType":1,"stageStatuses":)" + Stages("o---") +
+    R"(},{"unlock":[false,false],"campaignType":2,"stageStatuses":)" + Stages("o---") +
+    R"(},{"unlock":[false],"campaignType":3,"stageStatuses":)" + Stages("o---") +
+    R"(},{"unlock":[false],"campaignType":4,"stageStatuses":)" + Stages("o---") + "}]}";
+
+/// A whole record with some of its values changed.
+std::string Changed(const std::string& record, std::string_view changes) {
+    Json json = Json::Parse(record).value();
+    auto& entries = std::get<Json::Map>(json.value);
+    Json changed = Json::Parse(changes).value();
+    for (Json::Entry& change : std::get<Json::Map>(changed.value)) {
+        std::ranges::find(entries, change.key, &Json::Entry::key)->value = std::move(change.value);
+    }
+    return json.Print();
+}
+
+/// The first match of the pattern replaced, in the plain text of the record.
+std::function<std::string(std::string)> Replaced(std::string pattern, std::string replacement) {
+    return [=](const std::string& text) {
+        const std::string plain = SaveSystem::Decrypt(text, "").value();
+        const std::string changed =
+            std::regex_replace(plain, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+        EXPECT_NE(changed, plain) << pattern;
+        return SaveSystem::Encrypt(changed);
+    };
+}
 
 class SavesTest : public DataTest {
 protected:
@@ -54,22 +111,10 @@ TEST_F(SavesTest, OpenSslReadsAndWritesTheFiles) {
     if (std::system("command -v openssl >/dev/null") != 0) GTEST_SKIP() << "openssl is not installed";
     Launch();
     ASSERT_EQ(openssl("-d", SAVE_FILE, "/plain"), 0);
-    const std::string stages = R"([{"hasDone":false,"isUnlocked":true},{"hasDone":false,"isUnlocked":false},)"
-                               R"({"hasDone":false,"isUnlocked":false},{"hasDone":false,"isUnlocked":false}])";
-    EXPECT_EQ(SaveSystem::RawLoad("/plain"),
-              R"({"isTutorialHasDone":false,"characterSaveDatas":[)"
-              R"({"_characterIndex":0,"_areCostumesUnlocked":[true,false,false]},)"
-              R"({"_characterIndex":1,"_areCostumesUnlocked":[false,false,false]},)"
-              R"({"_characterIndex":2,"_areCostumesUnlocked":[true,false,true]},)"
-              R"({"_characterIndex":3,"_areCostumesUnlocked":[false,false,false]},)"
-              R"({"_characterIndex":4,"_areCostumesUnlocked":[false,false,false]}],)"
-              R"("latestHeroCharacterSelected":0,"latestHeroCostumeSelected":0,"latestVillainCharacterSelected":2,)"
-              R"("latestVillainCostumeSelected":0,"versusDifficulty":0,"latestArenaSelected":0,)"
-              R"("latestVersusStageSelected":0,"heroStageStatuses":)" +
-                  stages + R"(,"villainStageStatuses":)" + stages +
-                  R"(,"isVersusModeUnlocked":true,"isMissionModeUnlocked":false})");
+    EXPECT_EQ(SaveSystem::RawLoad("/plain"), kFirstSave);
 
-    Put("/plain", R"({"isTutorialHasDone":true,"latestArenaSelected":2,"latestVersusStageSelected":6})");
+    Put("/plain",
+        Changed(kFirstSave, R"({"isTutorialHasDone":true,"latestArenaSelected":2,"latestVersusStageSelected":6})"));
     ASSERT_EQ(openssl("-e", "/plain", SAVE_FILE), 0);
     Launch();
     Run(0.5f);
@@ -86,8 +131,8 @@ TEST_F(SavesTest, PlainJsonIsAcceptedOnceAndEncrypted) {
 }
 
 TEST_F(SavesTest, SaveWithoutCampaignFileIsMigrated) {
-    const std::string three = R"([{"hasDone":true},{"hasDone":true},{"hasDone":true}])";
-    Put(SAVE_FILE, R"({"heroStageStatuses":)" + three + R"(,"villainStageStatuses":)" + three + "}");
+    Put(SAVE_FILE, Changed(kFirstSave, R"({"heroStageStatuses":)" + Stages("DDD") + R"(,"villainStageStatuses":)" +
+                                           Stages("DDD") + "}"));
     Boot();
     EXPECT_EQ(Progress(Hunter), "DDD-");
     EXPECT_THAT(runtime->GetUnlockCampaignDatas(Gaia), ElementsAre(true, true));
@@ -115,9 +160,12 @@ TEST_F(SavesTest, OldDailyFileIsMigratedAndRemoved) {
 }
 
 TEST_F(SavesTest, OnlyTheContentDatabaseShrinksACampaign) {
-    Put(SAVE_FILE, "{}");
-    Put(SAVE_CAMPAIGN, R"({"stageStatusDatas":[{"campaignType":0,"stageStatuses":[{},{},{},{},{},{"hasDone":true}]},
-        {"campaignType":1,"stageStatuses":[{"hasDone":true}]},{"campaignType":2,"unlock":[true]},{"campaignType":42}]})");
+    Put(SAVE_FILE, kFirstSave);
+    Put(SAVE_CAMPAIGN,
+        Changed(kFirstCampaign,
+                fmt::format(R"({{"stageStatusDatas":[{{"unlock":[true],"campaignType":0,"stageStatuses":{}}},
+        {{"unlock":[true],"campaignType":1,"stageStatuses":{}}},{{"unlock":[true],"campaignType":2,"stageStatuses":{}}}]}})",
+                            Stages("-----D"), Stages("D"), Stages("-"))));
     Boot();
     Boot();
     EXPECT_EQ(Progress(Rampage), "o----D");
@@ -130,9 +178,10 @@ TEST_F(SavesTest, OnlyTheContentDatabaseShrinksACampaign) {
 
 TEST_F(SavesTest, BadSelectionsBecomeDefaultsAndCostumeListsFit) {
     Put(SAVE_FILE,
-        R"({"latestHeroCharacterSelected":1,"latestHeroCostumeSelected":9,"latestVillainCharacterSelected":-4,
+        Changed(kFirstSave,
+                R"({"latestHeroCharacterSelected":1,"latestHeroCostumeSelected":9,"latestVillainCharacterSelected":-4,
         "latestArenaSelected":77,"latestVersusStageSelected":-1,"characterSaveDatas":[
-        {"_characterIndex":0,"_areCostumesUnlocked":[true,true,false,true,true]},{"_characterIndex":4,"_areCostumesUnlocked":[true]}]})");
+        {"_characterIndex":0,"_areCostumesUnlocked":[true,true,false,true,true]},{"_characterIndex":4,"_areCostumesUnlocked":[true]}]})"));
     Launch();
     EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), 1);
     EXPECT_EQ(roster->CurrentCostumePlayerEquip(), 0);
@@ -180,6 +229,76 @@ TEST_F(SavesTest, ADamagedFileIsSetAsideAndCostsNoCostume) {
             EXPECT_THAT(Costumes(0), ElementsAre(true, true, false));
             EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
             EXPECT_EQ(Daily(0).unlockedCostumeIndex, name == SAVE_NEW_DAILY ? 0 : 1);
+        }
+    }
+}
+
+// A record that parses but that the game cannot have written is no truer than one that does not parse.
+TEST_F(SavesTest, ARecordOfTheWrongShapeIsSetAsideAndTheOtherFilesVouchForWhatItHeld) {
+    const auto empty = [](std::string) { return SaveSystem::Encrypt("{}"); };
+    const std::pair<std::string_view, std::function<std::string(std::string)>> damages[] = {
+        {SAVE_FILE, empty},
+        {SAVE_FILE, Replaced(R"("_characterIndex":0)", R"("_characterIndex":-1)")},
+        {SAVE_FILE, Replaced(R"("_areCostumesUnlocked":\[true)", R"("_areCostumesUnlocked":[null)")},
+        {SAVE_FILE,
+         [](std::string text) {
+             return SaveSystem::Encrypt(Changed(*SaveSystem::Decrypt(text, ""), R"({"characterSaveDatas":[]})"));
+         }},
+        {SAVE_FILE, Replaced(R"(,"latestArenaSelected":0)", "")},
+        {SAVE_FILE, Replaced(R"("_areCostumesUnlocked":\[[^\]]*\])", R"("_areCostumesUnlocked":[])")},
+        {SAVE_FILE, Replaced(R"("villainStageStatuses":\[[^\]]*\])", R"("villainStageStatuses":[])")},
+        {SAVE_CAMPAIGN, empty},
+        {SAVE_CAMPAIGN, Replaced(R"("campaignType":0)", R"("campaignType":99)")},
+        {SAVE_CAMPAIGN, Replaced(R"("campaignType":0)", R"("campaignType":-1)")},
+        {SAVE_CAMPAIGN, Replaced(R"("campaignType":1)", R"("campaignType":0)")},
+        {SAVE_CAMPAIGN, Replaced(R"("stageStatuses":\[[^\]]*\])", R"("stageStatuses":[null])")},
+        {SAVE_CAMPAIGN, Replaced(R"("stageStatuses":\[[^\]]*\])", R"("stageStatuses":[])")},
+        {SAVE_CAMPAIGN, Replaced(R"("gameMode":2)", R"("gameMode":null)")},
+        {SAVE_CAMPAIGN, Replaced(R"("hasDone":true,)", "")},
+        {SAVE_NEW_DAILY, empty},
+        // Far more stages than any campaign has: such a file is refused unread.
+        {SAVE_CAMPAIGN,
+         [](std::string text) {
+             std::string stages;
+             for (int stage = 0; stage < 40'000; ++stage) stages += R"({"hasDone":false,"isUnlocked":false},)";
+             return Replaced(R"("stageStatuses":\[)", R"("stageStatuses":[)" + stages)(text);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        std::filesystem::remove_all(SaveSystem::SAVE_FOLDER());
+        PlayAWhile();
+        const std::string damaged = damage(*SaveSystem::RawLoad(name));
+        SCOPED_TRACE(std::string(name) + ": " + SaveSystem::Decrypt(damaged, "").value().substr(0, 90));
+        Put(name, damaged);
+        Boot();
+        Launch();
+        Launch();
+        EXPECT_EQ(Files::Read(PathOf(name) + ".damaged"), damaged);
+        EXPECT_EQ(Progress(Rampage), "Do--");
+        EXPECT_THAT(Costumes(0), ElementsAre(true, true, false));
+        EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
+        EXPECT_EQ(Daily(0).unlockedCostumeIndex, name == SAVE_NEW_DAILY ? 0 : 1);
+        EXPECT_TRUE(runtime->IsModeUnlock(GameMode::Versus));
+    }
+}
+
+TEST_F(SavesTest, AfterTheLossOfSaveJsonTheTutorialIsDoneIfWhatSurvivesSaysSo) {
+    const std::string preferences = World::Settings().dataDir + "/preferences.json";
+    for (const bool keepsPreferences : {true, false}) {
+        for (const bool hasWon : {true, false}) {
+            SCOPED_TRACE(fmt::format("preferences kept: {}, tutorial stage won: {}", keepsPreferences, hasWon));
+            std::filesystem::remove_all(SaveSystem::SAVE_FOLDER());
+            Launch();
+            runtime->SetIsTutorialDone(true);
+            if (hasWon) WinStage(Rampage, 0);
+            saves->Save();
+            Relaunch();
+            Put(SAVE_FILE, "{}");
+            if (!keepsPreferences) std::filesystem::remove(preferences);
+            Launch();
+            EXPECT_EQ(runtime->IsTutorialDone(), keepsPreferences || hasWon);
+            Launch();
+            EXPECT_EQ(runtime->IsTutorialDone(), keepsPreferences || hasWon);
         }
     }
 }

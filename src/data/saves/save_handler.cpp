@@ -1,6 +1,7 @@
 #include "data/saves/save_handler.h"
 
 #include "core/utils/list_utils.h"
+#include "data/definitions/stage_data.h"
 #include "data/definitions/versus_arena_info.h"
 #include "data/saves/read_record.h"
 #include "data/state/character_selection.h"
@@ -14,6 +15,14 @@ using ListUtils::FindBy;
 
 /// Set from the loss of save.json until its costumes are back, which may be in a later run.
 constexpr std::string_view kCostumesLostKey = "CostumesLost";
+/// RuntimeData keeps the tutorial flag here as well as in save.json.
+constexpr std::string_view kTutorialDoneKey = "TutorialDone";
+
+template <class T>
+bool AreDistinct(std::vector<T> values) {
+    std::ranges::sort(values);
+    return std::ranges::adjacent_find(values) == values.end();
+}
 
 /// The saved flags, cut or padded to the shape of the current ones.
 std::vector<bool> Overlaid(std::vector<bool> current, const std::vector<bool>& saved) {
@@ -35,6 +44,29 @@ private:
 }  // namespace
 
 TT_REGISTER(SaveHandler)
+
+// The game writes one entry for each character, mode and campaign, each character with its costumes and each campaign
+// with its stages, and never an empty list of any of them.
+bool CouldBeWritten(const SaveData& record) {
+    std::vector<int> indexes;
+    for (const CharacterSaveData& character : record.characterSaveDatas) {
+        if (character.AreCostumesUnlocked().empty()) return false;
+        indexes.push_back(character.CharacterIndex());
+    }
+    return !indexes.empty() && std::ranges::min(indexes) >= 0 && AreDistinct(indexes) &&
+           !record.heroStageStatuses.empty() && !record.villainStageStatuses.empty();
+}
+
+bool CouldBeWritten(const SaveCampaign& record) {
+    std::vector<GameMode> modes;
+    std::vector<CampaignType> campaigns;
+    for (const ModeStatusData& mode : record.modeStatusDatas) modes.push_back(mode.gameMode);
+    for (const StageStatusData& campaign : record.stageStatusDatas) {
+        if (campaign.stageStatuses.empty()) return false;
+        campaigns.push_back(campaign.campaignType);
+    }
+    return !modes.empty() && !campaigns.empty() && AreDistinct(modes) && AreDistinct(campaigns);
+}
 
 void SaveHandler::Initialize() {
     if (!characterSelection) characterSelection = CharacterSelection::Instance();
@@ -63,8 +95,13 @@ void SaveHandler::ReadProgress() {
     std::optional<SaveData> saveData = ReadRecord<SaveData>(SaveSystem::SAVE_FILE);
     std::optional<SaveCampaign> campaign = ReadRecord<SaveCampaign>(SaveSystem::SAVE_CAMPAIGN);
     if (!saveData) {
-        if (campaign || SaveSystem::CheckByPath(SaveSystem::SAVE_NEW_DAILY)) NoteLostCostumes();
         saveData = SetSaveDataToDefault();
+        // Something survives, so this is no first start. The preference keeps the tutorial flag as well, and the stages
+        // that play the tutorial vouch for it too (RestoreStageCostumes).
+        if (campaign || SaveSystem::CheckByPath(SaveSystem::SAVE_NEW_DAILY)) {
+            NoteLostCostumes();
+            saveData->isTutorialHasDone = Preferences::GetInt(kTutorialDoneKey) == 1;
+        }
         if (!campaign) campaign = SetSaveCampaignToDefault();
     }
 
@@ -272,14 +309,15 @@ void SaveHandler::NoteLostCostumes() {
     Preferences::Save();
 }
 
+// And the tutorial: a stage that plays it has been won, so it has been finished.
 void SaveHandler::RestoreStageCostumes() {
     if (!Preferences::Has(kCostumesLostKey)) return;
     for (const CampaignType type : EnumUtils::ToArray<CampaignType>()) {
         for (const Ref<StageInfo>& stage : runtimeData->StagesOf(type)) {
+            if (!stage->status->hasDone) continue;
             const UnlockCharacter& prize = stage->unlockCharacter;
-            if (stage->status->hasDone && stage->UseUnlockCharacter()) {
-                prize.character->UnlockCostume(prize.costumeIndex);
-            }
+            if (stage->UseUnlockCharacter()) prize.character->UnlockCostume(prize.costumeIndex);
+            if (stage->stage && stage->stage->playTutorial) runtimeData->SetIsTutorialDone(true);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/set_aside.h"
 
 #include <map>
 
@@ -57,15 +58,9 @@ std::optional<std::string> LoadByPath(std::string_view name) {
 
 bool CheckByPath(std::string_view name) { return Files::Exists(PathOf(name)); }
 void DeleteByPath(std::string_view name) { Files::Delete(PathOf(name)); }
-std::optional<std::string> RawLoad(std::string_view name) { return Files::Read(PathOf(name)); }
+std::optional<std::string> RawLoad(std::string_view name) { return Files::Read(PathOf(name), kLargestFile); }
 
-void SetAside(std::string_view name) {
-    const std::string path = PathOf(name);
-    std::string refuge = path + ".damaged";
-    for (int number = 2; Files::Exists(refuge); ++number) refuge = fmt::format("{}.damaged{}", path, number);
-    Log::Warning("{} cannot be read; keeping it as {}", path, refuge);
-    Files::Rename(path, refuge);
-}
+void SetAside(std::string_view name) { tt::SetAside::Keep(PathOf(name)); }
 
 std::string Encrypt(std::string_view text) { return ToBase64(kCipher.Encrypt(text)); }
 

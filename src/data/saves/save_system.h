@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ inline constexpr std::string_view SAVE_NEW_DAILY = "/newdaily.json";
 /// The older daily file, which is only read and deleted.
 inline constexpr std::string_view SAVE_DAILY = "/daily.json";
 std::string SAVE_FOLDER();
+/// Bytes. The game's own files stay below a tenth of this; a larger one is not a save and is set aside unread.
+inline constexpr std::size_t kLargestFile = 1 << 20;
 
 /// Makes the folder.
 void Initialize();
@@ -25,6 +28,7 @@ bool HasUnwritten();
 std::optional<std::string> LoadByPath(std::string_view name);
 bool CheckByPath(std::string_view name);
 void DeleteByPath(std::string_view name);
+/// Nothing when it is absent, larger than kLargestFile or not a plain file.
 std::optional<std::string> RawLoad(std::string_view name);
 /// Moves a damaged file to a name of its own, where nothing will overwrite it.
 void SetAside(std::string_view name);

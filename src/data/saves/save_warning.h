@@ -4,20 +4,29 @@
 
 namespace tt {
 
-/// Tells the player that the disk refuses the saves, and reminds them now and then for as long as it does.
+class Text;
+
+/// Tells the player that the disk refuses the saves, and reminds them now and then for as long as it does. Tells them
+/// too, once, of each file that was damaged and has been set aside.
 class SaveWarning : public AppSingleton<SaveWarning> {
 protected:
     void Initialize() override {}
-    void OnStart() override { Start(Watch()); }
+    void OnStart() override {
+        Start(Watch());
+        Start(TellOfDamage());
+    }
 
 private:
     Routine Watch();
+    Routine TellOfDamage();
 
     Ref<Object> _banner;
+    Ref<Object> _notice;
+    Ref<Text> _noticeReason;
     float _secondsShown = 10;
     float _secondsBetweenReminders = 300;
 
-    TT_DESCRIBE(SaveWarning, Component, _banner, _secondsShown, _secondsBetweenReminders)
+    TT_DESCRIBE(SaveWarning, Component, _banner, _notice, _noticeReason, _secondsShown, _secondsBetweenReminders)
 };
 
 }  // namespace tt

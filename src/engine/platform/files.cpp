@@ -3,12 +3,12 @@
 #include "engine/base/log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <limits>
 #include <system_error>
 
 namespace tt::Files {
@@ -16,20 +16,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File Open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
-
 bool Report(std::string_view deed, const std::string& path, std::error_code error) {
     if (error) Log::Error("Cannot {} {}: {}", deed, path, error.message());
     return !error;
 }
 
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// A new file of our own: never one that is there already, nor the target of a link that someone has put there.
+int CreateDraft(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int file = open(path.c_str(), kFlags, 0644);
+    // A draft left by a run that was stopped, or a link: it is removed, not followed.
+    if (file < 0 && errno == EEXIST && unlink(path.c_str()) == 0) file = open(path.c_str(), kFlags, 0644);
+    return file;
+}
+
 std::error_code WriteAndSync(const std::string& path, std::string_view text) {
-    const File file = Open(path, "wbe");
-    const bool isWritten = file && (text.empty() || std::fwrite(text.data(), text.size(), 1, file.get()) == 1) &&
-                           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return {isWritten ? 0 : errno, std::generic_category()};
+    const int file = CreateDraft(path);
+    if (file < 0) return LastError();
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t size = write(file, text.data() + written, text.size() - written);
+        if (size < 0 && errno == EINTR) continue;
+        if (size <= 0) {
+            const std::error_code error = size < 0 ? LastError() : std::make_error_code(std::errc::io_error);
+            close(file);
+            return error;
+        }
+        written += static_cast<std::size_t>(size);
+    }
+    const std::error_code error = fsync(file) == 0 ? std::error_code() : LastError();
+    return close(file) == 0 || error ? error : LastError();
 }
 
 /// Makes a rename survive a power cut.
@@ -47,13 +64,26 @@ bool Exists(const std::string& path) {
     return fs::exists(path, unknown);
 }
 
-std::optional<std::string> Read(const std::string& path) {
-    const File file = Open(path, "rbe");
-    if (!file) return std::nullopt;
-    std::string text;
-    char block[16384];
-    while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) text.append(block, size);
-    if (std::ferror(file.get())) return std::nullopt;
+std::optional<std::string> Read(const std::string& path, std::size_t largest) {
+    // Not blocking, so that a pipe or a device in the file's place cannot hold the game up; only files are read.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) return std::nullopt;
+    struct stat facts {};
+    std::optional<std::string> text;
+    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) && static_cast<std::uintmax_t>(facts.st_size) <= largest) {
+        text.emplace();
+        char block[16384];
+        while (true) {
+            const ssize_t size = read(file, block, sizeof block);
+            if (size < 0 && errno == EINTR) continue;
+            if (size <= 0 || text->size() + static_cast<std::size_t>(size) > largest) {
+                if (size != 0) text.reset();
+                break;
+            }
+            text->append(block, static_cast<std::size_t>(size));
+        }
+    }
+    close(file);
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +10,11 @@
 namespace tt::Files {
 
 bool Exists(const std::string& path);
-/// Nothing when the file is absent or cannot be read.
-std::optional<std::string> Read(const std::string& path);
-/// Atomic: the text goes to a temporary name, is synced, and then takes the file's place.
+/// Nothing when the file is absent, cannot be read, is larger than `largest` bytes, or is not a plain file (a pipe, a
+/// device or a folder); reading never waits for a writer.
+std::optional<std::string> Read(const std::string& path, std::size_t largest = std::numeric_limits<std::size_t>::max());
+/// Atomic: the text goes to a draft beside the file, is synced, and then takes the file's place. The draft is always
+/// a new file: whatever stands at its name is removed first, never written through, so a link there is harmless.
 bool Write(const std::string& path, std::string_view text);
 bool Rename(const std::string& from, const std::string& to);
 /// An absent file is no failure.

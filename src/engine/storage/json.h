@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enum.h"
 #include "engine/content/value.h"
 
 #include <optional>
@@ -31,10 +32,14 @@ struct Json::Entry {
     Json value;
 };
 
+/// How much a reading forgives. A `Whole` record is one as this program writes it: every member is there, nothing is
+/// null, and every enumeration is one of its members.
+enum class JsonFit { Loose, Whole };
+
 template <class T>
 Json ToJsonValue(const T& value);
 template <class T>
-bool FromJsonValue(T& value, const Json& json);
+bool FromJsonValue(T& value, const Json& json, JsonFit fit = JsonFit::Loose);
 
 namespace detail {
 
@@ -53,13 +58,18 @@ template <class T>
 struct JsonReader {
     T& record;
     const Json::Map& entries;
+    JsonFit fit;
     bool fits = true;
 
     template <auto Pointer>
     void Member(std::string_view name) {
+        bool isFound = false;
         for (const Json::Entry& entry : entries) {
-            if (entry.key == name) fits = FromJsonValue(record.*Pointer, entry.value) && fits;
+            if (entry.key != name) continue;
+            isFound = true;
+            fits = FromJsonValue(record.*Pointer, entry.value, fit) && fits;
         }
+        fits = fits && (isFound || fit == JsonFit::Loose);
     }
 };
 
@@ -84,34 +94,36 @@ Json ToJsonValue(const T& value) {
     }
 }
 
-/// False when a value has the wrong type. Absent keys and nulls leave the default, and unknown keys are ignored.
+/// False when a value has the wrong type. Unknown keys are ignored. When `Loose`, absent keys and nulls leave the
+/// default and enumerations are not range-checked.
 template <class T>
-bool FromJsonValue(T& value, const Json& json) {
+bool FromJsonValue(T& value, const Json& json, JsonFit fit) {
     if constexpr (kIsInstanceOf<T, Shared>) {
         value = MakeShared<std::remove_reference_t<decltype(*value)>>();
-        return FromJsonValue(*value, json);
+        return FromJsonValue(*value, json, fit);
     } else if (std::holds_alternative<std::nullptr_t>(json.value)) {
-        return true;
+        return fit == JsonFit::Loose;
     } else if constexpr (kIsInstanceOf<T, std::vector>) {
         const auto* items = std::get_if<Json::Array>(&json.value);
         if (!items) return false;
         value.clear();
         for (const Json& item : *items) {
             typename T::value_type element{};
-            if (!FromJsonValue(element, item)) return false;
+            if (!FromJsonValue(element, item, fit)) return false;
             value.push_back(std::move(element));
         }
         return true;
     } else if constexpr (Record<T>) {
         const auto* entries = std::get_if<Json::Map>(&json.value);
         if (!entries) return false;
-        detail::JsonReader<T> reader{value, *entries};
+        detail::JsonReader<T> reader{value, *entries, fit};
         T::VisitMembers(reader);
         return reader.fits;
     } else {
         if constexpr (std::is_enum_v<T> || std::same_as<T, float>) {
             if (const int* number = std::get_if<int>(&json.value)) {
                 value = static_cast<T>(*number);
+                if constexpr (DescribedEnum<T>) return fit == JsonFit::Loose || !EnumName(value).empty();
                 return true;
             }
         }
@@ -130,12 +142,14 @@ std::string ToJson(const T& record) {
     return ToJsonValue(record).Print();
 }
 
-/// Nothing when the text is not a JSON object whose values fit the record. Enumerations are not range-checked.
+/// Nothing when the text is not a JSON object whose values fit the record.
 template <Record T>
-std::optional<T> FromJson(std::string_view text) {
+std::optional<T> FromJson(std::string_view text, JsonFit fit = JsonFit::Loose) {
     const std::optional<Json> json = Json::Parse(text);
     T record{};
-    if (!json || !std::holds_alternative<Json::Map>(json->value) || !FromJsonValue(record, *json)) return std::nullopt;
+    if (!json || !std::holds_alternative<Json::Map>(json->value) || !FromJsonValue(record, *json, fit)) {
+        return std::nullopt;
+    }
     return record;
 }
 

@@ -1,23 +1,27 @@
 #include "engine/storage/preferences.h"
 
-#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/set_aside.h"
 
 namespace tt::Preferences {
 namespace {
 
+/// Bytes: far more than any settings take.
+constexpr std::size_t kLargestFile = 1 << 20;
+
 class Store : public System {
 public:
     Store() : _path(World::Settings().dataDir + "/preferences.json") {
-        const std::optional<std::string> text = Files::Read(_path);
-        if (!text) return;
-        std::optional<Json> json = Json::Parse(*text);
+        if (!Files::Exists(_path)) return;
+        const std::optional<std::string> text = Files::Read(_path, kLargestFile);
+        std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
         if (json && std::holds_alternative<Json::Map>(json->value)) {
             _entries = std::get<Json::Map>(std::move(json->value));
         } else {
-            Log::Warning("{} is damaged: using the default settings", _path);
+            // It holds more than settings (the secret fighter's portal, for one), so it is kept for a closer look.
+            SetAside::Keep(_path);
         }
     }
     ~Store() override { Save(); }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Small settings by key, kept in the data folder. A damaged store means defaults.
+/// Small settings by key, kept in the data folder. A damaged store is set aside, and means defaults.
 /// Changes are written at the end of the frame, or at once by Save.
 namespace tt::Preferences {
 

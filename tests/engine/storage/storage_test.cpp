@@ -5,6 +5,13 @@
 #include "engine/storage/preferences.h"
 #include "support/world_test.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
 namespace tt {
 namespace {
 
@@ -55,6 +62,45 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot write")));
 }
 
+// Whatever stands at the draft's name is never written through: not a link, nor a second name of another file.
+TEST_F(StorageTest, AWriteMakesANewDraftAndNeverWritesThroughWhatIsThere) {
+    const std::string folder = World::Settings().dataDir, path = folder + "/file", other = folder + "/other";
+    for (const auto plant : {+[](const char*to, const char*at) { return symlink(to, at); },
+                             +[](const char*to, const char*at) { return link(to, at); }}) {
+        ASSERT_TRUE(Files::Write(other, "precious"));
+        ASSERT_EQ(plant(other.c_str(), (path + ".tmp").c_str()), 0);
+        EXPECT_TRUE(Files::Write(path, "new"));
+        EXPECT_EQ(Files::Read(other), "precious");
+        EXPECT_EQ(Files::Read(path), "new");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_FALSE(Files::Exists(path + ".tmp"));
+        std::filesystem::remove(other);
+    }
+}
+
+// A pipe would otherwise keep the game waiting for a writer that never comes.
+TEST_F(StorageTest, OnlyPlainFilesAreReadAndReadingNeverWaits) {
+    const std::string folder = World::Settings().dataDir;
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    Files::CreateFolder(folder + "/folder");
+    Files::Write(folder + "/big", std::string(2000, 'x'));
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        const bool isRefused = !Files::Read(folder + "/pipe") && !Files::Read(folder + "/folder") &&
+                               !Files::Read(folder + "/big", 1999) && Files::Read(folder + "/big", 2000);
+        _exit(isRefused ? 0 : 1);
+    }
+    int status = -1;
+    for (int look = 0; look < 100 && waitpid(reader, &status, WNOHANG) == 0; ++look) usleep(50'000);
+    if (status == -1) {
+        kill(reader, SIGKILL);
+        waitpid(reader, nullptr, 0);
+        FAIL() << "reading the pipe waits";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(StorageTest, PreferencesLastAndADamagedStoreMeansDefaults) {
     Preferences::SetFloat("volume", 0.25f);
     Preferences::SetFloat("name", 1.5f);
@@ -62,9 +108,16 @@ TEST_F(StorageTest, PreferencesLastAndADamagedStoreMeansDefaults) {
     EXPECT_EQ(Preferences::GetFloat("volume", 1), 0.25f);
     EXPECT_EQ(Preferences::GetInt("name", 3), 3);
 
-    Files::Write(World::Settings().dataDir + "/preferences.json", "{\"volume\":0.2");
-    Relaunch();
-    EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
+    const std::string path = World::Settings().dataDir + "/preferences.json";
+    for (const std::string damaged : {"{\"volume\":0.2", "[]"}) {
+        Files::Write(path, damaged);
+        Relaunch();
+        EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
+        Preferences::SetFloat("volume", 0.5f);
+        Preferences::Save();
+        EXPECT_EQ(Files::Read(path + ".damaged"), damaged) << "kept for a closer look";
+        std::filesystem::remove(path + ".damaged");
+    }
 }
 
 TEST_F(StorageTest, TheClockIsInjectedAndKnowsTheCalendar) {

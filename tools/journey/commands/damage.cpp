@@ -77,6 +77,16 @@ void DamageSaves(Run& run, const Arguments&) {
     if (const auto text = Files::Read(preferences)) Files::Write(preferences, Spoiled(*text, run));
 }
 
+/// Puts the text, as it stands, in place of a save file or the preferences: `replace-save campaign.json {}`.
+void ReplaceSave(Run& run, const Arguments& arguments) {
+    run.Quit();
+    const std::string& name = arguments.Word(0);
+    const std::string path = name == "preferences.json" ? fmt::format("{}/{}", run.DataDir(), name)
+                                                        : fmt::format("{}/{}", SaveSystem::SAVE_FOLDER(), name);
+    if (!Files::Exists(path)) throw Failure("there is no " + path + " to replace");
+    Files::Write(path, arguments.Word(1));
+}
+
 /// A write goes to a draft first, which cannot be made where a folder stands: this stops even the superuser.
 void BlockSaves(Run&, const Arguments& arguments) {
     for (const std::string_view name : kSaveFiles) {
@@ -119,6 +129,7 @@ void DamageContent(Run& run, const Arguments& arguments) {
 }
 
 const Command kDamageSaves("damage-saves", DamageSaves, kSetUp);
+const Command kReplaceSave("replace-save FILE TEXT", ReplaceSave, kSetUp);
 const Command kBlockSaves("block-saves on|off", BlockSaves, kSetUp);
 const Command kDamageContent("damage-content FOLDER", DamageContent, kSetUp);
 

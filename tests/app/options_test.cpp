@@ -1,0 +1,46 @@
+#include "app/options.h"
+
+#include <fmt/ranges.h>
+
+namespace tt {
+namespace {
+
+std::optional<Options> Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "tooth-and-tremor");
+    return Options::Parse(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(OptionsTest, TakeAFolderAndASeedAsGiven) {
+    const std::optional<Options> options = Parse({"--data-dir", "saves here", "--seed", "18446744073709551615"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->world.dataDir, "saves here");
+    EXPECT_EQ(options->world.seed, 18446744073709551615u);
+    EXPECT_EQ(Parse({"--seed", "0"})->world.seed, 0);
+}
+
+// An empty folder name would put the saves at the root of the file system, and a seed that does not fit would be
+// another seed than the one asked for.
+TEST(OptionsTest, RefuseAnEmptyFolderAndASeedThatIsNotOne) {
+    const std::pair<std::vector<const char*>, std::string_view> mistakes[] = {
+        {{"--data-dir", ""}, "--data-dir needs the name of a folder"},
+        {{"--data-dir="}, "--data-dir"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
+        {{"--seed", "99999999999999999999999"}, "--seed takes a whole number"},
+        {{"--seed", "+5"}, "--seed takes a whole number"},
+        {{"--seed", "12x"}, "--seed takes a whole number"},
+        {{"--seed", ""}, "--seed takes a whole number"},
+    };
+    for (const auto& [arguments, message] : mistakes) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(arguments, " ")));
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tt
