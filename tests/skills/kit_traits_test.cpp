@@ -1,8 +1,10 @@
 // What some kits promise beyond hurting a foe who stands still.
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_skill.h"
+#include "characters/fighters/presentation/character_visual.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/arena_test.h"
 
 namespace tt {
@@ -97,6 +99,23 @@ TEST_F(KitTraitsTest, ThePterosaursBroodJoinsItsSkills) {
     PlaySkill(hero, WhichSkill::SkillA);
     Run(2);
     EXPECT_GT(Dealt() - before, alone + 1);
+}
+
+TEST_F(KitTraitsTest, TheRaptorVanishesWhileHeDartsThroughAndShowsAgain) {
+    FaceOff("raptor", 6);
+    const Ref<SpriteRenderer> hide = hero->charVisual->CharacterVisualObject()->GetInChildren<SpriteRenderer>();
+    hero->skill->cdSkillD = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillD;
+    float faintest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        faintest = std::min(faintest, hide->color.a);
+    }
+    EXPECT_LT(faintest, 0.1f);
+    Run(1);
+    EXPECT_EQ(hide->color.a, 1);
+    EXPECT_GT(Dealt(), 0) << "the cut still lands";
 }
 
 }  // namespace
