@@ -122,6 +122,23 @@ TEST_F(ProjectilesTest, AMineWaitsItsWholeTimeAtEveryUseUnlessAFoeComesNear) {
     EXPECT_TRUE(hits[0].isKnockdownHit && hits[0].force.x < 0);
 }
 
+TEST_F(ProjectilesTest, AMineFallsPastALedgeFarFromItsAimAndSettlesOnOneNearIt) {
+    Spawn("{extends: stage/ground/platform, position: [0, 6]}");
+    for (const auto& [aim, settlesAt] : {std::pair{Vec3(0.5f, -1, 0), -1.0f}, {Vec3(0.5f, 6, 0), 6.0f}}) {
+        const auto mine = Shot<Bullet_Mine>(
+            "Bullet_Mine: {speed: 11, mineSprite: $Flying, mineOnGround: $Set}, children: {Flying: {}, "
+            "Set: {active: false}}");
+        mine->Owner()->SetPosition(Vec2(-4, 10));
+        mine->Launch(aim);
+        const Ref<Object> set = mine->Owner()->FindChild("Set");
+        ASSERT_TRUE(RunUntil([&] { return set->IsActive(); }, 3)) << aim.y;
+        Run(0.3f);
+        EXPECT_NEAR(mine->Position().y, settlesAt, 0.6f) << aim.y;
+        EXPECT_NEAR(mine->Position().x, 0.5f, 2) << aim.y;
+        DestroyNow(mine->Owner());
+    }
+}
+
 TEST_F(ProjectilesTest, AFlyingMineGoesOffOnAFoeWhoseHurtBoxLiesBelowItsBody) {
     const auto foe = Spawn<UnitBase>(R"(
         layer: Enemy
