@@ -1,10 +1,13 @@
 // What some kits promise beyond hurting a foe who stands still.
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_skill.h"
+#include "characters/fighters/presentation/animation_skill_action.h"
 #include "characters/fighters/presentation/character_visual.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "engine/render/sprite_renderer.h"
+#include "match/pause_manager.h"
+#include "skills/animation_skill.h"
 #include "support/arena_test.h"
 
 namespace tt {
@@ -116,6 +119,28 @@ TEST_F(KitTraitsTest, TheRaptorVanishesWhileHeDartsThroughAndShowsAgain) {
     Run(1);
     EXPECT_EQ(hide->color.a, 1);
     EXPECT_GT(Dealt(), 0) << "the cut still lands";
+}
+
+TEST_F(KitTraitsTest, TheDomeheadsClipsDriveHisSkillsAndReleaseTheGameFromHisUltimate) {
+    const Ref<PauseManager> pause = Spawn<PauseManager>("PauseManager: {isMenuScene: true}");
+    FaceOff("domehead", 8);
+    ASSERT_TRUE(hero->GetInChildren<AnimationSkill>());
+    ASSERT_FALSE(hero->GetInChildren<AnimationSkillAction>());
+
+    hero->skill->energySkillU = CharacterSkill::kFullEnergy;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillU;
+    Frame();
+    EXPECT_TRUE(pause->IsGamePaused());
+    EXPECT_EQ(Dealt(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !pause->IsGamePaused(); }, 2)) << "the clip lets the game go on";
+    Frame();
+    EXPECT_TRUE(hero->stats->isUltimate) << "and keeps him in his ultimate";
+    EXPECT_TRUE(hero->unitBase->isFullInvulnerable);
+    ASSERT_TRUE(RunUntil([&] { return !hero->stats->isUsingSkill; }, 5));
+    EXPECT_FALSE(hero->stats->isUltimate);
+    EXPECT_FALSE(hero->unitBase->isFullInvulnerable);
+    EXPECT_GT(Dealt(), 6);
 }
 
 }  // namespace
