@@ -121,6 +121,16 @@ TEST_F(KitTraitsTest, TheRaptorVanishesWhileHeDartsThroughAndShowsAgain) {
     EXPECT_GT(Dealt(), 0) << "the cut still lands";
 }
 
+TEST_F(KitTraitsTest, TheStormBeastWhirlsRoundToShootAFoeBehindHim) {
+    hero = Place("fighters/storm_beast/storm_beast", 0);
+    foe = Place(kRex, -9, Faction::Enemy);
+    Run(0.5f);
+    ASSERT_TRUE(hero->stats->isFacingRight);
+    ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillA));
+    EXPECT_FALSE(hero->stats->isFacingRight);
+    EXPECT_GT(Dealt(), 1);
+}
+
 TEST_F(KitTraitsTest, TheDomeheadsClipsDriveHisSkillsAndReleaseTheGameFromHisUltimate) {
     const Ref<PauseManager> pause = Spawn<PauseManager>("PauseManager: {isMenuScene: true}");
     FaceOff("domehead", 8);
