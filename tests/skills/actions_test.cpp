@@ -263,13 +263,40 @@ TEST_F(SummoningTest, APackFightsForWhoeverCalledIt) {
         caller->GetInChildren<Action_Spawn>()->Execute();
     Frame();
 
-    for (const Ref<Object>& caller : {Game().firstPlayer, Game().secondPlayer}) {
+    const auto countSide = [&](Ref<Object> caller) {
         const auto isOnItsSide = [&](Ref<Collider> hurtBox) {
             return hurtBox->AttachedObject()->Get<UnitBase>()->unitFaction == caller->Get<UnitBase>()->unitFaction;
         };
-        EXPECT_THAT(Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer())),
-                    testing::AllOf(testing::SizeIs(4), testing::Each(testing::Truly(isOnItsSide))));
-    }
+        const auto found = Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer()));
+        EXPECT_THAT(found, testing::Each(testing::Truly(isOnItsSide)));
+        return found.size();
+    };
+    for (const Ref<Object>& caller : {Game().firstPlayer, Game().secondPlayer}) EXPECT_EQ(countSide(caller), 4u);
+}
+
+TEST_F(SummoningTest, ANewCallSendsTheOldPackAwayAndAPackLeavesAfterAWhile) {
+    constexpr const char* kRaptor = "fighters/raptor/raptor";
+    AddContent("test/duel", R"(
+        type: StageData
+        gameMode: Versus
+        sections: {chunk: chunks/duel_ring, info: {type: sDuel}, winObjectives: {objectiveName: Duel, condition: SpecificUnit}})");
+    Backstage().PlayDuel("test/duel", {kRaptor, kRaptor}, {true, true}, ScreenType::LandscapeZoom);
+    RunUntilReady();
+    const Ref<Object> caller = Game().firstPlayer;
+    const auto pack = [&] {
+        return Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer())).size() - 1;
+    };
+    caller->GetInChildren<Action_Spawn>()->Execute();
+    Run(6);
+    ASSERT_EQ(pack(), 3u);
+    caller->GetInChildren<Action_Spawn>()->Execute();
+    Frame();
+    Frame();
+    EXPECT_EQ(pack(), 3u) << "the first pack has gone";
+    Run(11);
+    EXPECT_EQ(pack(), 3u);
+    Run(1.5f);
+    EXPECT_EQ(pack(), 0u) << "the second leaves twelve seconds after its call";
 }
 
 }  // namespace
