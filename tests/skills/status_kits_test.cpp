@@ -7,6 +7,7 @@
 #include "characters/units/status/hit_taken_effects.h"
 #include "characters/units/status/stat_effects.h"
 #include "characters/units/unit_base.h"
+#include "engine/render/sprite_renderer.h"
 #include "match/pause_manager.h"
 #include "support/arena_test.h"
 
@@ -72,6 +73,8 @@ TEST_F(StatusKitsTest, RaisedPlatesTakeAThirdOffEveryBlow) {
     Face("stegosaur", 20);
     ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillD));
     ASSERT_TRUE(hero->unitBase->isStatusDamageReduction);
+    const Ref<SpriteRenderer> glow = hero->Owner()->FindDescendant("Raised Plates")->GetInChildren<SpriteRenderer>();
+    EXPECT_GT(glow->color.a, 0.4f) << "his back glows while they are up";
     Hit hit;
     hit.amount = 100;
     const float before = HealthLost(hero);
@@ -79,6 +82,7 @@ TEST_F(StatusKitsTest, RaisedPlatesTakeAThirdOffEveryBlow) {
     EXPECT_NEAR(HealthLost(hero) - before, 65, 1);
     Run(4);
     EXPECT_FALSE(hero->unitBase->isStatusDamageReduction);
+    EXPECT_LT(glow->color.a, 0.05f);
 }
 
 TEST_F(StatusKitsTest, AKeenEdgeSpeedsTheSkillsAndARendedFoeReelsLonger) {
