@@ -7,6 +7,7 @@
 #include "characters/units/unit_base.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/pause_manager.h"
+#include "skills/actions/action_controller.h"
 #include "skills/animation_skill.h"
 #include "support/arena_test.h"
 
@@ -119,6 +120,17 @@ TEST_F(KitTraitsTest, TheRaptorVanishesWhileHeDartsThroughAndShowsAgain) {
     Run(1);
     EXPECT_EQ(hide->color.a, 1);
     EXPECT_GT(Dealt(), 0) << "the cut still lands";
+}
+
+TEST_F(KitTraitsTest, TheTyrantsLastBiteShakesTheGroundAround) {
+    hero = Place(kRex, -10);
+    const Fighter near = Place(kRex, -4, Faction::Enemy);
+    const Fighter far = Place(kRex, 5, Faction::Enemy);
+    Run(0.5f);
+    hero->Get<ActionController>()->ExecuteAction("Tremor");
+    Run(0.5f);
+    EXPECT_NEAR(HealthLost(near), 0.6f * hero->charBase->CurrentDamage(), 1);
+    EXPECT_EQ(HealthLost(far), 0);
 }
 
 TEST_F(KitTraitsTest, TheStormBeastWhirlsRoundToShootAFoeBehindHim) {
