@@ -300,5 +300,16 @@ TEST_F(ProjectilesTest, ALastHitAreaSpreadsItsPassesOverItsLifeAndKnocksDownLast
     EXPECT_TRUE(hits.at(3).isKnockdownHit);
 }
 
+TEST_F(ProjectilesTest, TheCarnotaursFireThrowsDownWhoeverStaysInItToTheEnd) {
+    Dummy(0);
+    const auto fire = Spawn<DamagingAOE>("{extends: effects/pooled/carnotaur/wildfire, position: [0, -1]}");
+    HandOver(*fire, Faction::Player);
+    Run(3.3f);
+    ASSERT_EQ(hits.size(), 5u);
+    EXPECT_FALSE(hits[3].isKnockdownHit);
+    EXPECT_TRUE(hits[4].isKnockdownHit);
+    EXPECT_FALSE(fire->Owner()->IsActive());
+}
+
 }  // namespace
 }  // namespace tt
