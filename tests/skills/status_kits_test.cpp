@@ -89,7 +89,7 @@ TEST_F(StatusKitsTest, AKeenEdgeSpeedsTheSkillsAndARendedFoeReelsLonger) {
     Face("scytheclaw", 5);
     ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillD));
     ASSERT_EQ(Applied<StatusEffect_HitTaken_Stagger>(foe).size(), 1u);
-    EXPECT_FLOAT_EQ(Applied<StatusEffect_HitTaken_Stagger>(foe).front()->StatusValue(), 0.4f);
+    EXPECT_FLOAT_EQ(Applied<StatusEffect_HitTaken_Stagger>(foe).front()->StatusValue(), 0.25f);
 
     ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillU));
     EXPECT_EQ(Applied<StatusEffect_CharacterSkillASpeed>(hero).size(), 1u);
@@ -102,17 +102,17 @@ TEST_F(StatusKitsTest, AKeenEdgeSpeedsTheSkillsAndARendedFoeReelsLonger) {
     const float quick = timeSkill();
     Run(6);
     EXPECT_TRUE(Applied<StatusEffect_CharacterSkillASpeed>(hero).empty());
-    EXPECT_GT(timeSkill(), quick * 1.2f);
+    EXPECT_GT(timeSkill(), quick * 1.15f);
 }
 
-TEST_F(StatusKitsTest, TheStormRechargesItsCallerTwiceAsFast) {
+TEST_F(StatusKitsTest, TheStormCutsItsCallersCooldowns) {
     Face("storm_beast", 14);
     const float plain = hero->skill->UsedBasedCdSkillA();
     ASSERT_GT(plain, 0);
     ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillU));
-    EXPECT_NEAR(hero->skill->UsedBasedCdSkillA(), plain / 2, 0.01f);
-    EXPECT_NEAR(hero->skill->UsedBasedCdSkillD(), hero->skill->baseCdSkillD / 2, 0.01f);
-    Run(8);
+    EXPECT_NEAR(hero->skill->UsedBasedCdSkillA(), plain * 0.6f, 0.01f);
+    EXPECT_NEAR(hero->skill->UsedBasedCdSkillD(), hero->skill->baseCdSkillD * 0.6f, 0.01f);
+    Run(6);
     EXPECT_NEAR(hero->skill->UsedBasedCdSkillA(), plain, 0.01f);
 }
 
