@@ -135,9 +135,14 @@ TEST_F(StatusKitsTest, TheClosedShellSparksAndOpeningItPatchesTheArmour) {
     const float worn = armour->CurrentStaggerShield();
     UseSkillD(hero);
     ASSERT_TRUE(RunUntil([&] { return hero->takeHit->isOnDefensive; }, 1));
+    const Ref<Object> dome = hero->Owner()->FindDescendant("Dome");
+    EXPECT_TRUE(dome->IsActive());
     ASSERT_TRUE(RunUntil([&] { return !hero->takeHit->isOnDefensive; }, 3));
     Run(0.1f);
     EXPECT_NEAR(armour->CurrentStaggerShield() - worn, armour->CurrentMaxStaggerShield() * 0.33f, 2);
+    EXPECT_TRUE(dome->IsActive()) << "the shell bursts";
+    Run(0.2f);
+    EXPECT_FALSE(dome->IsActive()) << "and is gone";
 }
 
 TEST_F(StatusKitsTest, ARoarFillsAnEighthOfTheUltimate) {
