@@ -6,6 +6,7 @@
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "match/pause_manager.h"
 #include "skills/actions/action_controller.h"
 #include "skills/animation_skill.h"
@@ -131,6 +132,23 @@ TEST_F(KitTraitsTest, TheTyrantsLastBiteShakesTheGroundAround) {
     Run(0.5f);
     EXPECT_NEAR(HealthLost(near), 0.6f * hero->charBase->CurrentDamage(), 1);
     EXPECT_EQ(HealthLost(far), 0);
+}
+
+TEST_F(KitTraitsTest, TheSauropodsSwellShakesGritOffTheLedgesInView) {
+    const auto grit = [] {
+        return std::ranges::count_if(
+            Scenes::Roots(), [](const Ref<Object>& each) { return each->Name() == "ledge_dust" && each->IsActive(); });
+    };
+    FaceOff("sauropod", 8);
+    ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillD));
+    EXPECT_EQ(grit(), 0) << "the arena's own ledge carries no tag";
+    Spawn(fmt::format("{{extends: stage/ground/platform, position: [{}, 6]}}", hero->Position().x + 5));
+    Run(2);
+    hero->skill->cdSkillD = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillD;
+    ASSERT_TRUE(RunUntil([&] { return grit() > 0; }, 2));
+    EXPECT_EQ(grit(), 1);
 }
 
 TEST_F(KitTraitsTest, TheStormBeastWhirlsRoundToShootAFoeBehindHim) {
