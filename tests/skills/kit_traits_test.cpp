@@ -142,13 +142,20 @@ TEST_F(KitTraitsTest, TheSauropodsSwellShakesGritOffTheLedgesInView) {
     FaceOff("sauropod", 8);
     ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillD));
     EXPECT_EQ(grit(), 0) << "the arena's own ledge carries no tag";
-    Spawn(fmt::format("{{extends: stage/ground/platform, position: [{}, 6]}}", hero->Position().x + 5));
+    const float ledgeX = hero->Position().x + 5;
+    Spawn(fmt::format("{{extends: stage/ground/platform, position: [{}, 6]}}", ledgeX));
+    const Fighter perched = Place(kRex, ledgeX, Faction::Enemy);
+    perched->Owner()->SetPosition(Vec2(ledgeX, 9));
     Run(2);
+    ASSERT_GT(FeetY(perched), 5) << "it stands on the ledge";
+    const float before = HealthLost(perched);
     hero->skill->cdSkillD = 0;
     Frame();
     hero->actionQueue = QueuedAction::kSkillD;
     ASSERT_TRUE(RunUntil([&] { return grit() > 0; }, 2));
     EXPECT_EQ(grit(), 1);
+    Run(0.2f);
+    EXPECT_NEAR(HealthLost(perched) - before, 0.5f * hero->charBase->CurrentDamage(), 1) << "the foe on it is jolted";
 }
 
 TEST_F(KitTraitsTest, TheStormBeastWhirlsRoundToShootAFoeBehindHim) {
