@@ -125,6 +125,23 @@ TEST_F(FighterTest, OnlyTheRaptorJumpsOffWalls) {
     }
 }
 
+TEST_F(FighterTest, OnlyTheScytheClawLeapsAgainInTheAir) {
+    for (const auto& [path, twice] : {std::pair{kRex, false}, {"fighters/scytheclaw/scytheclaw", true}}) {
+        const Fighter fighter = Place(path, 10);
+        fighter->Jump(0);
+        float peak = PeakWithin(fighter, 0.45f);
+        fighter->Jump(0);
+        Frame();
+        EXPECT_EQ(StateOf(fighter) == "air-jump", twice) << path;
+        peak = std::max(peak, PeakWithin(fighter, 1.2f));
+        EXPECT_EQ(peak > 10, twice) << path << " reached " << peak;
+        fighter->Jump(0);
+        EXPECT_LT(PeakWithin(fighter, 1.2f), peak + 0.1f) << path << ": never a third";
+        Run(2);
+        DestroyNow(fighter->Owner());
+    }
+}
+
 TEST_F(FighterTest, JumpsUpThroughAPlatformAndDropsBackDown) {
     const Fighter rex = Place(kRex, kPlatform.x);
     rex->Jump(0);

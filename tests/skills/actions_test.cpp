@@ -1,5 +1,6 @@
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_movement.h"
+#include "characters/fighters/presentation/animation_action_event.h"
 #include "characters/units/stats.h"
 #include "core/effect_pooler.h"
 #include "engine/physics/body.h"
@@ -218,6 +219,68 @@ TEST_F(ActionsTest, AreaQueriesArmEffectsOnThoseFoundAndLeadTheirOwnKind) {
     }
 }
 
+TEST_F(ActionsTest, PlainAreaGeneratorsPutTheirLooksOnWhatTheyFind) {
+    AddContent("mark", "{SelfDisable: {timeToDisable: 5}}");
+    const Fighter fighter = PlaceWith(R"(
+        Area: {position: [14, 2], HitBox: {type: Square, size: [20, 4]}}
+        On Unit: {Action_Hitbox_GenerateEffectPos: {overlapHitbox: $Area, effectPrefab: mark, parentType: FxPooler}}
+        On Tag: {Action_Hitbox_GenerateEffect: {overlapHitbox: $Area, spawnEffect: mark, useTags: Marked, offset: [0, 3],
+                                                parentType: Owner}})",
+                                      -10);
+    const Fighter foe = Place(kRex, 2, Faction::Enemy);
+    const Ref<Object> hurtBox = foe->mainColliders.front()->Owner();
+    Run(0.5f);
+    Do(fighter, "On Unit");
+    ASSERT_EQ(InstancesOf("mark").size(), 1U);
+    EXPECT_LT(distance(Vec2(InstancesOf("mark").front()->Position()), Vec2(foe->Position())), 0.01f) << "on the unit";
+
+    Do(fighter, "On Tag");
+    EXPECT_FALSE(fighter->Owner()->FindChild("mark")) << "nothing is tagged yet";
+    hurtBox->SetTag("Marked");
+    Do(fighter, "On Tag");
+    const Ref<Object> tagged = fighter->Owner()->FindChild("mark");
+    ASSERT_TRUE(tagged);
+    EXPECT_LT(distance(Vec2(tagged->Position()), Vec2(hurtBox->Position()) + Vec2(0, 3)), 0.01f);
+}
+
+TEST_F(ActionsTest, AnAssignedHitArmsAnAreaThatTheFighterCarries) {
+    const Fighter fighter = PlaceWith(R"(
+        Arm: {Action_AssignHit: {assignedObjects: [$Spines], hitStat: {amount: .5, staggerGive: 10}}}
+        Spines: {position: [3, 2], HitBox: {type: Square, size: [4, 4]}, DamagingAOEInFaction: {hitBox: ., damageInterval: .25}})",
+                                      -10);
+    const Fighter foe = Place(kRex, -7, Faction::Enemy);
+    Run(0.6f);
+    EXPECT_EQ(HealthLost(foe), 0) << "an unarmed area deals nothing";
+    Do(fighter, "Arm");
+    Run(0.6f);
+    EXPECT_NEAR(HealthLost(foe), 2 * 0.5f * fighter->charBase->BaseDamage(), 0.01f);
+    EXPECT_EQ(HealthLost(fighter), 0);
+}
+
+TEST_F(ActionsTest, ABodyChangesKindAndASeriesGoesOnWithAnother) {
+    const auto crate = Spawn<Action>(
+        "{position: [0, 12], Body: {}, BoxCollider: {size: [1, 1]}, Action_RigidBody: {rb: ., type: Kinematic}}");
+    crate->Execute();
+    Run(0.5f);
+    EXPECT_EQ(crate->Get<Body>()->Type(), BodyType::Kinematic);
+    EXPECT_EQ(crate->Position().y, 12) << "it no longer falls";
+
+    const Fighter fighter = PlaceWith(R"(
+        Count: {Passive_Stack: {}, Action_Passive_Stack_AddStack: {}}
+        Turn: {Action_TriggerActionSeries: {actionSeriesName: Other}}
+        First: {ActionSeries: {actionSets: [$Turn, $Turn]}}
+        Other: {ActionSeries: {actionSets: [$Count, $Count]}})",
+                                      -10);
+    const Ref<AnimationActionEvent> relay = fighter->GetInChildren<AnimationActionEvent>();
+    const Ref<Passive_Stack> count = Part(fighter, "Count")->Get<Passive_Stack>();
+    relay->StartActionSeries("First", false);
+    relay->ExecuteActionSet();
+    EXPECT_EQ(count->CurrentStack(), 0);
+    relay->ExecuteActionSet();
+    relay->ExecuteActionSet();
+    EXPECT_EQ(count->CurrentStack(), 2) << "both sets of the other series, and none more of the first";
+}
+
 TEST_F(ActionsTest, MinionsFillFreeSlotsAndLeaveWithSkillA) {
     AddContent("chick", "{extends: effects/shot, ObjectVisual: {}, BabyPtera: {objectVisual: .}}");
     const Fighter fighter = PlaceWith(R"(
@@ -263,13 +326,40 @@ TEST_F(SummoningTest, APackFightsForWhoeverCalledIt) {
         caller->GetInChildren<Action_Spawn>()->Execute();
     Frame();
 
-    for (const Ref<Object>& caller : {Game().firstPlayer, Game().secondPlayer}) {
+    const auto countSide = [&](Ref<Object> caller) {
         const auto isOnItsSide = [&](Ref<Collider> hurtBox) {
             return hurtBox->AttachedObject()->Get<UnitBase>()->unitFaction == caller->Get<UnitBase>()->unitFaction;
         };
-        EXPECT_THAT(Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer())),
-                    testing::AllOf(testing::SizeIs(4), testing::Each(testing::Truly(isOnItsSide))));
-    }
+        const auto found = Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer()));
+        EXPECT_THAT(found, testing::Each(testing::Truly(isOnItsSide)));
+        return found.size();
+    };
+    for (const Ref<Object>& caller : {Game().firstPlayer, Game().secondPlayer}) EXPECT_EQ(countSide(caller), 4u);
+}
+
+TEST_F(SummoningTest, ANewCallSendsTheOldPackAwayAndAPackLeavesAfterAWhile) {
+    constexpr const char* kRaptor = "fighters/raptor/raptor";
+    AddContent("test/duel", R"(
+        type: StageData
+        gameMode: Versus
+        sections: {chunk: chunks/duel_ring, info: {type: sDuel}, winObjectives: {objectiveName: Duel, condition: SpecificUnit}})");
+    Backstage().PlayDuel("test/duel", {kRaptor, kRaptor}, {true, true}, ScreenType::LandscapeZoom);
+    RunUntilReady();
+    const Ref<Object> caller = Game().firstPlayer;
+    const auto pack = [&] {
+        return Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer())).size() - 1;
+    };
+    caller->GetInChildren<Action_Spawn>()->Execute();
+    Run(6);
+    ASSERT_EQ(pack(), 3u);
+    caller->GetInChildren<Action_Spawn>()->Execute();
+    Frame();
+    Frame();
+    EXPECT_EQ(pack(), 3u) << "the first pack has gone";
+    Run(11);
+    EXPECT_EQ(pack(), 3u);
+    Run(1.5f);
+    EXPECT_EQ(pack(), 0u) << "the second leaves twelve seconds after its call";
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 // What some kits promise beyond hurting a foe who stands still.
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_skill.h"
+#include "characters/fighters/presentation/animation_skill_action.h"
+#include "characters/fighters/presentation/character_visual.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "match/pause_manager.h"
+#include "skills/actions/action_controller.h"
+#include "skills/animation_skill.h"
 #include "support/arena_test.h"
 
 namespace tt {
@@ -97,6 +104,90 @@ TEST_F(KitTraitsTest, ThePterosaursBroodJoinsItsSkills) {
     PlaySkill(hero, WhichSkill::SkillA);
     Run(2);
     EXPECT_GT(Dealt() - before, alone + 1);
+}
+
+TEST_F(KitTraitsTest, TheRaptorVanishesWhileHeDartsThroughAndShowsAgain) {
+    FaceOff("raptor", 6);
+    const Ref<SpriteRenderer> hide = hero->charVisual->CharacterVisualObject()->GetInChildren<SpriteRenderer>();
+    hero->skill->cdSkillD = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillD;
+    float faintest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        faintest = std::min(faintest, hide->color.a);
+    }
+    EXPECT_LT(faintest, 0.1f);
+    Run(1);
+    EXPECT_EQ(hide->color.a, 1);
+    EXPECT_GT(Dealt(), 0) << "the cut still lands";
+}
+
+TEST_F(KitTraitsTest, TheTyrantsLastBiteShakesTheGroundAround) {
+    hero = Place(kRex, -10);
+    const Fighter near = Place(kRex, -4, Faction::Enemy);
+    const Fighter far = Place(kRex, 5, Faction::Enemy);
+    Run(0.5f);
+    hero->Get<ActionController>()->ExecuteAction("Tremor");
+    Run(0.5f);
+    EXPECT_NEAR(HealthLost(near), 0.6f * hero->charBase->CurrentDamage(), 1);
+    EXPECT_EQ(HealthLost(far), 0);
+}
+
+TEST_F(KitTraitsTest, TheSauropodsSwellShakesGritOffTheLedgesInView) {
+    const auto grit = [] {
+        return std::ranges::count_if(
+            Scenes::Roots(), [](const Ref<Object>& each) { return each->Name() == "ledge_dust" && each->IsActive(); });
+    };
+    FaceOff("sauropod", 8);
+    ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillD));
+    EXPECT_EQ(grit(), 0) << "the arena's own ledge carries no tag";
+    const float ledgeX = hero->Position().x + 5;
+    Spawn(fmt::format("{{extends: stage/ground/platform, position: [{}, 6]}}", ledgeX));
+    const Fighter perched = Place(kRex, ledgeX, Faction::Enemy);
+    perched->Owner()->SetPosition(Vec2(ledgeX, 9));
+    Run(2);
+    ASSERT_GT(FeetY(perched), 5) << "it stands on the ledge";
+    const float before = HealthLost(perched);
+    hero->skill->cdSkillD = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillD;
+    ASSERT_TRUE(RunUntil([&] { return grit() > 0; }, 2));
+    EXPECT_EQ(grit(), 1);
+    Run(0.2f);
+    EXPECT_NEAR(HealthLost(perched) - before, 0.5f * hero->charBase->CurrentDamage(), 1) << "the foe on it is jolted";
+}
+
+TEST_F(KitTraitsTest, TheStormBeastWhirlsRoundToShootAFoeBehindHim) {
+    hero = Place("fighters/storm_beast/storm_beast", 0);
+    foe = Place(kRex, -9, Faction::Enemy);
+    Run(0.5f);
+    ASSERT_TRUE(hero->stats->isFacingRight);
+    ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillA));
+    EXPECT_FALSE(hero->stats->isFacingRight);
+    EXPECT_GT(Dealt(), 1);
+}
+
+TEST_F(KitTraitsTest, TheDomeheadsClipsDriveHisSkillsAndReleaseTheGameFromHisUltimate) {
+    const Ref<PauseManager> pause = Spawn<PauseManager>("PauseManager: {isMenuScene: true}");
+    FaceOff("domehead", 8);
+    ASSERT_TRUE(hero->GetInChildren<AnimationSkill>());
+    ASSERT_FALSE(hero->GetInChildren<AnimationSkillAction>());
+
+    hero->skill->energySkillU = CharacterSkill::kFullEnergy;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillU;
+    Frame();
+    EXPECT_TRUE(pause->IsGamePaused());
+    EXPECT_EQ(Dealt(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !pause->IsGamePaused(); }, 2)) << "the clip lets the game go on";
+    Frame();
+    EXPECT_TRUE(hero->stats->isUltimate) << "and keeps him in his ultimate";
+    EXPECT_TRUE(hero->unitBase->isFullInvulnerable);
+    ASSERT_TRUE(RunUntil([&] { return !hero->stats->isUsingSkill; }, 5));
+    EXPECT_FALSE(hero->stats->isUltimate);
+    EXPECT_FALSE(hero->unitBase->isFullInvulnerable);
+    EXPECT_GT(Dealt(), 6);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "characters/units/unit_base.h"
 #include "core/effect_pooler.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "skills/projectiles/areas/damaging_aoe.h"
 #include "skills/projectiles/bullets/ballistics.h"
 #include "skills/projectiles/bullets/bullet_arc.h"
@@ -12,7 +14,10 @@
 #include "skills/projectiles/rocks/debris_strike.h"
 #include "skills/projectiles/rocks/drop_rock_missile.h"
 #include "skills/projectiles/rocks/rock_mountain.h"
+#include "skills/projectiles/visuals/effect_add_ons.h"
 #include "skills/projectiles/visuals/object_animation_event.h"
+#include "skills/projectiles/visuals/object_toggler.h"
+#include "skills/projectiles/visuals/object_visual_animation_lerp_hit_disable.h"
 #include "support/world_test.h"
 
 namespace tt {
@@ -120,6 +125,23 @@ TEST_F(ProjectilesTest, AMineWaitsItsWholeTimeAtEveryUseUnlessAFoeComesNear) {
     EXPECT_NEAR(secondsToBlast(), 1.1f, 0.1f);
     ASSERT_THAT(dealt, ElementsAre(Dealt(-2, 10), Dealt(2, 10)));
     EXPECT_TRUE(hits[0].isKnockdownHit && hits[0].force.x < 0);
+}
+
+TEST_F(ProjectilesTest, AMineFallsPastALedgeFarFromItsAimAndSettlesOnOneNearIt) {
+    Spawn("{extends: stage/ground/platform, position: [0, 6]}");
+    for (const auto& [aim, settlesAt] : {std::pair{Vec3(0.5f, -1, 0), -1.0f}, {Vec3(0.5f, 6, 0), 6.0f}}) {
+        const auto mine = Shot<Bullet_Mine>(
+            "Bullet_Mine: {speed: 11, mineSprite: $Flying, mineOnGround: $Set}, children: {Flying: {}, "
+            "Set: {active: false}}");
+        mine->Owner()->SetPosition(Vec2(-4, 10));
+        mine->Launch(aim);
+        const Ref<Object> set = mine->Owner()->FindChild("Set");
+        ASSERT_TRUE(RunUntil([&] { return set->IsActive(); }, 3)) << aim.y;
+        Run(0.3f);
+        EXPECT_NEAR(mine->Position().y, settlesAt, 0.6f) << aim.y;
+        EXPECT_NEAR(mine->Position().x, 0.5f, 2) << aim.y;
+        DestroyNow(mine->Owner());
+    }
 }
 
 TEST_F(ProjectilesTest, AFlyingMineGoesOffOnAFoeWhoseHurtBoxLiesBelowItsBody) {
@@ -281,6 +303,107 @@ TEST_F(ProjectilesTest, ALastHitAreaSpreadsItsPassesOverItsLifeAndKnocksDownLast
     }
     EXPECT_FALSE(hits.at(2).isKnockdownHit);
     EXPECT_TRUE(hits.at(3).isKnockdownHit);
+}
+
+TEST_F(ProjectilesTest, TheCarnotaursFireThrowsDownWhoeverStaysInItToTheEnd) {
+    Dummy(0);
+    const auto fire = Spawn<DamagingAOE>("{extends: effects/pooled/carnotaur/wildfire, position: [0, -1]}");
+    HandOver(*fire, Faction::Player);
+    Run(3.3f);
+    ASSERT_EQ(hits.size(), 5u);
+    EXPECT_FALSE(hits[3].isKnockdownHit);
+    EXPECT_TRUE(hits[4].isKnockdownHit);
+    EXPECT_FALSE(fire->Owner()->IsActive());
+}
+
+TEST_F(ProjectilesTest, APiercingLobStrikesEachUnitOnItsWayOnceAndGoesOnToItsEnd) {
+    Dummy(0);
+    Dummy(0.4f);
+    const auto lob = Shot<Bullet_Arc_Pierceing>("Body: {gravityScale: 1}, Bullet_Arc_Pierceing: {bulletTime: 1.6}");
+    lob->Owner()->SetPosition(Vec2(-6, 0));
+    lob->Launch(Vec3(0.2f, -1, 0), 0);
+    Run(1.4f);
+    EXPECT_THAT(dealt, ElementsAre(Dealt(0, 10), Dealt(0.4f, 10)));
+    EXPECT_TRUE(lob->Owner()->IsActive()) << "the ground does not stop it";
+    Run(0.4f);
+    EXPECT_FALSE(lob->Owner()->IsActive());
+}
+
+TEST_F(ProjectilesTest, AChargeArmsOnceToldItsSideAndThenBlowsUp) {
+    Dummy(1);
+    AddContent("test/boom", "{SelfDisable: {timeToDisable: .3}}");
+    const auto charge = Spawn<BulletActivated>(R"({
+        extends: test/shot, Bullet: {}, HitBox: {radius: 2},
+        Animator: {controller: {parameters: {Destroy: trigger}, states: {idle: none}}},
+        BulletActivated: {anim: ., timeToActive: .3, timeToExplode: .2, hitBox: ., prefabExplosion: test/boom,
+                          hitActive: {amount: 7, hitSource: .}}})");
+    Run(1);
+    EXPECT_TRUE(dealt.empty()) << "nothing happens until it is told its side";
+    charge->InitializeVariable(Faction::Player);
+    Run(0.45f);
+    EXPECT_TRUE(dealt.empty());
+    Run(0.1f);
+    EXPECT_THAT(dealt, ElementsAre(Dealt(1, 7)));
+    EXPECT_FALSE(charge->Owner()->IsActive());
+}
+
+TEST_F(ProjectilesTest, ARecolouredEffectSwitchesItselfOffAndGetsItsColoursBack) {
+    const auto effect = Spawn<ColorableEffect>(R"({
+        ColorableEffect: {autoDisableDelay: .5, colorableSprites: [./A, ./B]},
+        children: {A: {SpriteRenderer: {color: FF0000}}, B: {SpriteRenderer: {color: 00FF00}}}})");
+    const Ref<SpriteRenderer> b = effect->Owner()->FindChild("B")->Get<SpriteRenderer>();
+    effect->ChangeSpriteColor(Color(0, 0, 1, 1), 1);
+    effect->ChangeSpriteColor(Color(1, 1, 1, 1), 2);
+    effect->ChangeSpriteColor(Color(1, 1, 1, 1), -1);
+    EXPECT_EQ(b->color, Color(0, 0, 1, 1));
+    Run(0.45f);
+    EXPECT_TRUE(effect->Owner()->IsActive());
+    Run(0.1f);
+    EXPECT_FALSE(effect->Owner()->IsActive());
+    EXPECT_EQ(b->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(effect->Owner()->FindChild("A")->Get<SpriteRenderer>()->color, Color(1, 0, 0, 1));
+}
+
+TEST_F(ProjectilesTest, AVisualLeapsOntoAFoeAndStrikesWhenItsClipSays) {
+    Dummy(4);
+    const auto visual = Spawn<ObjectVisual_AnimationLerpHitDisable>(R"({
+        ObjectAnimationEvent: {},
+        ObjectVisual_AnimationLerpHitDisable: {objMove: ./Jumper, detectRange: ./Range, targetLayer: [Enemy], myFaction: Player,
+                                               targetFactionOption: DifferentFaction, objectAnimationEvent: .},
+        children: {Range: {HitBox: {type: Square, size: [20, 6]}}, Jumper: {}}})");
+    visual->SetHitStat({.hitSource = owner, .amount = 2});
+    const Ref<ObjectAnimationEvent> relay = visual->Get<ObjectAnimationEvent>();
+    relay->TriggerEvent("Lerp");
+    EXPECT_EQ(Vec2(visual->Owner()->FindChild("Jumper")->Position()), Vec2(4, 0));
+    EXPECT_TRUE(dealt.empty());
+    relay->TriggerEvent("Hit");
+    EXPECT_THAT(dealt, ElementsAre(Dealt(4, 20)));
+}
+
+TEST_F(ProjectilesTest, AToggledObjectPlaysItsWayOutBeforeItGoes) {
+    const auto toggler = Spawn<ObjectToggler>(R"(
+        ObjectAnimationController: {animator: .}
+        ObjectToggler: {animationController: .}
+        Animator:
+          controller:
+            parameters: {Action: trigger, Hit: trigger, Destroy: trigger}
+            states: {idle: {}, acting: {}, gone: {}}
+            transitions: {idle -> acting: Action, any -> gone: Destroy}
+          clips: {idle: {length: 1}, acting: {length: 1}, gone: {length: .3, events: {.3: ObjectToggler.DisableObjectDirectly}}})");
+    const Ref<Animator> animator = toggler->Get<Animator>();
+    toggler->Get<ObjectAnimationController>()->TriggerAction();
+    Frame();
+    EXPECT_EQ(animator->StateName(), "acting");
+    toggler->ToggleActive(true);
+    EXPECT_TRUE(toggler->Owner()->IsActive()) << "already on";
+    toggler->ToggleActive(false);
+    Frame();
+    EXPECT_EQ(animator->StateName(), "gone");
+    EXPECT_TRUE(toggler->Owner()->IsActive());
+    Run(0.4f);
+    EXPECT_FALSE(toggler->Owner()->IsActive());
+    toggler->ToggleActive(true);
+    EXPECT_TRUE(toggler->Owner()->IsActive());
 }
 
 }  // namespace

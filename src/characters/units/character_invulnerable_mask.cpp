@@ -19,9 +19,11 @@ constexpr float kCloakFadeTime = 1;
 
 TT_REGISTER(Character_InvulnerableMask)
 
+// A fighter whose clips cloak it carries the mask beside its animator, where they can reach it.
 void Character_InvulnerableMask::OnCreate() {
-    mainControll = Get<CharacterMainController>();
-    if (const Ref<AnimationEvent> body = GetInChildren<AnimationEvent>()) {
+    mainControll = GetInParent<CharacterMainController>();
+    const Ref<AnimationEvent> own = Get<AnimationEvent>();
+    if (const Ref<AnimationEvent> body = own ? own : GetInChildren<AnimationEvent>()) {
         spriteToMask = body->Owner()->GetAllInChildren<SpriteRenderer>(Inactive::Include);
     }
 }
