@@ -16,6 +16,7 @@
 #include "match/hud/objectives/ui_objective_controller.h"
 #include "match/hud/objectives/ui_objective_intro.h"
 #include "match/hud/objectives/ui_objective_panel.h"
+#include "match/hud/objectives/ui_objective_specified_unit_info.h"
 #include "match/hud/screen/overlay_effect_pools.h"
 #include "match/match_state.h"
 #include "match/panels/tutorial_panel.h"
@@ -184,6 +185,21 @@ void HUD_Objectives::OpenPanel() {
     specifiedUnitToDefeatAmount = static_cast<int>(specifiedUnitToDefeat.size());
     objectiveText = panel->ObjectiveText();
     UpdateObjectivesProgress();
+    ListObjectiveUnits(*panel, *goal);
+}
+
+// The targets to take down or destroy each get a bar of their health, and a war the strength of the enemy's army. A
+// duel's foe has the boss's bar already.
+void HUD_Objectives::ListObjectiveUnits(const UI_ObjectivePanel& panel, const Objective& goal) {
+    const Ref<UI_ObjectiveSpecifiedUnitInfo> list = panel.GetInChildren<UI_ObjectiveSpecifiedUnitInfo>();
+    if (!list) return;
+    if (goal.condition == ObjectiveCondition::War) return list->AddWarForces(gameObjective[0], true);
+    const bool listsTargets =
+        goal.objectiveName == ObjectiveModeType::TakeDown || goal.objectiveName == ObjectiveModeType::DestroyBase;
+    if (goal.condition != ObjectiveCondition::SpecificUnit || !listsTargets) return;
+    for (const Ref<Object>& target : specifiedUnitToDefeat) {
+        if (target && target->Get<UnitBase>()->isAlive) list->AddSpecifiedUnit(target);
+    }
 }
 
 void HUD_Objectives::UpdateObjectivesProgress() {
