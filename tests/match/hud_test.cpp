@@ -23,6 +23,8 @@
 #include "match/hud/world/world_scene_hp_bar.h"
 #include "skills/actions/action.h"
 #include "stage/chunk_data.h"
+#include "stage/level.h"
+#include "stage/objectives/war_cumulatif_hp.h"
 #include "stage/objectives/win_objective.h"
 #include "stage/section_base.h"
 #include "stage/spawning/spawner_controller.h"
@@ -175,6 +177,44 @@ TEST_F(Hud, AListOfTargetsFollowsTheirHealthAndIsTickedWhenTheLastFalls) {
     Fell(targets[1]->Owner());
     Frame();
     EXPECT_TRUE(Shows("Image Checkmark"));
+}
+
+TEST_F(Hud, AWarBarShowsTheEnemyArmysStrengthUntilItIsSpent) {
+    PlaySection("info: war, winObjectives: {objectiveName: Hunt, condition: War}");
+    Run(1);
+    const Ref<UI_SpecifiedUnitInfo> army = Named("Units")->GetInChildren<UI_SpecifiedUnitInfo>();
+    ASSERT_TRUE(army);
+    EXPECT_EQ(army->hpFill->fillAmount, 1);
+    EXPECT_TRUE(Shows("Break the Enemy Army"));
+
+    const Ref<UnitBase> elite = Dummy(20);
+    elite->type = UnitType::Elite;
+    Fell(elite->Owner());
+    Frame();
+    EXPECT_FLOAT_EQ(army->hpFill->fillAmount, 37.f / 40);
+    EXPECT_FALSE(Level::Instance()->isStageComplete);
+
+    Level::Instance()->CurrentSection()->Get<WinObjective>()->enemyWarHp->SetHp(1);
+    Fell(Dummy(24)->Owner());
+    EXPECT_TRUE(RunUntil([] { return Game().isGameOver; }, 1));
+}
+
+TEST_F(Hud, TargetsToTakeDownAreListedWithTheirHealth) {
+    PlaySection(
+        "info: {type: target, bosName: Nipper}, unitToDefeat: [enemies/nipper, enemies/nipper], "
+        "winObjectives: {objectiveName: TakeDown, condition: SpecificUnit}");
+    Run(1.5f);
+    const auto entries = Named("Units")->GetAllInChildren<UI_SpecifiedUnitInfo>();
+    ASSERT_EQ(entries.size(), 2u);
+    const Ref<Object> first =
+        StageGenerator::Instance()->sections[0]->Get<SectionBase>()->specifiedUnitDefeat->Child(0);
+    UnitBase& target = *first->Get<UnitBase>();
+    target.ReceiveInstantDamage(target.maxHealth / 4);
+    Frame();
+    EXPECT_FLOAT_EQ(entries[0]->hpFill->fillAmount, 0.75f);
+    Fell(first);
+    Frame();
+    EXPECT_EQ(Named("Units")->GetAllInChildren<UI_SpecifiedUnitInfo>().size(), 1u);
 }
 
 TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {
