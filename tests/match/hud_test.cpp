@@ -182,7 +182,7 @@ TEST_F(Hud, AListOfTargetsFollowsTheirHealthAndIsTickedWhenTheLastFalls) {
 TEST_F(Hud, AWarBarShowsTheEnemyArmysStrengthUntilItIsSpent) {
     PlaySection("info: war, winObjectives: {objectiveName: Hunt, condition: War}");
     Run(1);
-    const Ref<UI_SpecifiedUnitInfo> army = Named("Units")->GetInChildren<UI_SpecifiedUnitInfo>();
+    const Ref<UI_SpecifiedUnitInfo> army = Named("Targets")->GetInChildren<UI_SpecifiedUnitInfo>();
     ASSERT_TRUE(army);
     EXPECT_EQ(army->hpFill->fillAmount, 1);
     EXPECT_TRUE(Shows("Break the Enemy Army"));
@@ -204,7 +204,7 @@ TEST_F(Hud, TargetsToTakeDownAreListedWithTheirHealth) {
         "info: {type: target, bosName: Nipper}, unitToDefeat: [enemies/nipper, enemies/nipper], "
         "winObjectives: {objectiveName: TakeDown, condition: SpecificUnit}");
     Run(1.5f);
-    const auto entries = Named("Units")->GetAllInChildren<UI_SpecifiedUnitInfo>();
+    const auto entries = Named("Targets")->GetAllInChildren<UI_SpecifiedUnitInfo>();
     ASSERT_EQ(entries.size(), 2u);
     const Ref<Object> first =
         StageGenerator::Instance()->sections[0]->Get<SectionBase>()->specifiedUnitDefeat->Child(0);
@@ -214,7 +214,23 @@ TEST_F(Hud, TargetsToTakeDownAreListedWithTheirHealth) {
     EXPECT_FLOAT_EQ(entries[0]->hpFill->fillAmount, 0.75f);
     Fell(first);
     Frame();
-    EXPECT_EQ(Named("Units")->GetAllInChildren<UI_SpecifiedUnitInfo>().size(), 1u);
+    EXPECT_EQ(Named("Targets")->GetAllInChildren<UI_SpecifiedUnitInfo>().size(), 1u);
+}
+
+TEST_F(Hud, TheWardsOfASectionAreListedBelowItsTargets) {
+    PlaySection(
+        "info: {type: defend, variableAmount: 60}, unitToProtect: stage/nests/eggs, "
+        "winObjectives: {objectiveName: DefendBase, condition: Time, time: 60}, "
+        "loseObjectives: {objectiveName: DefendBase, condition: SpecificUnit}");
+    Run(1.5f);
+    EXPECT_FALSE(Shows("Targets")) << "an empty list leaves no gap";
+    const auto wards = Named("Wards")->GetAllInChildren<UI_SpecifiedUnitInfo>();
+    ASSERT_EQ(wards.size(), 1u);
+    UnitBase& eggs =
+        *StageGenerator::Instance()->sections[0]->Get<SectionBase>()->specifiedUnitProtect->Child(0)->Get<UnitBase>();
+    eggs.ReceiveInstantDamage(eggs.maxHealth / 2);
+    Frame();
+    EXPECT_FLOAT_EQ(wards[0]->hpFill->fillAmount, 0.5f);
 }
 
 TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {

@@ -33,6 +33,8 @@ namespace {
 // The steps of an intro, in seconds of game time.
 constexpr float kUntilReady = 0.5f;
 constexpr float kUntilPanel = 0.5f;
+constexpr std::string_view kTargetListName = "Targets";
+constexpr std::string_view kWardListName = "Wards";
 constexpr float kUntilCaptionsGo = 2;
 constexpr float kVersusBannerSeconds = 2;
 
@@ -189,16 +191,30 @@ void HUD_Objectives::OpenPanel() {
 }
 
 // The targets to take down or destroy each get a bar of their health, and a war the strength of the enemy's army. A
-// duel's foe has the boss's bar already.
+// duel's foe has the boss's bar already. Below them, the bars of those to protect.
 void HUD_Objectives::ListObjectiveUnits(const UI_ObjectivePanel& panel, const Objective& goal) {
-    const Ref<UI_ObjectiveSpecifiedUnitInfo> list = panel.GetInChildren<UI_ObjectiveSpecifiedUnitInfo>();
-    if (!list) return;
-    if (goal.condition == ObjectiveCondition::War) return list->AddWarForces(gameObjective[0], true);
-    const bool listsTargets =
-        goal.objectiveName == ObjectiveModeType::TakeDown || goal.objectiveName == ObjectiveModeType::DestroyBase;
-    if (goal.condition != ObjectiveCondition::SpecificUnit || !listsTargets) return;
-    for (const Ref<Object>& target : specifiedUnitToDefeat) {
-        if (target && target->Get<UnitBase>()->isAlive) list->AddSpecifiedUnit(target);
+    const auto listNamed = [&](std::string_view name) {
+        const Ref<Object> list = panel.Owner()->FindDescendant(name);
+        return list ? list->Get<UI_ObjectiveSpecifiedUnitInfo>() : nullptr;
+    };
+    const auto addLiving = [](UI_ObjectiveSpecifiedUnitInfo& list, const std::vector<Ref<Object>>& units) {
+        for (const Ref<Object>& unit : units) {
+            if (unit && unit->Get<UnitBase>()->isAlive) list.AddSpecifiedUnit(unit);
+        }
+    };
+
+    if (const Ref<UI_ObjectiveSpecifiedUnitInfo> targets = listNamed(kTargetListName)) {
+        const bool listsTargets =
+            goal.objectiveName == ObjectiveModeType::TakeDown || goal.objectiveName == ObjectiveModeType::DestroyBase;
+        if (goal.condition == ObjectiveCondition::War) targets->AddWarForces(gameObjective[0], true);
+        if (goal.condition == ObjectiveCondition::SpecificUnit && listsTargets) {
+            addLiving(*targets, specifiedUnitToDefeat);
+        }
+        // An empty list would leave a gap above the wards.
+        targets->Owner()->SetActive(!targets->Owner()->Children().empty());
+    }
+    if (const Ref<UI_ObjectiveSpecifiedUnitInfo> wards = listNamed(kWardListName)) {
+        addLiving(*wards, specifiedUnitToProtect);
     }
 }
 
