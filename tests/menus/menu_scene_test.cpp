@@ -150,6 +150,16 @@ TEST_F(MenuSceneTest, ABranchChangesOnlyBehindTheCurtainAndTakesTheDuelWithIt) {
     EXPECT_EQ(Scenes::FindAll<UnitBase>().size(), 2U);
 }
 
+TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
+    roster->SetCurrentCostumePlayerEquip(1);
+    Tap("Info Button");
+    ASSERT_TRUE(Shows("YOUR DINO"));
+    EXPECT_TRUE(Shows("Ember Brakka"));
+    EXPECT_TRUE(Shows("Feeding Frenzy"));
+    Tap("Dino Info/Box/Close");
+    EXPECT_FALSE(Shows("YOUR DINO"));
+}
+
 TEST_F(MenuSceneTest, TheFirstCardThatIsTappedStartsItsTutorialWithItsOwnFighter) {
     runtime->SetIsUseDominatorAura(true);
     Tap("CAMPAIGN", 1.2f);
