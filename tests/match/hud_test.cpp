@@ -17,6 +17,7 @@
 #include "match/hud/objectives/ui_panel_objective.h"
 #include "match/hud/objectives/ui_specified_unit_info.h"
 #include "match/hud/screen/hud_effect_screen_unit.h"
+#include "match/hud/screen/overlay_effect_pools.h"
 #include "match/hud/screen/screen_tint_effect.h"
 #include "match/hud/world/out_screen_indicator.h"
 #include "match/hud/world/target_lock_indicator.h"
@@ -231,6 +232,32 @@ TEST_F(Hud, TheWardsOfASectionAreListedBelowItsTargets) {
     eggs.ReceiveInstantDamage(eggs.maxHealth / 2);
     Frame();
     EXPECT_FLOAT_EQ(wards[0]->hpFill->fillAmount, 0.5f);
+}
+
+TEST_F(Hud, AnInterfacePoolHandsOutAnIdleEffectByNameAndElseTheFirst) {
+    AddContent("test/spark", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
+    AddContent("test/flash", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
+    const auto pool = Spawn<EffectPoolerUI>("{Rect: {}, EffectPoolerUI: {objPool: [test/spark, test/flash]}}");
+    EXPECT_EQ(EffectPoolerUI::Instance(), pool);
+    pool->CallFXDirect("flash");
+    const Ref<Object> first = pool->Generate("flash");
+    const Ref<Object> fallback = pool->Generate("no such effect");
+    EXPECT_EQ(pool->Owner()->Children().size(), 3u) << "a busy effect is not handed out twice";
+    EXPECT_EQ(fallback->Name(), pool->Owner()->Child(2)->Name());
+    EXPECT_NE(fallback->Name(), first->Name());
+    Run(0.6f);
+    EXPECT_EQ(pool->Generate("flash"), pool->Owner()->Child(0)) << "an effect that has hidden itself is used again";
+}
+
+TEST_F(Hud, TheProtectListShowsEachWardTwice) {
+    PlaySection();
+    const auto list = Spawn<UI_ObjectiveSpecifiedUnitProtect>(R"(
+        Rect: {}
+        UI_PanelObjective: {rectContent: .}
+        children: {List: {Rect: {}, UI_ObjectiveSpecifiedUnitProtect: {specifiefUnitInfoPrefab: match/hud/objectives/ward_entry}}})");
+    EXPECT_EQ(UI_ObjectiveSpecifiedUnitProtect::Instance(), list);
+    list->AddSpecifiedUnit(Dummy(30)->Owner());
+    EXPECT_EQ(list->Owner()->GetAllInChildren<UI_SpecifiedUnitInfo>().size(), 2u);
 }
 
 TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {

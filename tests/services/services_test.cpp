@@ -5,6 +5,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/house_ad_provider.h"
 #include "services/audio/bgm_manager.h"
+#include "services/audio/object_sounds.h"
 #include "services/audio/ui_sfx_manager.h"
 #include "support/world_test.h"
 
@@ -117,6 +118,18 @@ TEST_F(ServicesTest, ASourceSwitchedOffInMidFadeIsLoudAgainWhenReused) {
         object->SetActive(true);
         EXPECT_EQ(object->Get<AudioSource>()->volume, 1);
     }
+}
+
+TEST_F(ServicesTest, ASourceOutsideTheMixerFollowsTheSoundLevel) {
+    Launch();
+    RuntimeData::Instance()->SetSfxCurrentVolume(0.3f);
+    const auto source = Spawn<AudioSource>("{AudioSource: {}, AudioSoundHelper: {}}");
+    EXPECT_FLOAT_EQ(source->volume, 0.3f);
+    RuntimeData::Instance()->OnCurrentSfxVolumeChanged.Raise(0.7f);
+    EXPECT_FLOAT_EQ(source->volume, 0.7f);
+    source->Owner()->SetActive(false);
+    RuntimeData::Instance()->OnCurrentSfxVolumeChanged.Raise(0.1f);
+    EXPECT_FLOAT_EQ(source->volume, 0.7f) << "a switched-off helper no longer listens";
 }
 
 TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {

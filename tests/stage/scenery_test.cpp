@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "stage/effects/background_visual_effect.h"
 #include "stage/level_y_limiter.h"
+#include "stage/platforms/special_platform.h"
 #include "stage/platforms/special_platform_detector.h"
 #include "stage/scenery/parallax.h"
 #include "support/world_test.h"
@@ -76,6 +77,24 @@ TEST_F(SceneryTest, ASkylineIsOfWholeBuildingsInTheLookOfTheArena) {
         EXPECT_EQ(pieces.front()->Get<SpriteRenderer>()->sprite, desert.Find("town-left"));
         EXPECT_EQ(pieces.back()->Get<SpriteRenderer>()->sprite, desert.Find("town-right"));
     }
+}
+
+TEST_F(SceneryTest, ARowLaidOnItsFirstFrameTakesItsLayer) {
+    AddContent("test/tile", "SpriteRenderer: {sprite: art/arenas/jungle#ground-fill}");
+    const Ref<Object> row = Spawn(
+        "layer: SecondView\nBGGenerator: {bgVariant: test/tile, amount: 2, randomizeXRange: 4, randomizeYRange: 2}");
+    EXPECT_TRUE(row->Children().empty()) << "not before its first frame";
+    Frame();
+    ASSERT_EQ(row->Children().size(), 2u);
+    EXPECT_EQ(row->Child(1)->Position(), Vec3(8, 2, 0));
+    EXPECT_TRUE(row->Child(1)->IsOnLayer("SecondView"));
+}
+
+TEST_F(SceneryTest, AUnitListsTheSpecialGroundItMayUse) {
+    const auto user =
+        Spawn<SpecialPlatformUser>("SpecialPlatformUser: {usableSpecialPlatform: [TreeBranch, MobGround]}");
+    EXPECT_TRUE(user->CanUse(SpecialPlatformType::TreeBranch));
+    EXPECT_FALSE(user->CanUse(SpecialPlatformType::PlayerGround));
 }
 
 TEST_F(SceneryTest, ALayerCreepsAgainstTheCameraOnceWoken) {
