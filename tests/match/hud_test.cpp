@@ -192,7 +192,7 @@ TEST_F(Hud, AWarBarShowsTheEnemyArmysStrengthUntilItIsSpent) {
     elite->type = UnitType::Elite;
     Fell(elite->Owner());
     Frame();
-    EXPECT_FLOAT_EQ(army->hpFill->fillAmount, 37.f / 40);
+    EXPECT_FLOAT_EQ(army->hpFill->fillAmount, 27.f / 30);
     EXPECT_FALSE(Level::Instance()->isStageComplete);
 
     Level::Instance()->CurrentSection()->Get<WinObjective>()->enemyWarHp->SetHp(1);
