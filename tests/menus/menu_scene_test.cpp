@@ -16,6 +16,7 @@
 #include "menus/selection/ui_character_visual.h"
 #include "menus/selection/ui_deus_menu_ads.h"
 #include "menus/selection/ui_dominator_menu_ads.h"
+#include "menus/versus/ui_versus_arena_select.h"
 #include "services/ads/ads_manager.h"
 #include "support/world_test.h"
 
@@ -158,6 +159,42 @@ TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
     EXPECT_TRUE(Shows("Feeding Frenzy"));
     Tap("Dino Info/Box/Close");
     EXPECT_FALSE(Shows("YOUR DINO"));
+}
+
+TEST_F(MenuSceneTest, SmallDisplaysFollowTheRatingOfTheCostumeAndTheSidesPick) {
+    OpenRampage();
+    AddContent("test/rated_panel", R"(
+extends: menus/selection/panel
+children:
+  Rating:
+    active: false
+    UI_StarCostume: {uiCharacterSelection: .., stars: [./One, ./Two, ./Three, ./Five], starFill: ./Fill}
+    children: {One: {}, Two: {}, Three: {}, Five: {}, Fill: {}}
+)");
+    const Ref<Object> panel = Instantiate(Content::Load<Object>("test/rated_panel"), Panel()->Owner()->Parent());
+    panel->SetActive(true);
+    Run(0.2f);
+    const Ref<Object> rating = panel->FindChild("Rating");
+    const auto shown = [](Ref<Object> parent) {
+        std::vector<bool> shown;
+        for (const Ref<Object>& child : parent->Children()) shown.push_back(child->IsActiveSelf());
+        return shown;
+    };
+    panel->Get<UI_CharacterSelection>()->SelectCostume(1);
+    rating->SetActive(true);
+    EXPECT_EQ(shown(rating), (std::vector<bool>{false, true, false, false, false}));
+
+    roster->SetCurrentCharacterPlayerEquip(kHunter);
+    roster->SetCurrentCharacterEnemyEquip(kDominator);
+    const Ref<Object> logos = Spawn(R"(
+active: false
+children:
+  First: {UI_PlayerLogoVersusArena: {indexFaction: 0, logos: [./0, ./1, ./2, ./3]}, children: {0: {}, 1: {}, 2: {}, 3: {}}}
+  Second: {UI_PlayerLogoVersusArena: {indexFaction: 1, logos: [./0, ./1, ./2, ./3]}, children: {0: {}, 1: {}, 2: {}, 3: {}}}
+)");
+    logos->SetActive(true);
+    EXPECT_EQ(shown(logos->FindChild("First")), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(shown(logos->FindChild("Second")), (std::vector<bool>{false, false, false, true}));
 }
 
 TEST_F(MenuSceneTest, TheFirstCardThatIsTappedStartsItsTutorialWithItsOwnFighter) {
