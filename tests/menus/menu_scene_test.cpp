@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "menus/campaign/ui_campaign_panel_flow.h"
@@ -33,7 +34,7 @@ CharacterSelection:
   characterDatabase:
     - {extends: test/fighter, characterIndexing: 0}
     - {extends: test/fighter, characterIndexing: 1}
-    - {extends: test/fighter, characterIndexing: 2}
+    - {extends: test/fighter, characterIndexing: 2, characterLogo: {logoPosition: [10, 20], logoWidth: 300, logoHeight: 120}}
     - {extends: test/fighter, characterIndexing: 3, isDominator: true}
     - {extends: test/fighter, characterIndexing: 4, isDominator: true, isRidaz: true,
        prefabRidazVisual: [menus/selection/portal, menus/selection/portal, menus/selection/portal]}
@@ -170,6 +171,11 @@ children:
     active: false
     UI_StarCostume: {uiCharacterSelection: .., stars: [./One, ./Two, ./Three, ./Five], starFill: ./Fill}
     children: {One: {}, Two: {}, Three: {}, Five: {}, Fill: {}}
+  Logo Keeper: {UI_CharacterLogoSelection: {uiCharacterSelection: .., uiCharacterLogo: ../Logo}}
+  Logo:
+    Rect: {}
+    UI_CharacterLogo: {logoRectTransform: ., logoBase: ./Base, logoImage: ./Picture}
+    children: {Base: {Image: {}}, Picture: {Image: {}}}
 )");
     const Ref<Object> panel = Instantiate(Content::Load<Object>("test/rated_panel"), Panel()->Owner()->Parent());
     panel->SetActive(true);
@@ -183,6 +189,10 @@ children:
     panel->Get<UI_CharacterSelection>()->SelectCostume(1);
     rating->SetActive(true);
     EXPECT_EQ(shown(rating), (std::vector<bool>{false, true, false, false, false}));
+    panel->Get<UI_CharacterSelection>()->SelectCharacter(kHunter);
+    const Rect& logo = *panel->FindChild("Logo")->Get<Rect>();
+    EXPECT_EQ(logo.SizeDelta(), Vec2(300, 120));
+    EXPECT_EQ(logo.AnchoredPosition(), Vec2(10, 20));
 
     roster->SetCurrentCharacterPlayerEquip(kHunter);
     roster->SetCurrentCharacterEnemyEquip(kDominator);
