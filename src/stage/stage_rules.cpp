@@ -55,7 +55,7 @@ std::optional<int> AmountAsked(const SectionData& section) {
 
 void CheckCaption(const SectionData& section, Problems& problems) {
     using enum ObjectiveContentType;
-    constexpr std::array kWithoutCaption{sEscTarget, sEscCount, sProtectCount, war, duoDuel};
+    constexpr std::array kWithoutCaption{sEscTarget, sEscCount, sProtectCount, duoDuel};
     const ObjectivesInfo& info = section.info;
     problems.Require(std::ranges::count(kWithoutCaption, info.type) == 0, "info.type {} has no caption",
                      EnumName(info.type));

@@ -20,12 +20,15 @@
 #include "match/hud/objectives/ui_panel_objective.h"
 #include "match/hud/objectives/ui_specified_unit_info.h"
 #include "match/hud/screen/hud_effect_screen_unit.h"
+#include "match/hud/screen/overlay_effect_pools.h"
 #include "match/hud/screen/screen_tint_effect.h"
 #include "match/hud/world/out_screen_indicator.h"
 #include "match/hud/world/target_lock_indicator.h"
 #include "match/hud/world/world_scene_hp_bar.h"
 #include "skills/actions/action.h"
 #include "stage/chunk_data.h"
+#include "stage/level.h"
+#include "stage/objectives/war_cumulatif_hp.h"
 #include "stage/objectives/win_objective.h"
 #include "stage/section_base.h"
 #include "stage/spawning/spawner_controller.h"
@@ -191,6 +194,86 @@ TEST_F(Hud, AListOfTargetsFollowsTheirHealthAndIsTickedWhenTheLastFalls) {
     Fell(targets[1]->Owner());
     Frame();
     EXPECT_TRUE(Shows("Image Checkmark"));
+}
+
+TEST_F(Hud, AWarBarShowsTheEnemyArmysStrengthUntilItIsSpent) {
+    PlaySection("info: war, winObjectives: {objectiveName: Hunt, condition: War}");
+    Run(1);
+    const Ref<UI_SpecifiedUnitInfo> army = Named("Targets")->GetInChildren<UI_SpecifiedUnitInfo>();
+    ASSERT_TRUE(army);
+    EXPECT_EQ(army->hpFill->fillAmount, 1);
+    EXPECT_TRUE(Shows("Break the Enemy Army"));
+
+    const Ref<UnitBase> elite = Dummy(20);
+    elite->type = UnitType::Elite;
+    Fell(elite->Owner());
+    Frame();
+    EXPECT_FLOAT_EQ(army->hpFill->fillAmount, 27.f / 30);
+    EXPECT_FALSE(Level::Instance()->isStageComplete);
+
+    Level::Instance()->CurrentSection()->Get<WinObjective>()->enemyWarHp->SetHp(1);
+    Fell(Dummy(24)->Owner());
+    EXPECT_TRUE(RunUntil([] { return Game().isGameOver; }, 1));
+}
+
+TEST_F(Hud, TargetsToTakeDownAreListedWithTheirHealth) {
+    PlaySection(
+        "info: {type: target, bosName: Nipper}, unitToDefeat: [enemies/nipper, enemies/nipper], "
+        "winObjectives: {objectiveName: TakeDown, condition: SpecificUnit}");
+    Run(1.5f);
+    const auto entries = Named("Targets")->GetAllInChildren<UI_SpecifiedUnitInfo>();
+    ASSERT_EQ(entries.size(), 2u);
+    const Ref<Object> first =
+        StageGenerator::Instance()->sections[0]->Get<SectionBase>()->specifiedUnitDefeat->Child(0);
+    UnitBase& target = *first->Get<UnitBase>();
+    target.ReceiveInstantDamage(target.maxHealth / 4);
+    Frame();
+    EXPECT_FLOAT_EQ(entries[0]->hpFill->fillAmount, 0.75f);
+    Fell(first);
+    Frame();
+    EXPECT_EQ(Named("Targets")->GetAllInChildren<UI_SpecifiedUnitInfo>().size(), 1u);
+}
+
+TEST_F(Hud, TheWardsOfASectionAreListedBelowItsTargets) {
+    PlaySection(
+        "info: {type: defend, variableAmount: 60}, unitToProtect: stage/nests/eggs, "
+        "winObjectives: {objectiveName: DefendBase, condition: Time, time: 60}, "
+        "loseObjectives: {objectiveName: DefendBase, condition: SpecificUnit}");
+    Run(1.5f);
+    EXPECT_FALSE(Shows("Targets")) << "an empty list leaves no gap";
+    const auto wards = Named("Wards")->GetAllInChildren<UI_SpecifiedUnitInfo>();
+    ASSERT_EQ(wards.size(), 1u);
+    UnitBase& eggs =
+        *StageGenerator::Instance()->sections[0]->Get<SectionBase>()->specifiedUnitProtect->Child(0)->Get<UnitBase>();
+    eggs.ReceiveInstantDamage(eggs.maxHealth / 2);
+    Frame();
+    EXPECT_FLOAT_EQ(wards[0]->hpFill->fillAmount, 0.5f);
+}
+
+TEST_F(Hud, AnInterfacePoolHandsOutAnIdleEffectByNameAndElseTheFirst) {
+    AddContent("test/spark", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
+    AddContent("test/flash", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
+    const auto pool = Spawn<EffectPoolerUI>("{Rect: {}, EffectPoolerUI: {objPool: [test/spark, test/flash]}}");
+    EXPECT_EQ(EffectPoolerUI::Instance(), pool);
+    pool->CallFXDirect("flash");
+    const Ref<Object> first = pool->Generate("flash");
+    const Ref<Object> fallback = pool->Generate("no such effect");
+    EXPECT_EQ(pool->Owner()->Children().size(), 3u) << "a busy effect is not handed out twice";
+    EXPECT_EQ(fallback->Name(), pool->Owner()->Child(2)->Name());
+    EXPECT_NE(fallback->Name(), first->Name());
+    Run(0.6f);
+    EXPECT_EQ(pool->Generate("flash"), pool->Owner()->Child(0)) << "an effect that has hidden itself is used again";
+}
+
+TEST_F(Hud, TheProtectListShowsEachWardTwice) {
+    PlaySection();
+    const auto list = Spawn<UI_ObjectiveSpecifiedUnitProtect>(R"(
+        Rect: {}
+        UI_PanelObjective: {rectContent: .}
+        children: {List: {Rect: {}, UI_ObjectiveSpecifiedUnitProtect: {specifiefUnitInfoPrefab: match/hud/objectives/ward_entry}}})");
+    EXPECT_EQ(UI_ObjectiveSpecifiedUnitProtect::Instance(), list);
+    list->AddSpecifiedUnit(Dummy(30)->Owner());
+    EXPECT_EQ(list->Owner()->GetAllInChildren<UI_SpecifiedUnitInfo>().size(), 2u);
 }
 
 TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {

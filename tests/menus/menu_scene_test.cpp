@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "menus/campaign/ui_campaign_panel_flow.h"
@@ -16,6 +17,7 @@
 #include "menus/selection/ui_character_visual.h"
 #include "menus/selection/ui_deus_menu_ads.h"
 #include "menus/selection/ui_dominator_menu_ads.h"
+#include "menus/versus/ui_versus_arena_select.h"
 #include "services/ads/ads_manager.h"
 #include "support/world_test.h"
 
@@ -32,7 +34,7 @@ CharacterSelection:
   characterDatabase:
     - {extends: test/fighter, characterIndexing: 0}
     - {extends: test/fighter, characterIndexing: 1}
-    - {extends: test/fighter, characterIndexing: 2}
+    - {extends: test/fighter, characterIndexing: 2, characterLogo: {logoPosition: [10, 20], logoWidth: 300, logoHeight: 120}}
     - {extends: test/fighter, characterIndexing: 3, isDominator: true}
     - {extends: test/fighter, characterIndexing: 4, isDominator: true, isRidaz: true,
        prefabRidazVisual: [menus/selection/portal, menus/selection/portal, menus/selection/portal]}
@@ -148,6 +150,61 @@ TEST_F(MenuSceneTest, ABranchChangesOnlyBehindTheCurtainAndTakesTheDuelWithIt) {
         Run(1);
     }
     EXPECT_EQ(Scenes::FindAll<UnitBase>().size(), 2U);
+}
+
+TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
+    roster->SetCurrentCostumePlayerEquip(1);
+    Tap("Info Button");
+    ASSERT_TRUE(Shows("YOUR DINO"));
+    EXPECT_TRUE(Shows("Ember Brakka"));
+    EXPECT_TRUE(Shows("Feeding Frenzy"));
+    Tap("Dino Info/Box/Close");
+    EXPECT_FALSE(Shows("YOUR DINO"));
+}
+
+TEST_F(MenuSceneTest, SmallDisplaysFollowTheRatingOfTheCostumeAndTheSidesPick) {
+    OpenRampage();
+    AddContent("test/rated_panel", R"(
+extends: menus/selection/panel
+children:
+  Rating:
+    active: false
+    UI_StarCostume: {uiCharacterSelection: .., stars: [./One, ./Two, ./Three, ./Five], starFill: ./Fill}
+    children: {One: {}, Two: {}, Three: {}, Five: {}, Fill: {}}
+  Logo Keeper: {UI_CharacterLogoSelection: {uiCharacterSelection: .., uiCharacterLogo: ../Logo}}
+  Logo:
+    Rect: {}
+    UI_CharacterLogo: {logoRectTransform: ., logoBase: ./Base, logoImage: ./Picture}
+    children: {Base: {Image: {}}, Picture: {Image: {}}}
+)");
+    const Ref<Object> panel = Instantiate(Content::Load<Object>("test/rated_panel"), Panel()->Owner()->Parent());
+    panel->SetActive(true);
+    Run(0.2f);
+    const Ref<Object> rating = panel->FindChild("Rating");
+    const auto shown = [](Ref<Object> parent) {
+        std::vector<bool> shown;
+        for (const Ref<Object>& child : parent->Children()) shown.push_back(child->IsActiveSelf());
+        return shown;
+    };
+    panel->Get<UI_CharacterSelection>()->SelectCostume(1);
+    rating->SetActive(true);
+    EXPECT_EQ(shown(rating), (std::vector<bool>{false, true, false, false, false}));
+    panel->Get<UI_CharacterSelection>()->SelectCharacter(kHunter);
+    const Rect& logo = *panel->FindChild("Logo")->Get<Rect>();
+    EXPECT_EQ(logo.SizeDelta(), Vec2(300, 120));
+    EXPECT_EQ(logo.AnchoredPosition(), Vec2(10, 20));
+
+    roster->SetCurrentCharacterPlayerEquip(kHunter);
+    roster->SetCurrentCharacterEnemyEquip(kDominator);
+    const Ref<Object> logos = Spawn(R"(
+active: false
+children:
+  First: {UI_PlayerLogoVersusArena: {indexFaction: 0, logos: [./0, ./1, ./2, ./3]}, children: {0: {}, 1: {}, 2: {}, 3: {}}}
+  Second: {UI_PlayerLogoVersusArena: {indexFaction: 1, logos: [./0, ./1, ./2, ./3]}, children: {0: {}, 1: {}, 2: {}, 3: {}}}
+)");
+    logos->SetActive(true);
+    EXPECT_EQ(shown(logos->FindChild("First")), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(shown(logos->FindChild("Second")), (std::vector<bool>{false, false, false, true}));
 }
 
 TEST_F(MenuSceneTest, TheFirstCardThatIsTappedStartsItsTutorialWithItsOwnFighter) {

@@ -1,10 +1,16 @@
 #include "data/definitions/character_data.h"
 #include "data/missions/mission_tables.h"
+#include "data/state/character_selection.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "menus/campaign/ui_button_stage_selection.h"
+#include "menus/hangar_drone.h"
 #include "menus/selection/ui_character_detail_info.h"
 #include "menus/widgets/btn_irregular_updater.h"
+#include "menus/widgets/button_guards.h"
 #include "menus/widgets/button_space_separator.h"
 #include "support/world_test.h"
 
@@ -74,6 +80,96 @@ TEST_F(MenuWidgetTest, AGuardedButtonIgnoresASecondTapForHalfASecond) {
         Run(0.3f);
     }
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(MenuWidgetTest, AStageCardNumbersItsStageAndColoursItsStateAndDanger) {
+    const auto card = Spawn<UI_ButtonStageSelection>(R"(
+Button: {}
+UI_ButtonStageSelection:
+  locked: ./Locked
+  txtStage: ./Stage
+  txtStageNumber: ./Number
+  txtStageName: ./Name
+  iconStage: ./Icon
+  imgIconCharacter: ./Face
+  imgStageNameContainer: ./Plate
+  imgConnection: ./Line
+  imgBorder: ./Border
+  colorsCode: [FFFFFF, 808080, FF0000, 0000FF]
+  colorsText: [FFFFFF, FFFF00]
+  colorsIcon: [FFFFFF, 404040]
+  colorsStageNameContainer: [FFFFFF, 202020]
+  levelDangerColors: [00FF00, FFA500, FF0000]
+children:
+  Locked: {}
+  Stage: {Text: {}}
+  Number: {Text: {}}
+  Name: {Text: {}}
+  Icon: {Image: {}}
+  Face: {Image: {}}
+  Plate: {Image: {}}
+  Line: {Image: {}}
+  Border: {Image: {}}
+)");
+    const auto text = [&](const char* name) { return card->Owner()->FindChild(name)->Get<Text>(); };
+    const Image& border = *card->Owner()->FindChild("Border")->Get<Image>();
+    card->LockedUI(true);
+    EXPECT_TRUE(card->Owner()->FindChild("Locked")->IsActiveSelf());
+    EXPECT_FALSE(card->Get<Button>()->interactable);
+    EXPECT_EQ(border.color, *Color::FromHex("808080"));
+    card->SetStageNumber(8);
+    EXPECT_EQ(text("Number")->text, "08");
+    EXPECT_EQ(border.color, *Color::FromHex("808080")) << "a locked boss stage is not stressed";
+
+    card->LockedUI(false);
+    card->SetStageNumber(8);
+    EXPECT_EQ(text("Stage")->text, "STAGE");
+    EXPECT_EQ(border.color, *Color::FromHex("FF0000"));
+    EXPECT_EQ(text("Number")->color, *Color::FromHex("FFFF00"));
+    card->SetStageNumber(92);
+    EXPECT_EQ(text("Number")->text, "S2");
+    card->MissionSetLevel(2);
+    EXPECT_EQ(text("Number")->text, "Lv 2");
+    EXPECT_EQ(text("Number")->color, *Color::FromHex("FFA500"));
+}
+
+TEST_F(MenuWidgetTest, SmallGuardsTakeCareOfOneThingEach) {
+    const Ref<Object> screen = Spawn(R"(
+children:
+  Tabs:
+    UI_TabViewController:
+      tabviews:
+        - {tabButton: ./First, tabPanel: ./First Page, unselectedIndicator: ./First Dim}
+        - {tabButton: ./Second, tabPanel: ./Second Page, unselectedIndicator: ./Second Dim}
+    children: {First: {Button: {}}, Second: {Button: {}}, First Page: {}, Second Page: {}, First Dim: {}, Second Dim: {}}
+  Play: {Button: {}}
+  Guard: {Btn_InteractableDisabler: {btn: ../Play}}
+  Card: {Image: {}, IrregularShapeButton: {buttonImages: .}}
+  Hangar: {children: {Drone: {HangarDrone: {}}}}
+  Frame: {Rect: {at: [300, 120], size: 10}}
+  Model: {SetWorldPosBasedOnUiElement: {rectRefrence: ../Frame, needUpdateOnEnable: true}}
+)");
+    Frame();
+    const auto shows = [&](const char* name) { return screen->FindDescendant(name)->IsActiveSelf(); };
+    EXPECT_TRUE(shows("First Page") && !shows("First Dim") && !shows("Second Page") && shows("Second Dim"));
+    screen->FindDescendant("Second")->Get<Button>()->Click();
+    EXPECT_TRUE(!shows("First Page") && shows("First Dim") && shows("Second Page") && !shows("Second Dim"));
+
+    const Button& play = *screen->FindChild("Play")->Get<Button>();
+    EXPECT_TRUE(play.interactable);
+    screen->FindChild("Guard")->SetActive(false);
+    EXPECT_FALSE(play.interactable);
+
+    EXPECT_EQ(screen->FindChild("Card")->Get<Image>()->alphaThreshold, 1);
+    screen->FindDescendant("Drone")->Get<HangarDrone>()->DisableDrone();
+    EXPECT_FALSE(screen->FindChild("Hangar")->IsActiveSelf());
+
+    const Ref<Object> model = screen->FindChild("Model");
+    EXPECT_EQ(Vec2(model->Position()), Vec2(screen->FindChild("Frame")->Position()));
+    screen->FindChild("Frame")->Get<Rect>()->SetAnchoredPosition({-200, 40});
+    model->SetActive(false);
+    model->SetActive(true);
+    EXPECT_EQ(Vec2(model->Position()), Vec2(screen->FindChild("Frame")->Position()));
 }
 
 }  // namespace

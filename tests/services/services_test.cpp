@@ -1,11 +1,17 @@
 #include "data/state/character_selection.h"
+#include "data/state/player_money_manager.h"
 #include "data/state/runtime_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "match/panels/ui_popup_unlock_characters.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/house_ad_provider.h"
+#include "services/ads/rewarded_ad_complete.h"
 #include "services/audio/bgm_manager.h"
+#include "services/audio/object_sounds.h"
 #include "services/audio/setting_audio.h"
 #include "services/audio/ui_sfx_manager.h"
 #include "support/world_test.h"
@@ -150,6 +156,89 @@ TEST_F(ServicesTest, ASourceSwitchedOffInMidFadeIsLoudAgainWhenReused) {
         object->SetActive(false);
         object->SetActive(true);
         EXPECT_EQ(object->Get<AudioSource>()->volume, 1);
+    }
+}
+
+TEST_F(ServicesTest, ASourceOutsideTheMixerFollowsTheSoundLevel) {
+    Launch();
+    RuntimeData::Instance()->SetSfxCurrentVolume(0.3f);
+    const auto source = Spawn<AudioSource>("{AudioSource: {}, AudioSoundHelper: {}}");
+    EXPECT_FLOAT_EQ(source->volume, 0.3f);
+    RuntimeData::Instance()->OnCurrentSfxVolumeChanged.Raise(0.7f);
+    EXPECT_FLOAT_EQ(source->volume, 0.7f);
+    source->Owner()->SetActive(false);
+    RuntimeData::Instance()->OnCurrentSfxVolumeChanged.Raise(0.1f);
+    EXPECT_FLOAT_EQ(source->volume, 0.7f) << "a switched-off helper no longer listens";
+}
+
+TEST_F(ServicesTest, ACashRewardPaysIntoTheCounterOnlyFromAShownScreen) {
+    Launch();
+    PlayerMoneyManager& money = *PlayerMoneyManager::Instance();
+    std::vector<int> added;
+    money.OnMoneyAdd.Add(&money, [&](int amount) { added.push_back(amount); });
+    const Ref<Object> screen = Spawn(R"(
+CanvasGroup: {}
+AdComplete_Cash: {moneyReward: 250, objectShowAfterGetReward: ./Thanks, objectHideAfterGetReward: ./Offer}
+children: {Thanks: {active: false}, Offer: {}}
+)");
+    screen->Get<AdComplete_Cash>()->GetReward();
+    EXPECT_EQ(money.GetMoney(), 250);
+    EXPECT_TRUE(screen->FindChild("Thanks")->IsActiveSelf());
+    EXPECT_FALSE(screen->FindChild("Offer")->IsActiveSelf());
+    EXPECT_EQ(screen->Get<CanvasGroup>()->alpha, 0);
+    screen->SetActive(false);
+    screen->Get<AdComplete_Cash>()->GetReward();
+    money.SubstractMoney(300);
+    EXPECT_EQ(money.GetMoney(), -50);
+    EXPECT_EQ(added, std::vector<int>{250});
+}
+
+TEST_F(ServicesTest, ACostumeNoticeOffersTheChoicesThatSuitIt) {
+    Launch();
+    AddContent("test/side", R"(
+UnlockedRewardCostume:
+  unlockedCostumeImage: ./Picture
+  unlockedCostumeName: ./Name
+  equipButtonObj: ./Equip
+  equipButtonText: ./Equip
+  playVersusButtonObj: ./Versus
+  okBtuttonObj: ./Ok
+  unlockedMessageText: ./Message
+  newDinoUnlockedMessage: A new dino
+  dinoUpgradeUnlockedMessage: An upgrade
+children: {Picture: {Image: {}}, Name: {Text: {}}, Equip: {Text: {}}, Versus: {}, Ok: {}, Message: {Text: {}}}
+)");
+    const auto notice = Spawn<UI_PopupUnlockCharacters>(R"(
+UI_PopupUnlockCharacters:
+  unlockSides: [{panelDirectionType: Left, unlockRewardCostume: ./Left}, {panelDirectionType: Right, unlockRewardCostume: ./Right}]
+children: {Left: {extends: test/side}, Right: {extends: test/side}}
+)");
+    const auto text = [&](Ref<Object> side, const char* name) { return side->FindChild(name)->Get<Text>()->text; };
+    const Ref<Object> right = notice->Owner()->FindChild("Right");
+    struct Case {
+        MenuBranch branch;
+        bool isEquipable, isSameCharacter;
+        bool equip, versus, ok;
+        const char* equipText;
+        const char* message;
+    };
+    const Case cases[] = {
+        {MenuBranch::Campaign, true, false, true, false, true, "EQUIP", "A new dino"},
+        {MenuBranch::Campaign, true, true, true, false, false, "OK", "An upgrade"},
+        {MenuBranch::Versus, false, false, false, true, true, "EQUIP", "A new dino"},
+        {MenuBranch::Mission, false, false, false, false, true, "EQUIP", "A new dino"},
+    };
+    for (const Case& c : cases) {
+        RuntimeData::Instance()->SetLatestBranchSelect(c.branch);
+        notice->SetActive(PanelDirectionType::Right, {}, "Ember Brakka", kWhite, c.isEquipable, c.isSameCharacter);
+        EXPECT_FALSE(notice->Owner()->FindChild("Left")->IsActiveSelf());
+        EXPECT_TRUE(right->IsActiveSelf());
+        EXPECT_EQ(right->FindChild("Equip")->IsActiveSelf(), c.equip);
+        EXPECT_EQ(right->FindChild("Versus")->IsActiveSelf(), c.versus);
+        EXPECT_EQ(right->FindChild("Ok")->IsActiveSelf(), c.ok);
+        EXPECT_EQ(text(right, "Equip"), c.equipText);
+        EXPECT_EQ(text(right, "Message"), c.message);
+        EXPECT_EQ(text(right, "Name"), "Ember Brakka");
     }
 }
 

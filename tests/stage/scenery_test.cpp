@@ -1,8 +1,11 @@
+#include "data/state/character_selection.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "stage/effects/background_visual_effect.h"
 #include "stage/level_y_limiter.h"
+#include "stage/platforms/special_platform.h"
 #include "stage/platforms/special_platform_detector.h"
+#include "stage/scenery/parallax.h"
 #include "support/world_test.h"
 
 namespace tt {
@@ -44,6 +47,72 @@ children:
     Frame();
     EXPECT_NEAR(scene->FindChild("Layer")->Position().x, 5, 0.001f);
     EXPECT_NEAR(scene->FindChild("Layer")->Position().y, 3.8f, 0.001f);
+}
+
+TEST_F(SceneryTest, ASkylineIsOfWholeBuildingsInTheLookOfTheArena) {
+    Spawn("extends: app/managers");
+    Run(0.1f);
+    CharacterSelection::Instance()->SetArenaSelected(BGArena::Desert);
+    const Ref<Object> skyline =
+        Spawn("BuildingCountRandomize: {buildingGenerator: stage/backdrops/tiles/town, buildingCount: 12}");
+    Frame();
+    ASSERT_EQ(skyline->Children().size(), 12u);
+    const Atlas desert = Atlas::Named("art/arenas/desert");
+    float lastX = 0;
+    for (const Ref<Object>& building : skyline->Children()) {
+        const Vec3 at = building->Position();
+        EXPECT_GE(at.x - lastX, 10);
+        EXPECT_LE(at.x - lastX, 24);
+        EXPECT_TRUE(at.y <= -11 && at.y >= -19 && at.y == std::round(at.y)) << at.y;
+        lastX = at.x;
+
+        const auto pieces = building->Children();
+        ASSERT_TRUE(pieces.size() >= 4 && pieces.size() <= 8);
+        std::vector<float> steps;
+        for (size_t i = 1; i < pieces.size(); ++i)
+            steps.push_back(pieces[i]->Position().x - pieces[i - 1]->Position().x);
+        std::vector<float> expected(pieces.size() - 1, 1.96f);
+        expected.front() = expected.back() = 0.96f;
+        EXPECT_THAT(steps, Pointwise(FloatNear(0.001f), expected));
+        EXPECT_EQ(pieces.front()->Get<SpriteRenderer>()->sprite, desert.Find("town-left"));
+        EXPECT_EQ(pieces.back()->Get<SpriteRenderer>()->sprite, desert.Find("town-right"));
+    }
+}
+
+TEST_F(SceneryTest, ARowLaidOnItsFirstFrameTakesItsLayer) {
+    AddContent("test/tile", "SpriteRenderer: {sprite: art/arenas/jungle#ground-fill}");
+    const Ref<Object> row = Spawn(
+        "layer: SecondView\nBGGenerator: {bgVariant: test/tile, amount: 2, randomizeXRange: 4, randomizeYRange: 2}");
+    EXPECT_TRUE(row->Children().empty()) << "not before its first frame";
+    Frame();
+    ASSERT_EQ(row->Children().size(), 2u);
+    EXPECT_EQ(row->Child(1)->Position(), Vec3(8, 2, 0));
+    EXPECT_TRUE(row->Child(1)->IsOnLayer("SecondView"));
+}
+
+TEST_F(SceneryTest, AUnitListsTheSpecialGroundItMayUse) {
+    const auto user =
+        Spawn<SpecialPlatformUser>("SpecialPlatformUser: {usableSpecialPlatform: [TreeBranch, MobGround]}");
+    EXPECT_TRUE(user->CanUse(SpecialPlatformType::TreeBranch));
+    EXPECT_FALSE(user->CanUse(SpecialPlatformType::PlayerGround));
+}
+
+TEST_F(SceneryTest, ALayerCreepsAgainstTheCameraOnceWoken) {
+    const Ref<Object> scene = Spawn(R"(
+children:
+  Camera: {}
+  Layer: {Parallax: {cam: $Camera, distanceY: 12}}
+)");
+    const Ref<Object> camera = scene->FindChild("Camera");
+    const Ref<Object> layer = scene->FindChild("Layer");
+    camera->SetPosition(Vec2(0, 5));
+    Frame();
+    EXPECT_EQ(layer->Position().y, 0) << "asleep, it stays put";
+    layer->Get<Parallax>()->Parallax_OnPlayerRegistered();
+    Run(0.2f);
+    camera->SetPosition(Vec2(0, 15));
+    Frame();
+    EXPECT_NEAR(layer->Position().y, -12 * 10 * kFrame, 0.001f);
 }
 
 TEST_F(SceneryTest, ABackdropEffectCutOffInMidFadeCanBeUsedAgain) {

@@ -6,6 +6,7 @@
 #include "characters/units/stats.h"
 #include "engine/physics/physics.h"
 #include "engine/render/ribbon.h"
+#include "match/hud/world/fx_aim_circle_snipe.h"
 
 namespace tt {
 
@@ -45,6 +46,10 @@ void GunSight::OnLateFrame() {
     // The marker hangs from the fighter, so it is put back after every step and turn.
     _marker->SetPosition(_spot);
     _marker->SetActive(isAiming || _lingerLeft > 0);
+    // The moment the gunner fires, its circle shows that the aim is locked. Showing the marker again resets it.
+    if (isFiring && !_wasFiring)
+        if (const Ref<FX_Aim_Circle_Snipe> circle = _marker->Get<FX_Aim_Circle_Snipe>()) circle->AimLocked();
+    _wasFiring = isFiring;
     if (!_beam) return;
     _beam->SetEnabled(isAiming);
     if (isAiming) _beam->points = {Vec2(_beam->Position()), _spot};

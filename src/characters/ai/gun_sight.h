@@ -37,6 +37,7 @@ private:
     Vec2 _spot;
     float _reloadLeft = 1;
     float _lingerLeft = 0;
+    bool _wasFiring = false;
 
     TT_DESCRIBE(GunSight, Component, _marker, _beam, _range, _reloadTime, _lingerTime, _aimsAtFeet)
 };

@@ -16,6 +16,7 @@ std::string GetAreaStageName::GetAreaSectionQuest(const SectionData& sectionData
         case defend: return fmt::format("Defend Nest for {} seconds", info.variableAmount);
         case protect: return "Protect Target Allies";
         case sDuel: return "Defeat " + info.bosName;
+        case war: return "Break the Enemy Army";
         default: return "Ini Kosong!";
     }
 }

@@ -16,6 +16,7 @@
 #include "match/hud/objectives/ui_objective_controller.h"
 #include "match/hud/objectives/ui_objective_intro.h"
 #include "match/hud/objectives/ui_objective_panel.h"
+#include "match/hud/objectives/ui_objective_specified_unit_info.h"
 #include "match/hud/screen/overlay_effect_pools.h"
 #include "match/match_state.h"
 #include "match/panels/tutorial_panel.h"
@@ -33,6 +34,8 @@ namespace {
 // nobody moves and no clock runs, and the caption goes as the fight starts.
 constexpr float kUntilTutorialPage = 0.5f;
 constexpr float kCaptionReading = 1.5f;
+constexpr std::string_view kTargetListName = "Targets";
+constexpr std::string_view kWardListName = "Wards";
 constexpr float kVersusBannerSeconds = 2;
 
 constexpr int kSecondsPerKill = 2;
@@ -183,6 +186,35 @@ void HUD_Objectives::OpenPanel() {
     specifiedUnitToDefeatAmount = static_cast<int>(specifiedUnitToDefeat.size());
     objectiveText = panel->ObjectiveText();
     UpdateObjectivesProgress();
+    ListObjectiveUnits(*panel, *goal);
+}
+
+// The targets to take down or destroy each get a bar of their health, and a war the strength of the enemy's army. A
+// duel's foe has the boss's bar already. Below them, the bars of those to protect.
+void HUD_Objectives::ListObjectiveUnits(const UI_ObjectivePanel& panel, const Objective& goal) {
+    const auto listNamed = [&](std::string_view name) {
+        const Ref<Object> list = panel.Owner()->FindDescendant(name);
+        return list ? list->Get<UI_ObjectiveSpecifiedUnitInfo>() : nullptr;
+    };
+    const auto addLiving = [](UI_ObjectiveSpecifiedUnitInfo& list, const std::vector<Ref<Object>>& units) {
+        for (const Ref<Object>& unit : units) {
+            if (unit && unit->Get<UnitBase>()->isAlive) list.AddSpecifiedUnit(unit);
+        }
+    };
+
+    if (const Ref<UI_ObjectiveSpecifiedUnitInfo> targets = listNamed(kTargetListName)) {
+        const bool listsTargets =
+            goal.objectiveName == ObjectiveModeType::TakeDown || goal.objectiveName == ObjectiveModeType::DestroyBase;
+        if (goal.condition == ObjectiveCondition::War) targets->AddWarForces(gameObjective[0], true);
+        if (goal.condition == ObjectiveCondition::SpecificUnit && listsTargets) {
+            addLiving(*targets, specifiedUnitToDefeat);
+        }
+        // An empty list would leave a gap above the wards.
+        targets->Owner()->SetActive(!targets->Owner()->Children().empty());
+    }
+    if (const Ref<UI_ObjectiveSpecifiedUnitInfo> wards = listNamed(kWardListName)) {
+        addLiving(*wards, specifiedUnitToProtect);
+    }
 }
 
 void HUD_Objectives::UpdateObjectivesProgress() {

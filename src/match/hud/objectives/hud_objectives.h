@@ -13,6 +13,8 @@ namespace tt {
 class GameObjective;
 class Text;
 class UI_ObjectiveController;
+class UI_ObjectivePanel;
+struct Objective;
 
 /// Starts each section, and tells the player what it asks and how far that has got.
 /// `stage` is the index of a section.
@@ -48,6 +50,7 @@ private:
     Routine PlayIntro(int stage);
     void ShowLastTutorialPage();
     void OpenPanel();
+    void ListObjectiveUnits(const UI_ObjectivePanel& panel, const Objective& goal);
     void WithdrawProtectedUnits();
 
     Ref<Object> objectiveIntroPrefab;
