@@ -94,6 +94,7 @@ void UnitBase::ReceiveInstantHP(float amount) {
     RecieveHP(nullptr);
 }
 
+// Buffs stack on the maximum from before any of them, so that each one that ends takes away only its own share.
 void UnitBase::ApplyHealthBuff(float percentage) {
     if (_healthBuffs.empty()) baseMaxHP = maxHealth;
     _healthBuffs.push_back(percentage);

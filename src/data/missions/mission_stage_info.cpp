@@ -85,6 +85,7 @@ void MissionStageInfo::GenerateMissionByMode(ActiveMissionType slot) {
 Ref<StageData> MissionStageInfo::GenerateDailyMission(ActiveMissionType slot) {
     difficulty = Difficulty::Medium;
     const Ref<StageData> stage = NewStage();
+    // One pick, with the odds of drawing several and keeping the last; no draw is made that decides nothing.
     currentStageDataMission = Random::Pick(stageDatas);
     InitiateSectionData(difficulty, currentStageDataMission, *stage);
     MissionOf(slot)->modeType = currentStageDataMission.primaryMissionType;

@@ -96,6 +96,7 @@ void UI_CampaignPanelFlow::FollowCampaignOf(CampaignPanelType type) {
 
 void UI_CampaignPanelFlow::AnnounceEntrance(CampaignPanelType type) {
     if (IsStageMap(type)) {
+        // One listener, not one more for every visit: each would make the same call.
         animationCamera->OnScreenClosed.RemoveAllOf(this);
         animationCamera->OnScreenClosed.Add(this, &UI_CampaignPanelFlow::SkipEntrance);
     } else {

@@ -11,7 +11,7 @@ constexpr float kFightersAboveSounds = 5;
 
 Ref<UISfxManager>& Registered() { return World::Local<Ref<UISfxManager>>(); }
 
-// Neither is clamped: muting is a level far below 0, which is saved and restored as it is.
+// Not clamped: a muted group is set to a level far below 0, which is stored as 0.
 float DecibelsAt(Vec2 range, float level) { return LerpUnclamped(range.x, range.y, level); }
 /// A muted group lies far below the floor: it is stored as level 0, for a level runs from 0 to 1.
 float LevelOf(std::string_view parameter, Vec2 range) {

@@ -34,6 +34,7 @@ void Building::OnEnable() {
     _buildingObjectVisuals = _visual->GetAllInChildren<ObjectVisual>();
     unitBase->OnTakeHit.Add(this, [this](Hit& hit, Ref<Object> /*unit*/) { UnitBase_OnTakeHit(hit); });
     unitBase->OnDie.Add(this, &Building::UnitBase_OnDie);
+    // Once only: registered again, one building would get a second marker and a second health panel.
     if (!_isRegistered) Start(DelayRegist());
 }
 

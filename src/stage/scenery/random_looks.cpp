@@ -15,6 +15,7 @@ void SpriteRandomizer::OnStart() {
     _spriteRenderer->sprite = _sprites[choice];
 }
 
+// Either way with even odds, or a sprite that content drew flipped would stay flipped every time.
 void RandomizeFlip::OnStart() {
     if (_flipX) _spriteToFlip->flipX = Random::Value() > 0.5f;
 }
