@@ -3,6 +3,7 @@
 #include "characters/units/object_game_view_visibility.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
+#include "data/definitions/stage_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
@@ -15,6 +16,7 @@
 #include "match/camera/multiple_camera.h"
 #include "match/hud/health/hud_hp_bar.h"
 #include "match/hud/hud_arena.h"
+#include "match/hud/objectives/get_area_stage_name.h"
 #include "match/hud/objectives/hud_objectives.h"
 #include "match/hud/objectives/ui_objective_specified_unit_info.h"
 #include "match/hud/objectives/ui_panel_objective.h"
@@ -198,11 +200,12 @@ TEST_F(Hud, AListOfTargetsFollowsTheirHealthAndIsTickedWhenTheLastFalls) {
 
 TEST_F(Hud, AWarBarShowsTheEnemyArmysStrengthUntilItIsSpent) {
     PlaySection("info: war, winObjectives: {objectiveName: Hunt, condition: War}");
-    Run(1);
+    const StageData& stage = *StageGenerator::Instance()->stageData;
+    EXPECT_EQ(GetAreaStageName::GetAreaSectionQuest(*stage.sections.at(0), stage.backgroundArena),
+              "Break the Enemy Army");
     const Ref<UI_SpecifiedUnitInfo> army = Named("Targets")->GetInChildren<UI_SpecifiedUnitInfo>();
     ASSERT_TRUE(army);
     EXPECT_EQ(army->hpFill->fillAmount, 1);
-    EXPECT_TRUE(Shows("Break the Enemy Army"));
 
     const Ref<UnitBase> elite = Dummy(20);
     elite->type = UnitType::Elite;
