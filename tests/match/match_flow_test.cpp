@@ -1,5 +1,6 @@
 #include "characters/fighters/character_skill.h"
 #include "characters/units/armour/stagger_shield.h"
+#include "characters/units/hit.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
@@ -9,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
@@ -21,6 +23,8 @@
 #include "match/panels/ui_announce_reward_daily_mission.h"
 #include "match/panels/ui_win.h"
 #include "match/pause_manager.h"
+#include "match/revive_system.h"
+#include "match/time/hit_lagger.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/interface_sounds.h"
 #include "stage/objectives/win_objective.h"
@@ -190,6 +194,51 @@ TEST_F(MatchFlow, AnOfferThatRunsOutLosesTheStageAndCannotBePaused) {
     EXPECT_FALSE(Shows("PAUSED") || Shows("Lose Panel"));
     EXPECT_TRUE(RunUntilShown("-First-", 1.5f));
     EXPECT_FALSE(Stage(0).status->hasDone);
+}
+
+TEST_F(MatchFlow, AnOfferCountsTenSecondsDownAndTicksOnEachOfThem) {
+    Play(kFirstStage);
+    Fell(Game().firstPlayer);
+    ASSERT_TRUE(RunUntilShown("Revive Offer"));
+    int ticks = 0;
+    const Ref<Object> listener = Spawn("name: Listener");
+    ReviveSystem::Instance()->OnTick.Add(&*listener, [&] { ++ticks; });
+    const Ref<Text> countdown = journey::FindAll("Revive Offer/Countdown").at(0).object->Get<Text>();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 11 * 60 && Shows("Revive Offer"); ++frame, Frame()) {
+        if (shown.empty() || shown.back() != countdown->text) shown.push_back(countdown->text);
+    }
+    EXPECT_EQ(ticks, 10);
+    EXPECT_THAT(shown, testing::ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
+}
+
+TEST_F(MatchFlow, AHitOnOrByAPlayerStopsTimeForItsStaggerOverFiveHundredAtMostHalfASecond) {
+    Play(kFirstStage);
+    HitLagger& lagger = *Scenes::FindFirst<HitLagger>();
+    const Ref<Object> player = Game().firstPlayer;
+    const Ref<Object> foe = Spawn("Stats:");
+    const Ref<Object> other = Spawn("Stats:");
+    struct Case {
+        Ref<Object> striker, struck;
+        float stagger, factor, seconds;
+    };
+    for (const auto& [striker, struck, stagger, factor, seconds] : {
+             Case{player, foe, 100, 1, 0.2f},
+             Case{foe, player, 50, 3, 0.3f},
+             Case{player, foe, 400, 1, 0.5f},
+             Case{player, foe, 100, 0, 0},
+             Case{foe, other, 100, 1, 0},
+         }) {
+        Hit hit;
+        hit.hitSource = striker;
+        hit.staggerGive = stagger;
+        hit.hitLaghMultiplier = factor;
+        lagger.CreateHitLag(hit, struck);
+        Frame(0.01f);
+        int stopped = 0;
+        for (int frame = 0; frame < 100; ++frame, Frame(0.01f)) stopped += Time::Scale() == 0;
+        EXPECT_NEAR(stopped * 0.01f, seconds, 0.015f) << stagger << " x " << factor;
+    }
 }
 
 TEST_F(MatchFlow, TheBackKeyAndSuspensionPauseOnlyARunningMatch) {

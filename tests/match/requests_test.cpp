@@ -1,10 +1,13 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "match/camera/camera_requests.h"
 #include "match/camera/camera_shaker.h"
 #include "match/hud/health/ui_hp_bar_new_system.h"
 #include "match/hud/screen/screen_tint_effect.h"
 #include "match/hud/world/out_screen_indicator.h"
+#include "match/loading/loading_asynch.h"
 #include "match/time/time_controller.h"
 #include "support/world_test.h"
 
@@ -150,6 +153,25 @@ TEST_F(Widgets, ATintThatWasHiddenInMidFadePlaysAgainInFull) {
     EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
     Run(1.2f);
     EXPECT_FALSE(tint->Owner()->IsActive());
+}
+
+TEST_F(Widgets, TheLoadingBarIsFullOnceNineTenthsOfTheLoadAreDone) {
+    const auto loading = Spawn<LoadingAsynch>(R"(
+        LoadingAsynch: {txtProgress: $Progress, fillLoad: $Fill}
+        children:
+          Progress: {Text: {}}
+          Fill: {Image: {}})");
+    for (const auto& [progress, fill, text] : std::initializer_list<std::tuple<float, float, const char*>>{
+             {0, 0, "Loading... 0%"},
+             {0.455f, 0.5f, "Loading... 50%"},
+             {0.6825f, 0.75f, "Loading... 75%"},
+             {0.91f, 1, "Loading... 100%"},
+             {1, 1, "Loading... 100%"},
+         }) {
+        loading->ShowProgress(progress);
+        EXPECT_THAT(loading->GetInChildren<Image>()->fillAmount, FloatNear(fill, 0.0001f)) << progress;
+        EXPECT_EQ(loading->GetInChildren<Text>()->text, text);
+    }
 }
 
 TEST_F(Widgets, ATargetWhoseKindHasNoArrowIsDropped) {
