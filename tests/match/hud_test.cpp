@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "match/hud/health/hud_hp_bar.h"
 #include "match/hud/hud_arena.h"
@@ -195,24 +194,6 @@ TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {
     EXPECT_NEAR(chasm.alpha, 0.5f, 0.1f);
     Run(0.35f);
     EXPECT_EQ(chasm.alpha, 0);
-}
-
-TEST_F(Hud, ASurvivalTimerShowsWhatIsLeftAsMinutesAndSecondsInGold) {
-    PlaySection(
-        "info: {type: survive, variableAmount: 60}, winObjectives: {objectiveName: Survive, condition: Time, time: "
-        "60}");
-    Run(1);
-    const Ref<Text> timer = journey::FindAll("Survive:*").at(0).object->Get<Text>();
-    WinObjective& goal = *Scenes::FindFirst<WinObjective>();
-    for (const auto& [left, text] : std::initializer_list<std::pair<float, const char*>>{
-             {75.9f, "Survive:  <color=#F9D20C>01:15</color>"},
-             {9.2f, "Survive:  <color=#F9D20C>00:09</color>"},
-             {3725.5f, "Survive:  <color=#F9D20C>02:05</color>"},
-         }) {
-        goal.time = left;
-        Frame();
-        EXPECT_EQ(timer->text, text);
-    }
 }
 
 TEST_F(Hud, TheButtonsThinOutOverAHeroAtTheRightWall) {

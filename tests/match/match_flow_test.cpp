@@ -353,6 +353,27 @@ TEST_F(MatchFlow, TheSharedCameraZoomsOutToKeepBothInView) {
     EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(Game().secondPlayer->Position()));
 }
 
+TEST_F(MatchFlow, TheLetterKeysAskForTheAttackAndTheSkillsAndTheFirstOfSeveralCounts) {
+    Play(kFirstStage);
+    Press(Key::Space);
+    for (const auto& [keys, asked] : std::initializer_list<std::pair<std::vector<Key>, const char*>>{
+             {{Key::D}, "Normal Attack"},
+             {{Key::A}, "Skill A"},
+             {{Key::S}, "Skill D"},
+             {{Key::Q}, "Skill U"},
+             {{Key::Q, Key::A, Key::S}, "Skill D"},
+             {{Key::A, Key::Q}, "Skill A"},
+             {{Key::Q, Key::D}, "Normal Attack"},
+         }) {
+        Hero().actionQueue.clear();
+        for (const Key key : keys) InputFeed::KeyDown(key);
+        Frame();
+        EXPECT_EQ(Hero().actionQueue, asked) << keys.size() << " keys";
+        for (const Key key : keys) InputFeed::KeyUp(key);
+        Frame();
+    }
+}
+
 TEST_F(MatchFlow, TheOnScreenBlockHoldsWhileTheArrowKeysAreInUse) {
     Play(kFirstStage);
     Press(Key::Space);
@@ -397,7 +418,9 @@ TEST_F(MatchFlow, TheTimerAndTheCooldownsShowSoundFigures) {
         Goal().SetEnabled(false);
         Goal().time = seconds;
         Frame();
-        EXPECT_TRUE(Shows(fmt::format("Survive:*{}", shown))) << seconds;
+        // The caption's own blank and the one before the figures stand side by side.
+        const Ref<Text> timer = journey::FindAll("Survive:*").at(0).object->Get<Text>();
+        EXPECT_EQ(timer->text, fmt::format("Survive:  <color=#F9D20C>{}</color>", shown)) << seconds;
     }
 
     Hero().skill->baseCdSkillA = Hero().skill->cdSkillA = 0;
