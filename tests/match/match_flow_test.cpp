@@ -353,6 +353,24 @@ TEST_F(MatchFlow, TheSharedCameraZoomsOutToKeepBothInView) {
     EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(Game().secondPlayer->Position()));
 }
 
+TEST_F(MatchFlow, TheSharedCameraGrowsOrShrinksThreeUnitsASecondForEachSideThatIsOff) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeZoom);
+    CameraBehavior& rig = *Scenes::FindFirst<CameraBehavior>();
+    rig.minOrthoSize = 1;
+    rig.maxOrthoSize = 100;
+    const Vec2 middle = Vec2(Hero().Position() + Game().secondPlayer->Position()) / 2.0f;
+    Camera& camera = *Camera::Main();
+    // At size 10 the view is 20 high and 35.6 wide; the rig wants 4 more than the distance upwards and 16 sideways.
+    ASSERT_NEAR(camera.Aspect(), 16.0f / 9, 0.01f);
+    for (const auto& [apart, perSecond] : {std::pair{30.0f, 6.0f}, {2, -6}, {18, 0}, {16, 0}}) {
+        Game().firstPlayer->SetPosition(middle - Vec2(apart / 2, 0));
+        Game().secondPlayer->SetPosition(middle + Vec2(apart / 2, 0));
+        camera.size = 10;
+        Run(0.1f);
+        EXPECT_NEAR(camera.size, 10 + perSecond * 0.1f, 0.05f) << apart;
+    }
+}
+
 TEST_F(MatchFlow, TheLetterKeysAskForTheAttackAndTheSkillsAndTheFirstOfSeveralCounts) {
     Play(kFirstStage);
     Press(Key::Space);
