@@ -114,6 +114,27 @@ TEST_F(Shakes, SwingToAndFroWithinTheLimitAndThenComeToRest) {
     EXPECT_NEAR(Step().x, 0, 0.001f);
 }
 
+TEST_F(Shakes, TheInitialAxisGivesTheFirstSideAndScalesEverySwing) {
+    const auto swings = [&](float axis) {
+        shaker = CameraShaker();
+        camera->SetLocalPosition(Vec3());
+        Request(
+            fmt::format("shakeAmount: 30, shakeDuration: 1, shakeFreq: 0.05, shakeAxisMod: [1, 0], "
+                        "shakeInitialAxis: [{}, 0]",
+                        axis));
+        std::vector<float> xs;
+        for (int step = 0; step < 8; ++step) xs.push_back(Step().x);
+        return xs;
+    };
+    const std::vector<float> plain = swings(1);
+    for (const float axis : {2.0f, -1.0f, 0.5f}) {
+        const std::vector<float> scaled = swings(axis);
+        for (std::size_t step = 0; step < plain.size(); ++step) {
+            EXPECT_NEAR(scaled[step], plain[step] * axis, 0.0001f) << axis << " at step " << step;
+        }
+    }
+}
+
 TEST_F(Shakes, LeaveTheCameraStillWhenTheyCannotPlay) {
     for (const char* flaw : {"shakeDuration: 0", "shakeCurve: []", "isPriority: true"}) {
         Request(fmt::format("shakeAmount: 1, {}", flaw));
@@ -152,6 +173,21 @@ TEST_F(Widgets, ATintThatWasHiddenInMidFadePlaysAgainInFull) {
     Run(1);
     EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
     Run(1.2f);
+    EXPECT_FALSE(tint->Owner()->IsActive());
+}
+
+TEST_F(Widgets, ATintFadesInRealTimeButHoldsForGameTime) {
+    const auto tint = Spawn<ScreenTintEffect>("extends: match/hud/tint");
+    tint->Initiate(kWhite, 1, 1, 0);
+    Run(0.6f);
+    EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
+    Time::SetScale(0.25f);
+    Run(3.5f);
+    EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
+    Time::SetScale(1);
+    Run(0.6f);
+    EXPECT_LT(tint->Get<CanvasGroup>()->alpha, 1);
+    Run(0.6f);
     EXPECT_FALSE(tint->Owner()->IsActive());
 }
 
