@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "match/hud/health/hud_hp_bar.h"
 #include "match/hud/hud_arena.h"
@@ -194,6 +195,29 @@ TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {
     EXPECT_NEAR(chasm.alpha, 0.5f, 0.1f);
     Run(0.35f);
     EXPECT_EQ(chasm.alpha, 0);
+}
+
+TEST_F(Hud, APanelAndAMarkerNameAPersonByTheSlotAndTheComputerAsAI) {
+    const auto who = [](const std::string& where) {
+        const auto found = journey::FindAll(where + "/Who");
+        return found.empty() ? std::string("nothing") : found.at(0).object->Get<Text>()->text;
+    };
+    struct Case {
+        std::array<bool, 2> isPerson;
+        const char *playerPanel, *enemyPanel, *firstMarker, *secondMarker;  // nullptr: not looked at
+    };
+    for (const auto& [isPerson, playerPanel, enemyPanel, firstMarker, secondMarker] : {
+             Case{{true, false}, "Player 1", "AI", nullptr, "AI"},
+             Case{{false, true}, "AI", "Player 2", "AI", "P2"},
+             Case{{true, true}, "Player 1", "Player 2", "P1", "P2"},
+         }) {
+        PlayDuel("versus/stages/fern_hollow", isPerson, ScreenType::LandscapeNormal);
+        Run(1);
+        EXPECT_EQ(who("Player Panel"), playerPanel);
+        EXPECT_EQ(who("Enemy Panel"), enemyPanel);
+        if (firstMarker) EXPECT_EQ(who("First Marker"), firstMarker);
+        EXPECT_EQ(who("Second Marker"), secondMarker);
+    }
 }
 
 TEST_F(Hud, TheButtonsThinOutOverAHeroAtTheRightWall) {
