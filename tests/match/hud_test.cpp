@@ -215,7 +215,9 @@ TEST_F(Hud, APanelAndAMarkerNameAPersonByTheSlotAndTheComputerAsAI) {
         Run(1);
         EXPECT_EQ(who("Player Panel"), playerPanel);
         EXPECT_EQ(who("Enemy Panel"), enemyPanel);
-        if (firstMarker) EXPECT_EQ(who("First Marker"), firstMarker);
+        if (firstMarker) {
+            EXPECT_EQ(who("First Marker"), firstMarker);
+        }
         EXPECT_EQ(who("Second Marker"), secondMarker);
     }
 }
