@@ -136,6 +136,37 @@ TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
     EXPECT_FALSE(Shows("Reward Pop-up"));
 }
 
+TEST_F(MatchFlow, ACampaignPopUpOffersPlayWhenThatCampaignHasOnePartOrACollectedPartBeforeAMissingOne) {
+    AddContent("scenes/content_database_expansion", R"(
+        children:
+          Database:
+            ContentDatabaseLoader: {contentDatabase: .}
+            ContentDatabase:
+              campaignStageInfos:
+                - type: Rampage
+                  stageInfos:
+                    - {stage: campaigns/rampage/stage_1, useUnlockCampaign: true, unlockCampaign: {type: Gaia}})");
+    constexpr const char* kOpened = "New Campaign Unlocked !!!";
+    constexpr const char* kPart = "New Part Campaign Collected !!!";
+    for (const auto& [parts, title, plays] : std::initializer_list<std::tuple<std::vector<bool>, const char*, int>>{
+             {{false}, kOpened, 1},
+             {{true, false}, kOpened, 1},
+             {{true, true, false}, kOpened, 1},
+             {{false, true, false}, kOpened, 1},
+             {{false, false}, kPart, 0},
+             {{false, true}, kPart, 0},
+             {{false, false, true}, kPart, 0},
+         }) {
+        Play(kFirstStage);
+        Stage(0).status->hasDone = false;
+        Runtime().GetUnlockCampaignData(CampaignType::Gaia)->unlock = parts;
+        Win();
+        ASSERT_TRUE(RunUntilShown("Reward Pop-up")) << parts.size() << " parts";
+        EXPECT_TRUE(Shows(title)) << parts.size() << " parts";
+        EXPECT_EQ(std::ranges::count(journey::VisibleTexts(), "Play Now"), plays) << parts.size() << " parts";
+    }
+}
+
 TEST_F(MatchFlow, TheFifthReviveWinsTheStage) {
     Play(kFirstStage);
     for (int left = 5; left > 0; --left) {
