@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "journey/sight.h"
@@ -219,6 +220,26 @@ TEST_F(Hud, APanelAndAMarkerNameAPersonByTheSlotAndTheComputerAsAI) {
             EXPECT_EQ(who("First Marker"), firstMarker);
         }
         EXPECT_EQ(who("Second Marker"), secondMarker);
+    }
+}
+
+TEST_F(Hud, AHealthPanelShakesWithTheDamageUpToTwentyUnitsForUpToASecond) {
+    PlaySection();
+    HUD_HpBar& panel = *HUD_Arena::Instance()->playerHpBar.at(0);
+    const Vec2 rest = panel.Get<Rect>()->AnchoredPosition();
+    for (const auto& [damage, reach, seconds] : {std::tuple{170.0f, 10.0f, 0.68f}, {85, 5, 0.34f}, {500, 20, 1}}) {
+        panel.HitHPBarShake(damage);
+        float widest = 0;
+        int shaking = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frame();
+            const float away = distance(panel.Get<Rect>()->AnchoredPosition(), rest);
+            widest = std::max(widest, away);
+            shaking += away > 0;
+        }
+        EXPECT_LE(widest, reach * 1.0001f) << damage;
+        EXPECT_GT(widest, reach * 0.95f) << damage;
+        EXPECT_NEAR(shaking * kFrame, seconds, kFrame * 1.5f) << damage;
     }
 }
 
