@@ -3,6 +3,7 @@
 #include "characters/units/object_game_view_visibility.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
+#include "data/definitions/section_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
@@ -14,6 +15,7 @@
 #include "journey/sight.h"
 #include "match/hud/health/hud_hp_bar.h"
 #include "match/hud/hud_arena.h"
+#include "match/hud/objectives/get_area_stage_name.h"
 #include "match/hud/objectives/hud_objectives.h"
 #include "match/hud/objectives/ui_objective_specified_unit_info.h"
 #include "match/hud/objectives/ui_panel_objective.h"
@@ -240,6 +242,31 @@ TEST_F(Hud, AHealthPanelShakesWithTheDamageUpToTwentyUnitsForUpToASecond) {
         EXPECT_LE(widest, reach * 1.0001f) << damage;
         EXPECT_GT(widest, reach * 0.95f) << damage;
         EXPECT_NEAR(shaking * kFrame, seconds, kFrame * 1.5f) << damage;
+    }
+}
+
+TEST(Captions, SayWhatASectionAsksWithItsAmountAndItsTarget) {
+    using enum ObjectiveContentType;
+    struct Case {
+        ObjectiveContentType type;
+        BGArena arena;
+        const char* caption;
+    };
+    for (const auto& [type, arena, caption] : {
+             Case{count, BGArena::Desert, "Hunt 12 Dinos"},
+             Case{destroy, BGArena::Desert, "Destroy Dino Nest"},
+             Case{target, BGArena::Desert, "Defeat 12 Brakka(s)"},
+             Case{survive, BGArena::Desert, "Survive for 12 seconds"},
+             Case{escape, BGArena::Mountain, "Run Away from the Avalanche!"},
+             Case{escape, BGArena::Ashes, "Run Away from the Fire!"},
+             Case{defend, BGArena::Desert, "Defend Nest for 12 seconds"},
+             Case{protect, BGArena::Desert, "Protect Target Allies"},
+             Case{sDuel, BGArena::Desert, "Defeat Brakka"},
+             Case{war, BGArena::Desert, "Ini Kosong!"},
+         }) {
+        SectionData section;
+        section.info = {.type = type, .variableAmount = 12, .bosName = "Brakka"};
+        EXPECT_EQ(GetAreaStageName::GetAreaSectionQuest(section, arena), caption);
     }
 }
 
