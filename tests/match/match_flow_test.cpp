@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
+#include "match/camera/mid_follow.h"
 #include "match/camera/multiple_camera.h"
 #include "match/hud/hud_arena.h"
 #include "match/hud/objectives/hud_objectives.h"
@@ -399,6 +400,21 @@ TEST_F(MatchFlow, TheSharedCameraGrowsOrShrinksThreeUnitsASecondForEachSideThatI
         camera.size = 10;
         Run(0.1f);
         EXPECT_NEAR(camera.size, 10 + perSecond * 0.1f, 0.05f) << apart;
+    }
+}
+
+TEST_F(MatchFlow, TheSharedCameraFollowsAPointBetweenTheFightersLiftedByThreeTenthsOfItsSize) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeZoom);
+    CameraBehavior& rig = *Scenes::FindFirst<CameraBehavior>();
+    const Vec2 start = Vec2(Hero().Position() + Game().secondPlayer->Position()) / 2.0f;
+    for (const float apart : {6.0f, 30.0f}) {
+        Game().firstPlayer->SetPosition(start - Vec2(apart / 2, 0));
+        Game().secondPlayer->SetPosition(start + Vec2(apart / 2, 0));
+        Run(0.5f);
+        const Vec2 middle = Vec2(Hero().Position() + Game().secondPlayer->Position()) / 2.0f;
+        const Vec2 followed = rig.objMid->GetInParent<MidFollow>()->Owner()->Position();
+        EXPECT_NEAR(followed.x, middle.x, 0.1f) << apart;
+        EXPECT_NEAR(followed.y - middle.y, 0.3f * rig.CurrentOrtho(), 0.1f) << apart;
     }
 }
 
