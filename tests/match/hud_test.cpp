@@ -4,6 +4,7 @@
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
 #include "data/definitions/section_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
@@ -242,6 +243,22 @@ TEST_F(Hud, AHealthPanelShakesWithTheDamageUpToTwentyUnitsForUpToASecond) {
         EXPECT_LE(widest, reach * 1.0001f) << damage;
         EXPECT_GT(widest, reach * 0.95f) << damage;
         EXPECT_NEAR(shaking * kFrame, seconds, kFrame * 1.5f) << damage;
+    }
+}
+
+TEST_F(Hud, EachLayoutShowsItsOwnBackdrops) {
+    PlaySection();
+    const auto shown = [] {
+        std::string sets;
+        for (const char* set : {"Main Backdrop", "First Backdrop", "Second Backdrop"}) sets += Shows(set) ? '+' : '-';
+        return sets;
+    };
+    for (const auto& [layout, sets] : {std::pair{ScreenType::LandscapeSplit, "-++"},
+                                       {ScreenType::LandscapeNormal, "+--"},
+                                       {ScreenType::LandscapeZoom, "+--"}}) {
+        RuntimeData::Instance()->SetScreenType(layout);
+        Frame();
+        EXPECT_EQ(shown(), sets) << static_cast<int>(layout);
     }
 }
 
