@@ -564,6 +564,30 @@ TEST_F(MatchFlow, AMissionWithoutADailyEntryOrACostumeBreaksNothing) {
     EXPECT_EQ(Runtime().PlayerCharacter(), Content::Load<Object>(kRex));
 }
 
+TEST_F(MatchFlow, TheVideoForExtraDnaIsOfferedOnlyWhileTheDnaCanStillBeUsed) {
+    AddContent("test/missions", "{type: MissionStageInfo, missions: [{unlockedCharacter: fighters/raptor/character}]}");
+    Play(kFirstStage);
+    const auto missions = Game().tempCurrentMissionStageInfo = Content::Load<MissionStageInfo>("test/missions");
+    missions->SetCurrentDailyMissionIndex(0);
+    Runtime().SetMissionStage(missions);
+    const auto daily = MakeShared<DailyStage>();
+    Runtime().DailyMission().activedDailyMissions = {daily};
+    const auto announcement = Scenes::FindFirst<UI_AnnounceRewardDailyMission>(Inactive::Include);
+    // Five DNA make a costume; the offer is for a fighter that has not all three.
+    struct Case {
+        int progress, costume;
+        bool isOffered;
+    };
+    for (const auto& [progress, costume, isOffered] : {Case{13, 0, true}, Case{14, 0, false}, Case{8, 1, true},
+                                                       Case{9, 1, false}, Case{20, 2, true}, Case{0, 3, false}}) {
+        daily->currentCollectedProgress = progress;
+        daily->unlockedCostumeIndex = costume;
+        announcement->ObjAdsUpdater()->SetActive(true);
+        announcement->UpdateAnnounceReward(*missions->Missions().at(0));
+        EXPECT_EQ(announcement->ObjAdsUpdater()->IsActiveSelf(), isOffered) << progress << " DNA, costume " << costume;
+    }
+}
+
 TEST_F(MatchFlow, AnAdditiveLoadDoesNotLiftTheCurtainOfASceneChange) {
     AddContent("scenes/extra", "children: {Thing: {}}");
     Play(kFirstStage);
