@@ -146,6 +146,15 @@ TEST_F(CoreTest, DebrisFallsEverFasterAndBouncesLessEachTime) {
     EXPECT_NEAR(body->GetMaterial().bounciness, 0.2f, 1e-5f);
 }
 
+TEST_F(CoreTest, ShippedDebrisInTheAirGainsItsOwnWeightEachSecondUpToFiveTimes) {
+    const Ref<Body> piece = Spawn<Body>("{extends: props/parts/fragment, abstract: false}");
+    float seconds = 0;
+    for (const auto& [at, scale] : {std::pair{0.5f, 1.65f}, {1, 2.72f}, {1.5f, 4.48f}, {3, 5}}) {
+        Run(at - std::exchange(seconds, at));
+        EXPECT_NEAR(piece->GravityScale(), scale, scale * 0.02f) << at << " s";
+    }
+}
+
 TEST_F(CoreTest, APuddleFollowsASlopeAndEndsAtItsLedgeAlsoWhenMirrored) {
     Spawn("{layer: Ground, PolygonCollider: {points: [[-10, -5], [2, -5], [2, 1]]}}");
     for (const char* pose : {"scale: [1, 1]", "scale: [-1, 1]", "angles: [0, 180, 0]"}) {
