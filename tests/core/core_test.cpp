@@ -5,6 +5,7 @@
 #include "core/targeting/hit_box.h"
 #include "core/targeting/wiring.h"
 #include "core/utils/color_utils.h"
+#include "core/utils/game_utils.h"
 #include "core/utils/vector_utils.h"
 #include "engine/ui/text.h"
 #include "support/world_test.h"
@@ -187,6 +188,19 @@ TEST(CoreUtils, ColourTextsAndAnglesKeepTheirConventions) {
     EXPECT_ANY_THROW(ColorUtils::GetColorFromString("e5zzff"));
     EXPECT_FLOAT_EQ(VectorUtils::GetRotationZ({0, 1}), 270);
     EXPECT_FLOAT_EQ(VectorUtils::GetRotationZ({1, 0}), 0);
+}
+
+TEST(CoreUtils, ObjectiveModesAreShownByTheirPlayersNames) {
+    using enum ObjectiveModeType;
+    for (const auto& [mode, name] : {std::pair{Hunt, "Rampage"},
+                                     {TakeDown, "Hunt"},
+                                     {DestroyBase, "Assault"},
+                                     {DefendBase, "Protect"},
+                                     {Survive, "Survive"},
+                                     {Duel, "Duel"},
+                                     {Escape, "Escape"}}) {
+        EXPECT_EQ(MissionUtils::GetName(mode), name);
+    }
 }
 
 }  // namespace
