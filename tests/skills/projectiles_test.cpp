@@ -226,6 +226,23 @@ TEST_F(ProjectilesTest, ABoomerangStrikesOnBothLegsAndEndsInPlaceWithoutItsThrow
     EXPECT_NEAR(plate->Position().x, 32, 0.2f);
 }
 
+TEST_F(ProjectilesTest, ABoomerangCruisesOutAtItsSpeedBrakesForItsLastTenUnitsAndWaitsThere) {
+    const auto plate = Shot<Boomerang_WithHit>(
+        "HitBox: {}, Boomerang_WithHit: {range: 30, speed: 20, decelerateSpeed: 5, returnDelay: 1, hitBox: .}");
+    plate->Throw(1, owner);
+    Run(0.25f);
+    // 20 a second until 10 units before the far point; then a unit a second slower each second.
+    for (const float stretch : {5.0f, 5.0f, 5.0f, 4.97f}) {
+        const float before = plate->Position().x;
+        Run(0.25f);
+        EXPECT_NEAR(plate->Position().x - before, stretch, 0.05f) << before;
+    }
+    Run(0.75f);
+    EXPECT_NEAR(plate->Position().x, 30, 0.1f);
+    Run(0.5f);
+    EXPECT_NEAR(plate->Position().x, 30, 0.1f);
+}
+
 TEST_F(ProjectilesTest, AMinionIsHarmlessUntilArmedAndEndsWithItsSlot) {
     const std::string yaml =
         "ObjectAnimationEvent: {}, ObjectVisual: {objectAnimationEvent: .}, BabyPtera_WithHit: {objectVisual: .}";
