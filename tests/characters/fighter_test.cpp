@@ -45,6 +45,18 @@ protected:
     }
 };
 
+TEST_F(FighterTest, AHitEffectGrowsWithTheDamageBetweenItsLeastAndGreatestSize) {
+    const Fighter rex = Place(kRex, 0);
+    // A fighter's content has 45 damage make an effect of size 1.
+    const HitEffectData effect{.hitEffectMinSize = 0.5f, .hitEffectMaxSize = 2};
+    const Ref<Object> spark = Spawn("name: Spark");
+    for (const auto& [damage, size] : {std::pair{0.0f, 0.5f}, {31.5f, 0.7f}, {67.5f, 1.5f}, {90, 2}, {200, 2}}) {
+        rex->ScaleHitFx(effect, spark, damage);
+        EXPECT_THAT(spark->LocalScale().x, FloatNear(size, 1e-5f)) << damage;
+        EXPECT_EQ(spark->LocalScale(), Vec3(spark->LocalScale().x)) << damage;
+    }
+}
+
 TEST_F(FighterTest, WalksThenSprintsAndStopsPromptlyInBothDirections) {
     const Fighter rex = Place(kRex, -10);
     for (const float direction : {1.0f, -1.0f}) {
