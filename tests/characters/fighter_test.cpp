@@ -293,18 +293,24 @@ TEST_F(FighterTest, ASkillBracesTheFighterAgainstKnockback) {
     EXPECT_EQ(rex->takeHit->forceResistanceMultiplier(), rex->takeHit->skillForceResistance);
 }
 
-TEST_F(FighterTest, AnAirComboWithStepsOfItsOwnUsesThemAndEndsWithThem) {
+TEST_F(FighterTest, AnAirComboWithStepsOfItsOwnUsesThemAndEndsWithThemWhileAGroundComboKeepsTheTable) {
     const Fighter rex = Place(kRex, -2.2f);
     const Fighter foe = Place(kRex, 2.2f, Faction::Enemy);
     foe->takeHit->knockdownDamage = 0;
     CharacterCombat& combat = *rex->combat;
     combat.customeAirAttack = {{.damageComboPercent = 2.5f, .isKnockdownHit = true}};
-    combat.isGroundCombat = false;
-    rex->GetInChildren<AnimationEvent>()->Action("Hit");
-    EXPECT_NEAR(HealthLost(foe), 2.5f * rex->charBase->CurrentDamage(), 0.01f);
-    EXPECT_TRUE(foe->unitBase->isKnockdown);
-    combat.OpenCombo(true);
-    EXPECT_FALSE(combat.isOpenCombo);
+    for (const bool isGroundCombat : {true, false}) {
+        combat.isGroundCombat = isGroundCombat;
+        combat.isOpenCombo = false;
+        rex->stats->atkCounter = 0;
+        const float before = HealthLost(foe);
+        rex->GetInChildren<AnimationEvent>()->Action("Hit");
+        const float share = isGroundCombat ? rex->Data().damageComboPercent.at(0) : 2.5f;
+        EXPECT_NEAR(HealthLost(foe) - before, share * rex->charBase->CurrentDamage(), 0.01f) << isGroundCombat;
+        EXPECT_EQ(foe->unitBase->isKnockdown, !isGroundCombat);
+        combat.OpenCombo(true);
+        EXPECT_EQ(combat.isOpenCombo, isGroundCombat);
+    }
 }
 
 TEST_F(FighterTest, AFighterBuriedInTheGroundIsLiftedOutAfterTwoSeconds) {
