@@ -1,4 +1,5 @@
 #include "core/behaviours/lifetime.h"
+#include "core/behaviours/presentation.h"
 #include "core/config.h"
 #include "core/effect_pooler.h"
 #include "core/sorters.h"
@@ -7,6 +8,7 @@
 #include "core/utils/color_utils.h"
 #include "core/utils/game_utils.h"
 #include "core/utils/vector_utils.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/text.h"
 #include "support/world_test.h"
 
@@ -168,6 +170,17 @@ TEST_F(CoreTest, APuddleFollowsASlopeAndEndsAtItsLedgeAlsoWhenMirrored) {
             EXPECT_NEAR(end.x, end.x < 0 ? -3 : 2, 0.2f);
             EXPECT_NEAR(end.y, end.x / 2, 0.05f);
         }
+    }
+}
+
+TEST_F(CoreTest, AParticleSwitchStartsAndStopsItsEffectToMatch) {
+    const auto effect = Spawn<ParticleEmitter>(
+        "{ParticleEmitter: {playOnEnable: false, loop: true}, ParticleSytemAnimationController: {}}");
+    ParticleSytemAnimationController& control = *effect->Get<ParticleSytemAnimationController>();
+    for (const bool isActive : {true, true, false, true, false}) {
+        control.isActive = isActive;
+        Frame();
+        EXPECT_EQ(effect->IsPlaying(), isActive);
     }
 }
 
