@@ -367,6 +367,21 @@ TEST_F(MatchFlow, TwoPeopleEachDriveTheirOwnFighterAndTheSurvivorScores) {
     EXPECT_EQ(Runtime().players[0]->loseCount, 1);
 }
 
+TEST_F(MatchFlow, TheDuelsResultNamesEachSideAndCountsItsWinsAndLosses) {
+    PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
+    Fell(Game().firstPlayer);
+    ASSERT_TRUE(RunUntilShown("REMATCH"));
+    const auto side = [](const char* which, const char* part) {
+        return journey::FindAll(fmt::format("{}/{}", which, part)).at(0).object->Get<Text>()->text;
+    };
+    EXPECT_EQ(side("First Side", "Who"), "Player 1");
+    EXPECT_EQ(side("First Side", "Wins"), "W:0");
+    EXPECT_EQ(side("First Side", "Losses"), "L:1");
+    EXPECT_EQ(side("Second Side", "Who"), "AI");
+    EXPECT_EQ(side("Second Side", "Wins"), "W:1");
+    EXPECT_EQ(side("Second Side", "Losses"), "L:0");
+}
+
 TEST_F(MatchFlow, OnlyAPersonHasAPad) {
     PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
     EXPECT_TRUE(Shows("Solo 1") && !Shows("Solo 2"));
