@@ -57,6 +57,22 @@ TEST_F(FighterTest, AHitEffectGrowsWithTheDamageBetweenItsLeastAndGreatestSize) 
     }
 }
 
+TEST_F(FighterTest, AnAttackDashPushesAsHardAsTheFighterMovesOnTheGroundAndLessInTheAir) {
+    const Fighter rex = Place(kRex, 0);
+    Body& body = *rex->rb;
+    const float airShare = 1 / (body.Mass() + body.AngularDrag() + 1);
+    ASSERT_GT(rex->move->moveForce, 0);
+    for (const auto& [facing, height, share] : {std::tuple{1.0f, 0.0f, 1.0f}, {-1, 0, 1}, {1, 6, airShare}}) {
+        rex->move->SpawnFaceDirection(facing);
+        rex->Owner()->Translate({0, height, 0});
+        Frame();
+        body.SetVelocity({});
+        rex->move->Dash(0.5f);
+        EXPECT_NEAR(body.Velocity().x, 0.5f * rex->move->moveForce * facing * share, 0.01f) << facing << " " << height;
+        Run(1);
+    }
+}
+
 TEST_F(FighterTest, WalksThenSprintsAndStopsPromptlyInBothDirections) {
     const Fighter rex = Place(kRex, -10);
     for (const float direction : {1.0f, -1.0f}) {
