@@ -12,6 +12,7 @@
 #include "skills/projectiles/rocks/debris_strike.h"
 #include "skills/projectiles/rocks/drop_rock_missile.h"
 #include "skills/projectiles/rocks/rock_mountain.h"
+#include "skills/projectiles/visuals/effect_add_ons.h"
 #include "skills/projectiles/visuals/object_animation_event.h"
 #include "support/world_test.h"
 
@@ -241,6 +242,25 @@ TEST_F(ProjectilesTest, ABoomerangCruisesOutAtItsSpeedBrakesForItsLastTenUnitsAn
     EXPECT_NEAR(plate->Position().x, 30, 0.1f);
     Run(0.5f);
     EXPECT_NEAR(plate->Position().x, 30, 0.1f);
+}
+
+TEST_F(ProjectilesTest, ARandomisedEffectEitherTurnsOrGrowsEachTimeItIsShown) {
+    std::set<float> angles, sizes;
+    for (int shown = 0; shown < 20; ++shown) {
+        const Ref<Object> turned = Spawn("EffectRandomize: {randomType: Rotate}");
+        const Ref<Object> grown = Spawn("EffectRandomize: {randomType: Scale}");
+        EXPECT_EQ(turned->LocalScale(), Vec3(1));
+        EXPECT_EQ(grown->Angles(), Vec3(0));
+        const float angle = turned->Angles().z, size = grown->LocalScale().x;
+        EXPECT_EQ(angle, std::round(angle));
+        EXPECT_TRUE(angle >= 0 && angle < 360) << angle;
+        EXPECT_TRUE(size >= 0.5f && size <= 3) << size;
+        EXPECT_EQ(grown->LocalScale(), Vec3(size));
+        angles.insert(angle);
+        sizes.insert(size);
+    }
+    EXPECT_GT(angles.size(), 10);
+    EXPECT_GT(sizes.size(), 10);
 }
 
 TEST_F(ProjectilesTest, AMinionIsHarmlessUntilArmedAndEndsWithItsSlot) {
