@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "match/hud/health/hud_hp_bar.h"
+#include "match/hud/health/ui_sprite_changer_by_ridaz.h"
 #include "match/hud/hud_arena.h"
 #include "match/hud/objectives/get_area_stage_name.h"
 #include "match/hud/objectives/hud_objectives.h"
@@ -284,6 +285,21 @@ TEST(Captions, SayWhatASectionAsksWithItsAmountAndItsTarget) {
         SectionData section;
         section.info = {.type = type, .variableAmount = 12, .bosName = "Brakka"};
         EXPECT_EQ(GetAreaStageName::GetAreaSectionQuest(section, arena), caption);
+    }
+}
+
+TEST_F(Hud, TheSecretFightersHealthStripHasALookOfItsOwn) {
+    for (const auto& [fighter, look] :
+         {std::pair{kRex, "art/ui/kit#bar-segment"}, {"fighters/ridaz/ridaz", "art/ui/kit#bar-fill"}}) {
+        AddContent("test/stage",
+                   "{type: StageData, sections: {chunk: chunks/clearing, info: survive, "
+                   "unitToDefeat: enemies/nipper, winObjectives: {objectiveName: Survive, time: 60}}}");
+        Play("test/stage", fighter);
+        Run(0.5f);
+        const auto segments =
+            HUD_Arena::Instance()->playerHpBar.at(0)->Owner()->GetAllInChildren<UI_SpriteChangerByRidaz>();
+        ASSERT_FALSE(segments.empty()) << fighter;
+        for (const auto& segment : segments) EXPECT_EQ(segment->Get<Image>()->sprite, Sprite::Named(look)) << fighter;
     }
 }
 
