@@ -45,6 +45,34 @@ protected:
     }
 };
 
+TEST_F(FighterTest, AHitEffectGrowsWithTheDamageBetweenItsLeastAndGreatestSize) {
+    const Fighter rex = Place(kRex, 0);
+    // A fighter's content has 45 damage make an effect of size 1.
+    const HitEffectData effect{.hitEffectMinSize = 0.5f, .hitEffectMaxSize = 2};
+    const Ref<Object> spark = Spawn("name: Spark");
+    for (const auto& [damage, size] : {std::pair{0.0f, 0.5f}, {31.5f, 0.7f}, {67.5f, 1.5f}, {90, 2}, {200, 2}}) {
+        rex->ScaleHitFx(effect, spark, damage);
+        EXPECT_THAT(spark->LocalScale().x, FloatNear(size, 1e-5f)) << damage;
+        EXPECT_EQ(spark->LocalScale(), Vec3(spark->LocalScale().x)) << damage;
+    }
+}
+
+TEST_F(FighterTest, AnAttackDashPushesAsHardAsTheFighterMovesOnTheGroundAndLessInTheAir) {
+    const Fighter rex = Place(kRex, 0);
+    Body& body = *rex->rb;
+    const float airShare = 1 / (body.Mass() + body.AngularDrag() + 1);
+    ASSERT_GT(rex->move->moveForce, 0);
+    for (const auto& [facing, height, share] : {std::tuple{1.0f, 0.0f, 1.0f}, {-1, 0, 1}, {1, 6, airShare}}) {
+        rex->move->SpawnFaceDirection(facing);
+        rex->Owner()->Translate({0, height, 0});
+        Frame();
+        body.SetVelocity({});
+        rex->move->Dash(0.5f);
+        EXPECT_NEAR(body.Velocity().x, 0.5f * rex->move->moveForce * facing * share, 0.01f) << facing << " " << height;
+        Run(1);
+    }
+}
+
 TEST_F(FighterTest, WalksThenSprintsAndStopsPromptlyInBothDirections) {
     const Fighter rex = Place(kRex, -10);
     for (const float direction : {1.0f, -1.0f}) {
@@ -298,18 +326,24 @@ TEST_F(FighterTest, ASkillBracesTheFighterAgainstKnockback) {
     EXPECT_EQ(rex->takeHit->forceResistanceMultiplier(), rex->takeHit->skillForceResistance);
 }
 
-TEST_F(FighterTest, AnAirComboWithStepsOfItsOwnUsesThemAndEndsWithThem) {
+TEST_F(FighterTest, AnAirComboWithStepsOfItsOwnUsesThemAndEndsWithThemWhileAGroundComboKeepsTheTable) {
     const Fighter rex = Place(kRex, -2.2f);
     const Fighter foe = Place(kRex, 2.2f, Faction::Enemy);
     foe->takeHit->knockdownDamage = 0;
     CharacterCombat& combat = *rex->combat;
     combat.customeAirAttack = {{.damageComboPercent = 2.5f, .isKnockdownHit = true}};
-    combat.isGroundCombat = false;
-    rex->GetInChildren<AnimationEvent>()->Action("Hit");
-    EXPECT_NEAR(HealthLost(foe), 2.5f * rex->charBase->CurrentDamage(), 0.01f);
-    EXPECT_TRUE(foe->unitBase->isKnockdown);
-    combat.OpenCombo(true);
-    EXPECT_FALSE(combat.isOpenCombo);
+    for (const bool isGroundCombat : {true, false}) {
+        combat.isGroundCombat = isGroundCombat;
+        combat.isOpenCombo = false;
+        rex->stats->atkCounter = 0;
+        const float before = HealthLost(foe);
+        rex->GetInChildren<AnimationEvent>()->Action("Hit");
+        const float share = isGroundCombat ? rex->Data().damageComboPercent.at(0) : 2.5f;
+        EXPECT_NEAR(HealthLost(foe) - before, share * rex->charBase->CurrentDamage(), 0.01f) << isGroundCombat;
+        EXPECT_EQ(foe->unitBase->isKnockdown, !isGroundCombat);
+        combat.OpenCombo(true);
+        EXPECT_EQ(combat.isOpenCombo, isGroundCombat);
+    }
 }
 
 TEST_F(FighterTest, AFighterBuriedInTheGroundIsLiftedOutAfterTwoSeconds) {

@@ -1,13 +1,16 @@
 #include "core/behaviours/lifetime.h"
+#include "core/behaviours/presentation.h"
 #include "core/config.h"
 #include "core/effect_pooler.h"
 #include "core/sorters.h"
 #include "core/targeting/hit_box.h"
 #include "core/targeting/wiring.h"
 #include "core/utils/color_utils.h"
+#include "core/utils/game_utils.h"
 #include "core/utils/transform_utils.h"
 #include "core/utils/ui_utils.h"
 #include "core/utils/vector_utils.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "support/world_test.h"
@@ -149,6 +152,15 @@ TEST_F(CoreTest, DebrisFallsEverFasterAndBouncesLessEachTime) {
     EXPECT_NEAR(body->GetMaterial().bounciness, 0.2f, 1e-5f);
 }
 
+TEST_F(CoreTest, ShippedDebrisInTheAirGainsItsOwnWeightEachSecondUpToFiveTimes) {
+    const Ref<Body> piece = Spawn<Body>("{extends: props/parts/fragment, abstract: false}");
+    float seconds = 0;
+    for (const auto& [at, scale] : {std::pair{0.5f, 1.65f}, {1, 2.72f}, {1.5f, 4.48f}, {3, 5}}) {
+        Run(at - std::exchange(seconds, at));
+        EXPECT_NEAR(piece->GravityScale(), scale, scale * 0.02f) << at << " s";
+    }
+}
+
 TEST_F(CoreTest, APuddleFollowsASlopeAndEndsAtItsLedgeAlsoWhenMirrored) {
     Spawn("{layer: Ground, PolygonCollider: {points: [[-10, -5], [2, -5], [2, 1]]}}");
     for (const char* pose : {"scale: [1, 1]", "scale: [-1, 1]", "angles: [0, 180, 0]"}) {
@@ -161,6 +173,17 @@ TEST_F(CoreTest, APuddleFollowsASlopeAndEndsAtItsLedgeAlsoWhenMirrored) {
             EXPECT_NEAR(end.x, end.x < 0 ? -3 : 2, 0.2f);
             EXPECT_NEAR(end.y, end.x / 2, 0.05f);
         }
+    }
+}
+
+TEST_F(CoreTest, AParticleSwitchStartsAndStopsItsEffectToMatch) {
+    const auto effect = Spawn<ParticleEmitter>(
+        "{ParticleEmitter: {playOnEnable: false, loop: true}, ParticleSytemAnimationController: {}}");
+    ParticleSytemAnimationController& control = *effect->Get<ParticleSytemAnimationController>();
+    for (const bool isActive : {true, true, false, true, false}) {
+        control.isActive = isActive;
+        Frame();
+        EXPECT_EQ(effect->IsPlaying(), isActive);
     }
 }
 
@@ -283,6 +306,19 @@ TEST_F(CoreTest, GetChildrenListsTheDirectChildrenInOrder) {
     std::vector<std::string> names;
     for (const Ref<Object>& child : TransformUtils::GetChildren(parent)) names.emplace_back(child->Name());
     EXPECT_THAT(names, ElementsAre("B", "A", "C"));
+}
+
+TEST(CoreUtils, ObjectiveModesAreShownByTheirPlayersNames) {
+    using enum ObjectiveModeType;
+    for (const auto& [mode, name] : {std::pair{Hunt, "Rampage"},
+                                     {TakeDown, "Hunt"},
+                                     {DestroyBase, "Assault"},
+                                     {DefendBase, "Protect"},
+                                     {Survive, "Survive"},
+                                     {Duel, "Duel"},
+                                     {Escape, "Escape"}}) {
+        EXPECT_EQ(MissionUtils::GetName(mode), name);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "characters/units/object_game_view_visibility.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
+#include "data/definitions/section_data.h"
 #include "data/definitions/stage_data.h"
+#include "data/state/runtime_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
@@ -11,10 +13,12 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
 #include "match/hud/health/hud_hp_bar.h"
+#include "match/hud/health/ui_sprite_changer_by_ridaz.h"
 #include "match/hud/hud_arena.h"
 #include "match/hud/objectives/get_area_stage_name.h"
 #include "match/hud/objectives/hud_objectives.h"
@@ -296,6 +300,107 @@ TEST_F(Hud, ASplitScreenTintsBothHalvesAndDarkensOnlyOne) {
     EXPECT_NEAR(chasm.alpha, 0.5f, 0.1f);
     Run(0.35f);
     EXPECT_EQ(chasm.alpha, 0);
+}
+
+TEST_F(Hud, APanelAndAMarkerNameAPersonByTheSlotAndTheComputerAsAI) {
+    const auto who = [](const std::string& where) {
+        const auto found = journey::FindAll(where + "/Who");
+        return found.empty() ? std::string("nothing") : found.at(0).object->Get<Text>()->text;
+    };
+    struct Case {
+        std::array<bool, 2> isPerson;
+        const char *playerPanel, *enemyPanel, *firstMarker, *secondMarker;  // nullptr: not looked at
+    };
+    for (const auto& [isPerson, playerPanel, enemyPanel, firstMarker, secondMarker] : {
+             Case{{true, false}, "Player 1", "AI", nullptr, "AI"},
+             Case{{false, true}, "AI", "Player 2", "AI", "P2"},
+             Case{{true, true}, "Player 1", "Player 2", "P1", "P2"},
+         }) {
+        PlayDuel("versus/stages/fern_hollow", isPerson, ScreenType::LandscapeNormal);
+        Run(1);
+        EXPECT_EQ(who("Player Panel"), playerPanel);
+        EXPECT_EQ(who("Enemy Panel"), enemyPanel);
+        if (firstMarker) {
+            EXPECT_EQ(who("First Marker"), firstMarker);
+        }
+        EXPECT_EQ(who("Second Marker"), secondMarker);
+    }
+}
+
+TEST_F(Hud, AHealthPanelShakesWithTheDamageUpToTwentyUnitsForUpToASecond) {
+    PlaySection();
+    HUD_HpBar& panel = *HUD_Arena::Instance()->playerHpBar.at(0);
+    const Vec2 rest = panel.Get<Rect>()->AnchoredPosition();
+    for (const auto& [damage, reach, seconds] : {std::tuple{170.0f, 10.0f, 0.68f}, {85, 5, 0.34f}, {500, 20, 1}}) {
+        panel.HitHPBarShake(damage);
+        float widest = 0;
+        int shaking = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frame();
+            const float away = distance(panel.Get<Rect>()->AnchoredPosition(), rest);
+            widest = std::max(widest, away);
+            shaking += away > 0;
+        }
+        EXPECT_LE(widest, reach * 1.0001f) << damage;
+        EXPECT_GT(widest, reach * 0.95f) << damage;
+        EXPECT_NEAR(shaking * kFrame, seconds, kFrame * 1.5f) << damage;
+    }
+}
+
+TEST_F(Hud, EachLayoutShowsItsOwnBackdrops) {
+    PlaySection();
+    const auto shown = [] {
+        std::string sets;
+        for (const char* set : {"Main Backdrop", "First Backdrop", "Second Backdrop"}) sets += Shows(set) ? '+' : '-';
+        return sets;
+    };
+    for (const auto& [layout, sets] : {std::pair{ScreenType::LandscapeSplit, "-++"},
+                                       {ScreenType::LandscapeNormal, "+--"},
+                                       {ScreenType::LandscapeZoom, "+--"}}) {
+        RuntimeData::Instance()->SetScreenType(layout);
+        Frame();
+        EXPECT_EQ(shown(), sets) << static_cast<int>(layout);
+    }
+}
+
+TEST(Captions, SayWhatASectionAsksWithItsAmountAndItsTarget) {
+    using enum ObjectiveContentType;
+    struct Case {
+        ObjectiveContentType type;
+        BGArena arena;
+        const char* caption;
+    };
+    for (const auto& [type, arena, caption] : {
+             Case{count, BGArena::Desert, "Hunt 12 Dinos"},
+             Case{destroy, BGArena::Desert, "Destroy Dino Nest"},
+             Case{target, BGArena::Desert, "Defeat 12 Brakka(s)"},
+             Case{survive, BGArena::Desert, "Survive for 12 seconds"},
+             Case{escape, BGArena::Mountain, "Run Away from the Avalanche!"},
+             Case{escape, BGArena::Ashes, "Run Away from the Fire!"},
+             Case{defend, BGArena::Desert, "Defend Nest for 12 seconds"},
+             Case{protect, BGArena::Desert, "Protect Target Allies"},
+             Case{sDuel, BGArena::Desert, "Defeat Brakka"},
+             Case{war, BGArena::Desert, "Ini Kosong!"},
+         }) {
+        SectionData section;
+        section.info = {.type = type, .variableAmount = 12, .bosName = "Brakka"};
+        EXPECT_EQ(GetAreaStageName::GetAreaSectionQuest(section, arena), caption);
+    }
+}
+
+TEST_F(Hud, TheSecretFightersHealthStripHasALookOfItsOwn) {
+    for (const auto& [fighter, look] :
+         {std::pair{kRex, "art/ui/kit#bar-segment"}, {"fighters/ridaz/ridaz", "art/ui/kit#bar-fill"}}) {
+        AddContent("test/stage",
+                   "{type: StageData, sections: {chunk: chunks/clearing, info: survive, "
+                   "unitToDefeat: enemies/nipper, winObjectives: {objectiveName: Survive, time: 60}}}");
+        Play("test/stage", fighter);
+        Run(0.5f);
+        const auto segments =
+            HUD_Arena::Instance()->playerHpBar.at(0)->Owner()->GetAllInChildren<UI_SpriteChangerByRidaz>();
+        ASSERT_FALSE(segments.empty()) << fighter;
+        for (const auto& segment : segments) EXPECT_EQ(segment->Get<Image>()->sprite, Sprite::Named(look)) << fighter;
+    }
 }
 
 // At the wall the view goes on past it by what the buttons cover, so the hero stands beside them, and they stay

@@ -1,6 +1,7 @@
 #include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/character_camera_broadcaster.h"
 #include "characters/units/armour/stagger_shield.h"
+#include "characters/units/hit.h"
 #include "characters/units/unit_base.h"
 #include "core/behaviours/test_cam_pos.h"
 #include "data/definitions/characters.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
+#include "match/camera/mid_follow.h"
 #include "match/camera/multiple_camera.h"
 #include "match/camera/shake_data.h"
 #include "match/hud/hud_arena.h"
@@ -27,6 +30,8 @@
 #include "match/panels/ui_announce_reward_daily_mission.h"
 #include "match/panels/ui_win.h"
 #include "match/pause_manager.h"
+#include "match/revive_system.h"
+#include "match/time/hit_lagger.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/interface_sounds.h"
 #include "stage/level.h"
@@ -157,6 +162,9 @@ TEST_F(MatchFlow, ACampaignPartOffersAWayInForEachCollectedPartBeforeAMissingOne
         {{true, false, false, true}, "New Campaign Unlocked !!!", 1},
         {{true, false, true, false}, "New Campaign Unlocked !!!", 2},
         {{true, false, true, false, true, false}, "New Campaign Unlocked !!!", 3},
+        {{true, true, false}, "New Campaign Unlocked !!!", 1},
+        {{false, true, false}, "New Campaign Unlocked !!!", 1},
+        {{false, false, true}, "New Part Campaign Collected !!!", 0},
     };
     for (const auto& [parts, title, ways] : cases) {
         SCOPED_TRACE(testing::PrintToString(parts));
@@ -255,6 +263,51 @@ TEST_F(MatchFlow, ALostSectionIsNotWonBehindTheLosePanel) {
         EXPECT_EQ(level.currentStage, 0);
         EXPECT_FALSE(Shows("NEXT"));
         EXPECT_FALSE(Stage(0).status->hasDone);
+    }
+}
+
+TEST_F(MatchFlow, AnOfferCountsTenSecondsDownAndTicksOnEachOfThem) {
+    Play(kFirstStage);
+    Fell(Game().firstPlayer);
+    ASSERT_TRUE(RunUntilShown("Revive Offer"));
+    int ticks = 0;
+    const Ref<Object> listener = Spawn("name: Listener");
+    ReviveSystem::Instance()->OnTick.Add(&*listener, [&] { ++ticks; });
+    const Ref<Text> countdown = journey::FindAll("Revive Offer/Countdown").at(0).object->Get<Text>();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 11 * 60 && Shows("Revive Offer"); ++frame, Frame()) {
+        if (shown.empty() || shown.back() != countdown->text) shown.push_back(countdown->text);
+    }
+    EXPECT_EQ(ticks, 10);
+    EXPECT_THAT(shown, testing::ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
+}
+
+TEST_F(MatchFlow, AHitOnOrByAPlayerStopsTimeForItsStaggerOverFiveHundredAtMostHalfASecond) {
+    Play(kFirstStage);
+    HitLagger& lagger = *Scenes::FindFirst<HitLagger>();
+    const Ref<Object> player = Game().firstPlayer;
+    const Ref<Object> foe = Spawn("Stats:");
+    const Ref<Object> other = Spawn("Stats:");
+    struct Case {
+        Ref<Object> striker, struck;
+        float stagger, factor, seconds;
+    };
+    for (const auto& [striker, struck, stagger, factor, seconds] : {
+             Case{player, foe, 100, 1, 0.2f},
+             Case{foe, player, 50, 3, 0.3f},
+             Case{player, foe, 400, 1, 0.5f},
+             Case{player, foe, 100, 0, 0},
+             Case{foe, other, 100, 1, 0},
+         }) {
+        Hit hit;
+        hit.hitSource = striker;
+        hit.staggerGive = stagger;
+        hit.hitLaghMultiplier = factor;
+        lagger.CreateHitLag(hit, struck);
+        Frame(0.01f);
+        int stopped = 0;
+        for (int frame = 0; frame < 100; ++frame, Frame(0.01f)) stopped += Time::Scale() == 0;
+        EXPECT_NEAR(stopped * 0.01f, seconds, 0.015f) << stagger << " x " << factor;
     }
 }
 
@@ -369,6 +422,21 @@ TEST_F(MatchFlow, TwoPeopleEachDriveTheirOwnFighterAndTheSurvivorScores) {
     EXPECT_EQ(Runtime().players[0]->loseCount, 1);
 }
 
+TEST_F(MatchFlow, TheDuelsResultNamesEachSideAndCountsItsWinsAndLosses) {
+    PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
+    Fell(Game().firstPlayer);
+    ASSERT_TRUE(RunUntilShown("REMATCH"));
+    const auto side = [](const char* which, const char* part) {
+        return journey::FindAll(fmt::format("{}/{}", which, part)).at(0).object->Get<Text>()->text;
+    };
+    EXPECT_EQ(side("First Side", "Who"), "Player 1");
+    EXPECT_EQ(side("First Side", "Wins"), "W:0");
+    EXPECT_EQ(side("First Side", "Losses"), "L:1");
+    EXPECT_EQ(side("Second Side", "Who"), "AI");
+    EXPECT_EQ(side("Second Side", "Wins"), "W:1");
+    EXPECT_EQ(side("Second Side", "Losses"), "L:0");
+}
+
 TEST_F(MatchFlow, OnlyAPersonHasAPad) {
     PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
     EXPECT_TRUE(Shows("Solo 1") && !Shows("Solo 2"));
@@ -418,6 +486,60 @@ TEST_F(MatchFlow, AShakeBeyondTheCamerasLimitReachesLaterListenersLowered) {
     EXPECT_THAT(heard, testing::ElementsAre(1.5f));
 }
 
+TEST_F(MatchFlow, TheSharedCameraGrowsOrShrinksThreeUnitsASecondForEachSideThatIsOff) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeZoom);
+    CameraBehavior& rig = *Scenes::FindFirst<CameraBehavior>();
+    rig.minOrthoSize = 1;
+    rig.maxOrthoSize = 100;
+    const Vec2 middle = Vec2(Hero().Position() + Game().secondPlayer->Position()) / 2.0f;
+    Camera& camera = *Camera::Main();
+    // At size 10 the view is 20 high and 35.6 wide; the rig wants 4 more than the distance upwards and 16 sideways.
+    ASSERT_NEAR(camera.Aspect(), 16.0f / 9, 0.01f);
+    for (const auto& [apart, perSecond] : {std::pair{30.0f, 6.0f}, {2, -6}, {18, 0}, {16, 0}}) {
+        Game().firstPlayer->SetPosition(middle - Vec2(apart / 2, 0));
+        Game().secondPlayer->SetPosition(middle + Vec2(apart / 2, 0));
+        camera.size = 10;
+        Run(0.1f);
+        EXPECT_NEAR(camera.size, 10 + perSecond * 0.1f, 0.05f) << apart;
+    }
+}
+
+TEST_F(MatchFlow, TheSharedCameraFollowsAPointBetweenTheFightersLiftedByThreeTenthsOfItsSize) {
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeZoom);
+    CameraBehavior& rig = *Scenes::FindFirst<CameraBehavior>();
+    const Vec2 start = Vec2(Hero().Position() + Game().secondPlayer->Position()) / 2.0f;
+    for (const float apart : {6.0f, 30.0f}) {
+        Game().firstPlayer->SetPosition(start - Vec2(apart / 2, 0));
+        Game().secondPlayer->SetPosition(start + Vec2(apart / 2, 0));
+        Run(0.5f);
+        const Vec2 middle = Vec2(Hero().Position() + Game().secondPlayer->Position()) / 2.0f;
+        const Vec2 followed = rig.objMid->GetInParent<MidFollow>()->Owner()->Position();
+        EXPECT_NEAR(followed.x, middle.x, 0.1f) << apart;
+        EXPECT_NEAR(followed.y - middle.y, 0.3f * rig.CurrentOrtho(), 0.1f) << apart;
+    }
+}
+
+TEST_F(MatchFlow, TheLetterKeysAskForTheAttackAndTheSkillsAndTheFirstOfSeveralCounts) {
+    Play(kFirstStage);
+    Press(Key::Space);
+    for (const auto& [keys, asked] : std::initializer_list<std::pair<std::vector<Key>, const char*>>{
+             {{Key::D}, "Normal Attack"},
+             {{Key::A}, "Skill A"},
+             {{Key::S}, "Skill D"},
+             {{Key::Q}, "Skill U"},
+             {{Key::Q, Key::A, Key::S}, "Skill D"},
+             {{Key::A, Key::Q}, "Skill A"},
+             {{Key::Q, Key::D}, "Normal Attack"},
+         }) {
+        Hero().actionQueue.clear();
+        for (const Key key : keys) InputFeed::KeyDown(key);
+        Frame();
+        EXPECT_EQ(Hero().actionQueue, asked) << keys.size() << " keys";
+        for (const Key key : keys) InputFeed::KeyUp(key);
+        Frame();
+    }
+}
+
 TEST_F(MatchFlow, TheOnScreenBlockHoldsWhileTheArrowKeysAreInUse) {
     Play(kFirstStage);
     Press(Key::Space);
@@ -462,7 +584,9 @@ TEST_F(MatchFlow, TheTimerAndTheCooldownsShowSoundFigures) {
         Goal().SetEnabled(false);
         Goal().time = seconds;
         Frame();
-        EXPECT_TRUE(Shows(fmt::format("Survive:*{}", shown))) << seconds;
+        // The caption's own blank and the one before the figures stand side by side.
+        const Ref<Text> timer = journey::FindAll("Survive:*").at(0).object->Get<Text>();
+        EXPECT_EQ(timer->text, fmt::format("Survive:  <color=#F9D20C>{}</color>", shown)) << seconds;
     }
 
     Hero().skill->baseCdSkillA = Hero().skill->cdSkillA = 0;
@@ -539,6 +663,30 @@ TEST_F(MatchFlow, AMissionWithoutADailyEntryOrACostumeBreaksNothing) {
 
     PauseManager::Instance()->SetUseNewCharacterUnlocked();
     EXPECT_EQ(Runtime().PlayerCharacter(), Content::Load<Object>(kRex));
+}
+
+TEST_F(MatchFlow, TheVideoForExtraDnaIsOfferedOnlyWhileTheDnaCanStillBeUsed) {
+    AddContent("test/missions", "{type: MissionStageInfo, missions: [{unlockedCharacter: fighters/raptor/character}]}");
+    Play(kFirstStage);
+    const auto missions = Game().tempCurrentMissionStageInfo = Content::Load<MissionStageInfo>("test/missions");
+    missions->SetCurrentDailyMissionIndex(0);
+    Runtime().SetMissionStage(missions);
+    const auto daily = MakeShared<DailyStage>();
+    Runtime().DailyMission().activedDailyMissions = {daily};
+    const auto announcement = Scenes::FindFirst<UI_AnnounceRewardDailyMission>(Inactive::Include);
+    // Five DNA make a costume; the offer is for a fighter that has not all three.
+    struct Case {
+        int progress, costume;
+        bool isOffered;
+    };
+    for (const auto& [progress, costume, isOffered] : {Case{13, 0, true}, Case{14, 0, false}, Case{8, 1, true},
+                                                       Case{9, 1, false}, Case{20, 2, true}, Case{0, 3, false}}) {
+        daily->currentCollectedProgress = progress;
+        daily->unlockedCostumeIndex = costume;
+        announcement->ObjAdsUpdater()->SetActive(true);
+        announcement->UpdateAnnounceReward(*missions->Missions().at(0));
+        EXPECT_EQ(announcement->ObjAdsUpdater()->IsActiveSelf(), isOffered) << progress << " DNA, costume " << costume;
+    }
 }
 
 TEST_F(MatchFlow, AnAdditiveLoadDoesNotLiftTheCurtainOfASceneChange) {

@@ -1,10 +1,13 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "match/camera/camera_requests.h"
 #include "match/camera/camera_shaker.h"
 #include "match/hud/health/ui_hp_bar_new_system.h"
 #include "match/hud/screen/screen_tint_effect.h"
 #include "match/hud/world/out_screen_indicator.h"
+#include "match/loading/loading_asynch.h"
 #include "match/time/time_controller.h"
 #include "support/world_test.h"
 
@@ -116,6 +119,27 @@ TEST_F(Shakes, SwingToAndFroWithinTheLimitAndThenComeToRest) {
     EXPECT_NEAR(Step().x, 0, 0.001f);
 }
 
+TEST_F(Shakes, TheInitialAxisGivesTheFirstSideAndScalesEverySwing) {
+    const auto swings = [&](float axis) {
+        shaker = CameraShaker();
+        camera->SetLocalPosition(Vec3());
+        Request(
+            fmt::format("shakeAmount: 30, shakeDuration: 1, shakeFreq: 0.05, shakeAxisMod: [1, 0], "
+                        "shakeInitialAxis: [{}, 0]",
+                        axis));
+        std::vector<float> xs;
+        for (int step = 0; step < 8; ++step) xs.push_back(Step().x);
+        return xs;
+    };
+    const std::vector<float> plain = swings(1);
+    for (const float axis : {2.0f, -1.0f, 0.5f}) {
+        const std::vector<float> scaled = swings(axis);
+        for (std::size_t step = 0; step < plain.size(); ++step) {
+            EXPECT_NEAR(scaled[step], plain[step] * axis, 0.0001f) << axis << " at step " << step;
+        }
+    }
+}
+
 TEST_F(Shakes, LeaveTheCameraStillWhenTheyCannotPlay) {
     for (const char* flaw : {"shakeDuration: 0", "shakeCurve: []", "isPriority: true"}) {
         Request(fmt::format("shakeAmount: 1, {}", flaw));
@@ -155,6 +179,40 @@ TEST_F(Widgets, ATintThatWasHiddenInMidFadePlaysAgainInFull) {
     EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
     Run(1.2f);
     EXPECT_FALSE(tint->Owner()->IsActive());
+}
+
+TEST_F(Widgets, ATintFadesInRealTimeButHoldsForGameTime) {
+    const auto tint = Spawn<ScreenTintEffect>("extends: match/hud/tint");
+    tint->Initiate(kWhite, 1, 1, 0);
+    Run(0.6f);
+    EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
+    Time::SetScale(0.25f);
+    Run(3.5f);
+    EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
+    Time::SetScale(1);
+    Run(0.6f);
+    EXPECT_LT(tint->Get<CanvasGroup>()->alpha, 1);
+    Run(0.6f);
+    EXPECT_FALSE(tint->Owner()->IsActive());
+}
+
+TEST_F(Widgets, TheLoadingBarIsFullOnceNineTenthsOfTheLoadAreDone) {
+    const auto loading = Spawn<LoadingAsynch>(R"(
+        LoadingAsynch: {txtProgress: $Progress, fillLoad: $Fill}
+        children:
+          Progress: {Text: {}}
+          Fill: {Image: {}})");
+    for (const auto& [progress, fill, text] : std::initializer_list<std::tuple<float, float, const char*>>{
+             {0, 0, "Loading... 0%"},
+             {0.455f, 0.5f, "Loading... 50%"},
+             {0.6825f, 0.75f, "Loading... 75%"},
+             {0.91f, 1, "Loading... 100%"},
+             {1, 1, "Loading... 100%"},
+         }) {
+        loading->ShowProgress(progress);
+        EXPECT_THAT(loading->GetInChildren<Image>()->fillAmount, FloatNear(fill, 0.0001f)) << progress;
+        EXPECT_EQ(loading->GetInChildren<Text>()->text, text);
+    }
 }
 
 TEST_F(Widgets, ATargetWhoseKindHasNoArrowIsDropped) {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "journey/sight.h"
 #include "menus/menu_handler.h"
 #include "menus/rewards/costume_reward.h"
 #include "menus/rewards/reward_icons.h"
@@ -120,6 +121,18 @@ TEST_F(BranchTest, ADuelGetsTheChosenStageOpponentAndDifficulty) {
     EXPECT_EQ(stage->sections.at(0)->unitToDefeat.at(0), Content::Load<Object>(kRex));
     EXPECT_EQ(Runtime().CurrentDifficulty, Difficulty::Hard);
     EXPECT_TRUE(Runtime().isMultiplayerVersus);
+}
+
+TEST_F(BranchTest, EachSideOfADuelWithTheComputerNamesWhoControlsIt) {
+    const auto who = [](const char* side) {
+        return journey::FindAll(fmt::format("{}/Slot/Name", side)).at(0).object->Get<Text>()->text;
+    };
+    Open(MenuBranch::Versus);
+    Tap("VS COMPUTER");
+    EXPECT_EQ(who("First Side"), "Player 1");
+    Tap("First Side/Next");
+    Run(0.5f);
+    EXPECT_EQ(who("Second Side"), "AI");
 }
 
 TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {

@@ -76,6 +76,34 @@ TEST_F(ActionsTest, AReusedShotPointsTheWayThatItFlies) {
     }
 }
 
+TEST_F(ActionsTest, PlainEffectsTurnAndStandWithTheFightersFacingUnlessToldNotTo) {
+    AddContent("spark", "SelfDisable: {timeToDisable: 99}");
+    const Fighter fighter = PlaceWith(R"(
+        Turned: {position: [1, 0], Action_GenerateEffect: {effectPrefab: spark, parentType: FxPooler}}
+        Kept: {position: [1, 0], Action_GenerateEffect: {effectPrefab: spark, parentType: FxPooler,
+               isAffectedByFacingDirection: false}}
+        Placed: {Action_GenerateEffectPos: {effectPrefab: spark, trfBase: ., effectPositionFromBase: [2, 1, 0],
+                 parentType: FxPooler}})",
+                                      0);
+    struct Case {
+        const char* action;
+        float facing, scaleX, offsetX;
+    };
+    for (const auto& [action, facing, scaleX, offsetX] :
+         {Case{"Turned", -1, -1, -1}, Case{"Turned", 1, 1, 1}, Case{"Turned", -1, -1, -1}, Case{"Kept", -1, 1, -1},
+          Case{"Placed", -1, -1, -2}, Case{"Placed", 1, 1, 2}}) {
+        fighter->move->SpawnFaceDirection(facing);
+        Frame();
+        Do(fighter, action);
+        const auto sparks = InstancesOf("spark");
+        const auto shown = std::ranges::find_if(sparks, [](const Ref<Object>& spark) { return spark->IsActive(); });
+        ASSERT_NE(shown, sparks.end()) << action;
+        EXPECT_EQ((*shown)->LocalScale().x, scaleX) << action << " facing " << facing;
+        EXPECT_NEAR((*shown)->Position().x - fighter->Position().x, offsetX, 0.01f) << action << " facing " << facing;
+        (*shown)->SetActive(false);
+    }
+}
+
 TEST_F(ActionsTest, GeneratorsSkipWhatTheirListsLack) {
     AddContent("lob", "{extends: effects/shot, Bullet_Arc: {speed: 5}, Slash: {}}");
     const Fighter fighter = PlaceWith(R"(

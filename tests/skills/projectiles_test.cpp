@@ -248,6 +248,42 @@ TEST_F(ProjectilesTest, ABoomerangStrikesOnBothLegsAndEndsInPlaceWithoutItsThrow
     EXPECT_NEAR(plate->Position().x, 32, 0.2f);
 }
 
+TEST_F(ProjectilesTest, ABoomerangCruisesOutAtItsSpeedBrakesForItsLastTenUnitsAndWaitsThere) {
+    const auto plate = Shot<Boomerang_WithHit>(
+        "HitBox: {}, Boomerang_WithHit: {range: 30, speed: 20, decelerateSpeed: 5, returnDelay: 1, hitBox: .}");
+    plate->Throw(1, owner);
+    Run(0.25f);
+    // 20 a second until 10 units before the far point; then a unit a second slower each second.
+    for (const float stretch : {5.0f, 5.0f, 5.0f, 4.97f}) {
+        const float before = plate->Position().x;
+        Run(0.25f);
+        EXPECT_NEAR(plate->Position().x - before, stretch, 0.05f) << before;
+    }
+    Run(0.75f);
+    EXPECT_NEAR(plate->Position().x, 30, 0.1f);
+    Run(0.5f);
+    EXPECT_NEAR(plate->Position().x, 30, 0.1f);
+}
+
+TEST_F(ProjectilesTest, ARandomisedEffectEitherTurnsOrGrowsEachTimeItIsShown) {
+    std::set<float> angles, sizes;
+    for (int shown = 0; shown < 20; ++shown) {
+        const Ref<Object> turned = Spawn("EffectRandomize: {randomType: Rotate}");
+        const Ref<Object> grown = Spawn("EffectRandomize: {randomType: Scale}");
+        EXPECT_EQ(turned->LocalScale(), Vec3(1));
+        EXPECT_EQ(grown->Angles(), Vec3(0));
+        const float angle = turned->Angles().z, size = grown->LocalScale().x;
+        EXPECT_EQ(angle, std::round(angle));
+        EXPECT_TRUE(angle >= 0 && angle < 360) << angle;
+        EXPECT_TRUE(size >= 0.5f && size <= 3) << size;
+        EXPECT_EQ(grown->LocalScale(), Vec3(size));
+        angles.insert(angle);
+        sizes.insert(size);
+    }
+    EXPECT_GT(angles.size(), 10);
+    EXPECT_GT(sizes.size(), 10);
+}
+
 TEST_F(ProjectilesTest, AMinionIsHarmlessUntilArmedAndEndsWithItsSlot) {
     const std::string yaml =
         "ObjectAnimationEvent: {}, ObjectVisual: {objectAnimationEvent: .}, BabyPtera_WithHit: {objectVisual: .}";

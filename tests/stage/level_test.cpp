@@ -36,6 +36,16 @@ TEST_F(LevelTest, ChunksAreChainedAndDressedForTheStage) {
     std::vector<EnemyType> types;
     for (const Ref<UnitSpawner>& nest : builder.GetChunkData(1)->unitSpawners) types.push_back(nest->SpawnType());
     EXPECT_THAT(types, ElementsAre(EnemyType::Human, EnemyType::Carnivore, EnemyType::Human));
+    // Each nest shows the one look of its enemy type.
+    std::vector<std::string> looks;
+    for (const Ref<UnitSpawner>& nest : builder.GetChunkData(1)->unitSpawners) {
+        std::string shown;
+        for (const char* look : {"Den", "Roost", "Bunker"}) {
+            if (nest->Owner()->FindChild(std::string("Look/") + look)->IsActiveSelf()) shown += look;
+        }
+        looks.push_back(shown);
+    }
+    EXPECT_THAT(looks, ElementsAre("Bunker", "Den", "Bunker"));
     const Ref<Object> grass = builder.GetChunkData(0)->Owner()->FindChild("Ground/Top");
     EXPECT_EQ(grass->Get<SpriteRenderer>()->sprite, Sprite::Named("art/arenas/desert#ground-top"));
 }

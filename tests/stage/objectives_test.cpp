@@ -95,6 +95,20 @@ TEST_F(ObjectivesTest, TheCountdownWaitsForARevive) {
     EXPECT_NEAR(win->time, 5, 0.1f);
 }
 
+TEST_F(ObjectivesTest, OnlyTheFallThatDecidesTheSectionSlowsTime) {
+    Play(kTakeDown);
+    const std::vector<Ref<UnitBase>> targets = Living(Faction::Enemy);
+    ASSERT_EQ(targets.size(), 2);
+    float slowest = 1;
+    const auto watch = [&] { return slowest = std::min(slowest, Time::Scale()), false; };
+    Kill(targets[0]);
+    RunUntil(watch, 1);
+    EXPECT_EQ(slowest, 1);
+    Kill(targets[1]);
+    RunUntil(watch, 1);
+    EXPECT_LT(slowest, 0.5f);
+}
+
 TEST_F(ObjectivesTest, NoReviveIsOfferedInsideTheFire) {
     Play(kRunToLine);
     EXPECT_TRUE(ReviveSystem::Instance()->isRevivable);

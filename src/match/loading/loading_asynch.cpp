@@ -17,10 +17,14 @@ Routine LoadingAsynch::LoadMenu() {
     co_await Seconds(kStartDelay);
     const Shared<SceneLoad> load = Scenes::LoadInBackground("Menu");
     while (!load->isDone) {
-        fillLoad->fillAmount = Clamp01(load->progress / kProgressOfFullBar);
-        txtProgress->text = fmt::format("Loading... {}%", RoundToInt(fillLoad->fillAmount * 100));
+        ShowProgress(load->progress);
         co_await NextFrame();
     }
+}
+
+void LoadingAsynch::ShowProgress(float progress) {
+    fillLoad->fillAmount = Clamp01(Clamp01(progress) / kProgressOfFullBar);
+    txtProgress->text = fmt::format("Loading... {}%", RoundToInt(fillLoad->fillAmount * 100));
 }
 
 Routine LoadingAsynch::FadeLoadingScreen() {

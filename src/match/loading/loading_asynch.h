@@ -12,6 +12,8 @@ class LoadingAsynch : public Component {
 public:
     /// Shows the transition object, which times its own fade.
     Routine FadeLoadingScreen();
+    /// Shows how far the menu has loaded: the load's last stretch is the scene waking, so the bar is full before it.
+    void ShowProgress(float progress);
 
 protected:
     void OnStart() override { Start(LoadMenu()); }

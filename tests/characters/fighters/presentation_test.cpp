@@ -22,6 +22,15 @@ TEST_F(PresentationTest, PrioritizingTwiceIsUndoneByOneEnd) {
     EXPECT_EQ(body->order, 20);
 }
 
+TEST_F(PresentationTest, BossesAreDrawnBeforeElitesAndElitesBeforeTheRest) {
+    for (const auto& [type, order] : {std::pair{"Boss", 20}, {"Elite", 10}, {"Mob", 0}}) {
+        const Fighter unit = Dummy(0, fmt::format("UnitBase: {{type: {}}}\n"
+                                                  "$Visual: {{tag: Character Body Visual, SortingGroup: }}",
+                                                  type));
+        EXPECT_EQ(unit->GetInChildren<SortingGroup>()->order, order) << type;
+    }
+}
+
 TEST_F(PresentationTest, AFighterThatTurnsWhileGrowingInEndsFullSizeAndTurned) {
     const Fighter mob = Dummy();
     mob->charVisual->ExpandZeroToNormal(1);

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/ui/mesh/painter.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/typeface.h"
 #include "support/world_test.h"
@@ -79,6 +80,22 @@ TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
     EXPECT_EQ(outlined.bearing, plain.bearing + glm::ivec2(-3, 3));
     EXPECT_EQ(outlined.coverage[static_cast<size_t>(outlined.size.x * (outlined.size.y / 2) + outlined.size.x / 2)],
               255);
+}
+
+TEST(PixelGrid, APointOnTheGridIsMovedOntoTheNearestPixelCornerAtAnyScreenSize) {
+    for (const float pixelsPerUnit : {1.0f, 2.0f / 3, 1.5f}) {
+        DrawList list;
+        // Mirrored in y, as the world is on its way to the screen.
+        list.Begin({{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, {0, 720}}, {{0, 0}, {1280, 720}});
+        const Painter painter(list, Affine(), {.tint = kWhite}, 1);
+        ASSERT_TRUE(painter.IsOnPixelGrid());
+        for (const Vec2& point : {Vec2(10.3f, 20.7f), Vec2(0.45f, 0.55f), Vec2(123.4f, 7.8f)}) {
+            const Vec2 pixel = list.ToPixels().Point(painter.Snapped(point));
+            const Vec2 wanted = glm::round(list.ToPixels().Point(point));
+            EXPECT_NEAR(pixel.x, wanted.x, 1e-3f) << pixelsPerUnit;
+            EXPECT_NEAR(pixel.y, wanted.y, 1e-3f) << pixelsPerUnit;
+        }
+    }
 }
 
 }  // namespace
