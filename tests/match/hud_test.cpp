@@ -380,7 +380,8 @@ TEST(Captions, SayWhatASectionAsksWithItsAmountAndItsTarget) {
              Case{defend, BGArena::Desert, "Defend Nest for 12 seconds"},
              Case{protect, BGArena::Desert, "Protect Target Allies"},
              Case{sDuel, BGArena::Desert, "Defeat Brakka"},
-             Case{war, BGArena::Desert, "Ini Kosong!"},
+             // A war has no caption of its own in the tables; the army is named rather than left blank.
+             Case{war, BGArena::Desert, "Break the Enemy Army"},
          }) {
         SectionData section;
         section.info = {.type = type, .variableAmount = 12, .bosName = "Brakka"};
