@@ -147,8 +147,8 @@ void Pilot::Decide() {
     }
 }
 
-// The newcomer follows a plan to its end, as a thumb does: a burst of walking, a few presses of attack once a foe is
-// within reach, a rest. It looks only ahead of itself, and goes where the section points.
+// The newcomer follows a plan to its end, as a thumb does: a burst of walking, a few presses of attack when a foe is
+// within reach, a rest, and a burst again. It looks only ahead of itself, and goes where the section points.
 void Pilot::Fumble() {
     for (auto& [key, frames] : _pressedFrames) {
         if (frames <= 0) continue;
@@ -173,10 +173,10 @@ void Pilot::Fumble() {
         --_restFrames;
         return;
     }
-    if (IsFoeWithinReach()) {
-        _burstFrames = 0;
+    if (_burstFrames == 0 && !_hasJustMashed && IsFoeWithinReach()) {
         _pressesLeft = _dice.Range(kFewestPresses, kMostPresses + 1);
         _framesToNextPress = 1;
+        _hasJustMashed = true;
         return;
     }
     if (_burstFrames > 0) {
@@ -191,6 +191,7 @@ void Pilot::Fumble() {
         if (--_burstFrames == 0) _restFrames = _dice.Range(kShortestRest, kLongestRest + 1);
         return;
     }
+    _hasJustMashed = false;
     _burstDirection = Heading();
     _burstFrames = _dice.Range(kShortestBurst, kLongestBurst + 1);
     _stalledFrames = 0;

@@ -71,6 +71,7 @@ private:
     int _pressesLeft = 0;
     int _framesToNextPress = 0;
     int _restFrames = 0;
+    bool _hasJustMashed = false;  ///< Then it walks a burst before it mashes again.
     int _framesToNextJump = 0;
     std::map<Key, int> _pressedFrames;  ///< How long each pressed key stays down.
 };
