@@ -75,6 +75,7 @@ TEST_F(JourneyTest, ScriptsThatHoldPass) {
              "clock 2027-01-31T23:59:58\nexpect \"* day 31 *\"\nuntil \"* day 1 *\" 3\nskip-hours 48\nuntil \"* day 3 "
              "*\"",
              "until-at-least \"* day # *\" 15 0\nrelaunch\nuntil-at-least \"launch # *\" 1 0",
+             "wins 0 0  # nothing was played out",
          }) {
         EXPECT_EQ(Try(script).failure, "") << script;
     }
@@ -97,6 +98,8 @@ TEST_F(JourneyTest, ScriptsThatDoNotHoldFail) {
         {"wait soon", "not a number"},
         {"until-at-least \"* day # *\" 16 1", "did not show 16 or more within 1 s"},
         {"until-at-least \"* day 15 *\" 1", "has no #"},
+        {"wins 1 5", "0 of 0 matches were won"},
+        {"duel versus/stages/* any any computer Hardest", "unknown difficulty Hardest"},
     };
     for (const auto& [script, reason] : cases) EXPECT_THAT(Try(script).failure, HasSubstr(reason));
 }

@@ -14,6 +14,7 @@ class Arguments {
 public:
     explicit Arguments(const std::vector<std::string>& words) : _words(words) {}
 
+    size_t Count() const { return _words.size(); }
     const std::string& Word(size_t index) const { return _words.at(index); }
     float Number(size_t index) const;
     float NumberOr(size_t index, float otherwise) const { return index < _words.size() ? Number(index) : otherwise; }

@@ -69,11 +69,11 @@ void QuickMatch::Play(const std::string& stage, const std::string& fighter) cons
 }
 
 void QuickMatch::PlayDuel(const std::string& stage, const std::array<std::string, 2>& fighters,
-                          std::array<bool, 2> isPerson, ScreenType layout) const {
+                          std::array<bool, 2> isPerson, ScreenType layout, Difficulty level) const {
     const Ref<StageData> data = Require<StageData>(stage);
     Choose(EntryOf(stage), data, MenuBranch::Versus, layout);
     RuntimeData& runtime = *RuntimeData::Instance();
-    runtime.CurrentDifficulty = Difficulty::Medium;
+    runtime.CurrentDifficulty = level;
     runtime.SetPlayerCharacter(Seat(0, fighters[0], isPerson[0]));
     data->sections.at(0)->unitToDefeat = {Seat(1, fighters[1], isPerson[1])};
     Enter();

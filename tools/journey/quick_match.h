@@ -18,8 +18,9 @@ public:
 
     /// A stage of a campaign counts as won there; any other is played as a stage of its own.
     void Play(const std::string& stage, const std::string& fighter) const;
+    /// The computer plays at `level`.
     void PlayDuel(const std::string& stage, const std::array<std::string, 2>& fighters, std::array<bool, 2> isPerson,
-                  ScreenType layout) const;
+                  ScreenType layout, Difficulty level = Difficulty::Medium) const;
 
 private:
     void Enter() const;

@@ -57,6 +57,12 @@ public:
     typename List::value_type Pick(const List& list) {
         return list.at(_dice.Range(0, static_cast<int>(list.size())));
     }
+    /// The matches played out since the last count, across launches.
+    struct Record {
+        int wins = 0;
+        int losses = 0;
+    };
+    Record& Results() { return _results; }
     const std::string& DataDir() const { return _options.world.dataDir; }
     const std::filesystem::path& OutDir() const { return _options.outDir; }
 
@@ -78,6 +84,7 @@ private:
     std::int64_t _frames = 0;
     FingerId _lastFinger = 0;
     Rng _dice;
+    Record _results;
     std::map<std::string, std::function<void()>> _actors;
     std::map<std::string, bool> _announcedErrors;  ///< True while still awaited.
     Log::Capture _log;

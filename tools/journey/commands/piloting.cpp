@@ -1,6 +1,7 @@
 #include "journey/command.h"
 #include "journey/pilot/pilot.h"
 
+#include <limits>
 #include <optional>
 
 namespace tt::journey {
@@ -20,15 +21,22 @@ void SetPilot(Run& run, std::optional<Pilot::Style> style) {
         run.SetActor("pilot", nullptr);
         return;
     }
-    run.SetActor("pilot", [style] {
+    // Each launch gives the newcomer new whims, drawn from the journey's seed.
+    run.SetActor("pilot", [style, &run] {
         std::optional<Pilot>& pilot = World::Local<Cockpit>().pilot;
-        (pilot ? *pilot : pilot.emplace(*style)).Act();
+        if (!pilot) {
+            const bool hasWhims = *style == Pilot::Style::Newcomer;
+            pilot.emplace(*style, hasWhims ? run.Dice().Range(1, std::numeric_limits<int>::max()) : 1);
+        }
+        pilot->Act();
     });
 }
 
-const Command kPilot("pilot on|plain|off", [](Run& run, const Arguments& arguments) {
+const Command kPilot("pilot on|plain|newcomer|off", [](Run& run, const Arguments& arguments) {
     if (arguments.Word(0) == "plain") {
         SetPilot(run, Pilot::Style::Plain);
+    } else if (arguments.Word(0) == "newcomer") {
+        SetPilot(run, Pilot::Style::Newcomer);
     } else {
         SetPilot(run, arguments.Switch(0) ? std::optional(Pilot::Style::Skilled) : std::nullopt);
     }

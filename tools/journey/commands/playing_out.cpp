@@ -3,6 +3,7 @@
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
 #include "data/definitions/stage_info.h"
+#include "data/state/runtime_data.h"
 #include "journey/command.h"
 #include "journey/sight.h"
 #include "match/game_manager.h"
@@ -45,6 +46,7 @@ public:
         _health = _hero->currentHealth;
         _heroName = _hero->unitData->unitName;
         _fullHealth = _hero->unitData->HP;
+        _difficulty = RuntimeData::Instance()->CurrentDifficulty;
     }
 
     /// True for a win.
@@ -61,6 +63,7 @@ public:
                     }
                 }
             } else if (_match->isGameOver) {
+                if (Shows("REMATCH")) return Finish(RuntimeData::Instance()->players.at(0)->isTheWinner);
                 if (Shows("YOU WIN")) return Finish(true);
                 if (Shows("YOU LOSE")) return Finish(false);
                 if (Shows("GIVE UP")) AnswerOffer(revivesAllowed);
@@ -75,6 +78,9 @@ private:
         for (int frame = 0; frame < RoundToInt(kSecondsBetweenGlances / Run::kFrame); ++frame) {
             _run.Frame();
             if (!_match) throw Failure("the match was left before its end");
+            if (const Ref<UnitBase> opponent = UnitBase::On(_match->secondPlayer)) {
+                _opponentName = opponent->unitData->unitName;
+            }
             if (!_match->isGameOver && !HUD_Objectives::Instance()->isDoingTutorial) _seconds += Run::kFrame;
             const float health = _hero ? std::max(0.0f, _hero->currentHealth) : 0;
             _damage += std::max(0.0f, std::exchange(_health, health) - health);
@@ -93,18 +99,31 @@ private:
     }
 
     bool Finish(bool isWin) {
-        const Ref<StageInfo> stage = _match->tempCurrentStageInfo;
         const int seconds = RoundToInt(_seconds);
-        fmt::print("| {} | {} | {} | {}:{:02} | {:.0f} | {:.0f}% | {} |\n", stage ? stage->titleStage : "Mission",
-                   _heroName, isWin ? "won" : "lost", seconds / 60, seconds % 60, _damage, 100 * _damage / _fullHealth,
-                   _revives);
+        fmt::print("| {} | {} | {} | {}:{:02} | {:.0f} | {:.0f}% | {} |\n", Title(), _heroName, isWin ? "won" : "lost",
+                   seconds / 60, seconds % 60, _damage, 100 * _damage / _fullHealth, _revives);
+        ++(isWin ? _run.Results().wins : _run.Results().losses);
         _run.Wait(kSecondsToSettle);
         return isWin;
+    }
+
+    /// A duel is named by its opponent and, against the computer, its difficulty.
+    std::string Title() const {
+        const RuntimeData& runtime = *RuntimeData::Instance();
+        if (runtime.isMultiplayerVersus) {
+            const bool isComputer = !runtime.players.at(1)->isPlayer;
+            return fmt::format("Duel with {}{}", _opponentName,
+                               isComputer ? fmt::format(" ({})", EnumName(_difficulty)) : "");
+        }
+        const Ref<StageInfo> stage = _match->tempCurrentStageInfo;
+        return stage ? stage->titleStage : "Mission";
     }
 
     Run& _run;
     Ref<GameManager> _match;
     Ref<UnitBase> _hero;
+    std::string _opponentName;
+    Difficulty _difficulty = Difficulty::None;
     std::string _heroName;
     float _fullHealth = 0;
     float _health = 0;
@@ -116,6 +135,16 @@ private:
 const Command kPlayOut("play-out [REVIVES]", [](Run& run, const Arguments& arguments) {
     Sitting(run).PlayOut(RoundToInt(arguments.NumberOr(0, kFairRevives)));
 });
+
+const Command kWins(
+    "wins FEWEST MOST",
+    [](Run& run, const Arguments& arguments) {
+        const Run::Record record = std::exchange(run.Results(), {});
+        if (record.wins < arguments.Number(0) || record.wins > arguments.Number(1)) {
+            throw Failure(fmt::format("{} of {} matches were won", record.wins, record.wins + record.losses));
+        }
+    },
+    Command::Kind::SetUp);
 
 const Command kPlayToWin("play-to-win [TRIES]", [](Run& run, const Arguments& arguments) {
     int triesLeft = RoundToInt(arguments.NumberOr(0, kDefaultTries));

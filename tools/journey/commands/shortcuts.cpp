@@ -66,19 +66,31 @@ const Command kTutorial(
     },
     Command::Kind::SetUp);
 
+/// The computer's difficulty in a duel: Medium unless the word names another.
+Difficulty Level(const Arguments& arguments, size_t index) {
+    constexpr std::array kLevels{Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Ultra};
+    if (index >= arguments.Count()) return Difficulty::Medium;
+    const std::optional<Difficulty> level = ParseEnum<Difficulty>(arguments.Word(index));
+    if (!level || std::ranges::find(kLevels, *level) == kLevels.end()) {
+        throw Failure("unknown difficulty " + arguments.Word(index) + "; Easy, Medium, Hard or Ultra");
+    }
+    return *level;
+}
+
 const Command kDuel(
-    "duel STAGE FIGHTER FIGHTER computer|watch|shared|split",
+    "duel STAGE FIGHTER FIGHTER computer|watch|shared|split [DIFFICULTY]",
     [](Run& run, const Arguments& arguments) {
         const std::string& seating = arguments.Word(3);
         const bool isForTwo = seating == "shared" || seating == "split";
         if (!isForTwo && seating != "computer" && seating != "watch") throw Failure("unknown seating " + seating);
+        const Difficulty level = Level(arguments, 4);
         const ScreenType layout = seating == "computer" ? ScreenType::LandscapeNormal
                                   : seating == "split"  ? ScreenType::LandscapeSplit
                                                         : ScreenType::LandscapeZoom;
         const QuickMatch backstage = GoBackstage(run);
         const std::string stage = Stage(run, arguments.Word(0));
         backstage.PlayDuel(stage, {Fighter(run, arguments.Word(1)), Fighter(run, arguments.Word(2))},
-                           {seating != "watch", isForTwo}, layout);
+                           {seating != "watch", isForTwo}, layout, level);
     },
     Command::Kind::SetUp);
 

@@ -38,6 +38,20 @@ constexpr float kFarRight = 1000;
 
 constexpr float kHurtShare = 0.6f;
 
+// The newcomer's pace, in frames. About four presses a second, as a person mashes.
+constexpr int kFewestFramesBetweenPresses = 12;
+constexpr int kMostFramesBetweenPresses = 18;
+constexpr int kFewestPresses = 2;
+constexpr int kMostPresses = 6;
+constexpr int kShortestBurst = 20;
+constexpr int kLongestBurst = 60;
+constexpr int kShortestRest = 8;
+constexpr int kLongestRest = 36;
+constexpr int kFramesBetweenJumps = 40;
+constexpr float kJumpChance = 0.2f;
+constexpr float kRightwardChance = 0.75f;
+constexpr float kSightRange = 20;
+
 Ref<PlayerController> Controls() {
     const Ref<PlayerControllers> all = PlayerControllers::Instance();
     return all ? all->GetPlayerController(0) : nullptr;
@@ -87,7 +101,7 @@ void Pilot::Act() {
     if (_hero && Controls() && match->isGameReady && !match->isGameOver && !_hero->isSimulated) {
         if (_frame++ % kFramesBetweenLooks == 0) Look();
         if (Controls()->isUsingKeyboard) {
-            Decide();
+            _style == Style::Newcomer ? Fumble() : Decide();
         } else if (!_held.contains(Key::Space)) {
             _wanted.insert(Key::Space);
             _hasSwitchedToKeys = true;
@@ -131,6 +145,85 @@ void Pilot::Decide() {
         const Vec2 limits = level->stagesCamPosXLimit.at(level->currentStage);
         Travel({(limits.x + limits.y) / 2, _hero->Position().y});
     }
+}
+
+// The newcomer follows a plan to its end, as a thumb does: a burst of walking, a few presses of attack when a foe is
+// within reach, a rest, and a burst again. It looks only ahead of itself, and goes where the section points.
+void Pilot::Fumble() {
+    for (auto& [key, frames] : _pressedFrames) {
+        if (frames <= 0) continue;
+        _wanted.insert(key);
+        --frames;
+    }
+    if (_framesToNextJump > 0) --_framesToNextJump;
+    if (_leapDirection != 0 && (!_hero->stats->onGround || IsPitAhead(_leapDirection))) {
+        _wanted.insert(_leapDirection > 0 ? Key::Right : Key::Left);
+        return;
+    }
+    _leapDirection = 0;
+
+    if (_pressesLeft > 0) {
+        if (--_framesToNextPress > 0) return;
+        Press(Key::D);
+        _framesToNextPress = _dice.Range(kFewestFramesBetweenPresses, kMostFramesBetweenPresses + 1);
+        if (--_pressesLeft == 0) _restFrames = _dice.Range(kShortestRest, kLongestRest + 1);
+        return;
+    }
+    if (_restFrames > 0) {
+        --_restFrames;
+        return;
+    }
+    if (_burstFrames == 0 && !_hasJustMashed && IsFoeWithinReach()) {
+        _pressesLeft = _dice.Range(kFewestPresses, kMostPresses + 1);
+        _framesToNextPress = 1;
+        _hasJustMashed = true;
+        return;
+    }
+    if (_burstFrames > 0) {
+        _wanted.insert(_burstDirection > 0 ? Key::Right : Key::Left);
+        if (_hero->stats->onGround && IsPitAhead(_burstDirection)) {
+            _leapDirection = _burstDirection;
+            Press(Key::Up);
+        } else if (HasStalled() && _framesToNextJump == 0) {
+            Press(Key::Up);
+            _framesToNextJump = kFramesBetweenJumps;
+        }
+        if (--_burstFrames == 0) _restFrames = _dice.Range(kShortestRest, kLongestRest + 1);
+        return;
+    }
+    _hasJustMashed = false;
+    _burstDirection = Heading();
+    _burstFrames = _dice.Range(kShortestBurst, kLongestBurst + 1);
+    _stalledFrames = 0;
+    if (_dice.Value() < kJumpChance) Press(Key::Up);
+}
+
+/// Where the section points, else on towards a foe that it sees ahead, else mostly rightwards.
+float Pilot::Heading() {
+    if (const std::optional<Vec2> place = Destination()) return Sign(place->x - _hero->Position().x);
+    const float facing = _hero->stats->PlayerFacingToFloat();
+    for (const Ref<UnitBase>& unit : _foes) {
+        if (!unit || !unit->isAlive || !unit->Owner()->IsActive()) continue;
+        const float way = unit->Position().x - _hero->Position().x;
+        if (Sign(way) == facing && std::abs(way) < kSightRange) return facing;
+    }
+    return _dice.Value() < kRightwardChance ? 1.0f : -1.0f;
+}
+
+/// On either side: someone who is hit presses attack, whichever way the hero faces.
+bool Pilot::IsFoeWithinReach() const {
+    const Bounds own = BodyOf(*_hero->unitBase);
+    return std::ranges::any_of(_foes, [&](const Ref<UnitBase>& unit) {
+        if (!unit || !unit->isAlive || !unit->Owner()->IsActive()) return false;
+        const Vec2 gap = glm::abs(Between(own, BodyOf(*unit)));
+        return gap.x <= kBiteGap && gap.y < kSameLevel;
+    });
+}
+
+void Pilot::Press(Key key) {
+    constexpr int kFramesDown = 2;
+    _wanted.insert(key);
+    _pressedFrames[key] = kFramesDown - 1;
 }
 
 std::optional<Vec2> Pilot::Destination() const {

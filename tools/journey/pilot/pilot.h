@@ -2,7 +2,9 @@
 
 #include "engine/core.h"
 #include "engine/input/key.h"
+#include "engine/math/random.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -18,9 +20,13 @@ public:
     enum class Style {
         Skilled,  ///< Hunts its objectives, blocks, heals and uses every skill.
         Plain,    ///< Only walks, hops over what is in the way, and bites.
+        /// Plays as someone on a first try: walks in short bursts, mostly rightwards, mashes attack when a foe is
+        /// close, jumps now and then. It never blocks or uses a skill, and never turns round to a foe on purpose.
+        Newcomer,
     };
 
-    explicit Pilot(Style style) : _style(style) {}
+    /// The seed is for the newcomer's whims.
+    explicit Pilot(Style style, std::uint64_t seed = 1) : _style(style), _dice(seed) {}
     /// Lets go of its keys.
     void Leave();
     /// Call before every frame.
@@ -29,6 +35,10 @@ public:
 private:
     void Look();
     void Decide();
+    void Fumble();
+    float Heading();
+    bool IsFoeWithinReach() const;
+    void Press(Key key);
     std::optional<Vec2> Destination() const;
     Ref<UnitBase> ChooseFoe() const;
     std::optional<Vec2> NearbyPickup() const;
@@ -53,6 +63,17 @@ private:
     float _lastProgressX = 0;
     int _stalledFrames = 0;
     float _leapDirection = 0;  ///< Kept from the edge of a pit until it lands.
+
+    // The newcomer's plan, in frames: a burst of walking, so many presses of attack, or a rest between them.
+    Rng _dice;
+    float _burstDirection = 0;
+    int _burstFrames = 0;
+    int _pressesLeft = 0;
+    int _framesToNextPress = 0;
+    int _restFrames = 0;
+    bool _hasJustMashed = false;  ///< Then it walks a burst before it mashes again.
+    int _framesToNextJump = 0;
+    std::map<Key, int> _pressedFrames;  ///< How long each pressed key stays down.
 };
 
 }  // namespace tt
