@@ -206,9 +206,9 @@ TEST_F(LevelTest, WhatTheSkillsOfABossBringOnIsUnpackedBehindTheCurtainToo) {
 // A section begins once its caption has been read: while it shows nobody moves, and it goes as the fight starts.
 TEST_F(LevelTest, NoOneFightsWhileTheCaptionOfASectionShows) {
     QuickMatch([this] { Frame(); }).Play("campaigns/rampage/stage_1", kHero);
-    ASSERT_TRUE(RunUntil([] { return !journey::FindAll("Hunt 8 Dinos").empty(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return !journey::FindAll("Hunt 6 Dinos").empty(); }, 5));
     int framesShown = 0;
-    while (!journey::FindAll("Hunt 8 Dinos").empty() && framesShown < 600) {
+    while (!journey::FindAll("Hunt 6 Dinos").empty() && framesShown < 600) {
         EXPECT_FALSE(GameManager::Instance()->isGameReady);
         Frame();
         ++framesShown;
