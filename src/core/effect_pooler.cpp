@@ -1,5 +1,7 @@
 #include "core/effect_pooler.h"
 
+#include "engine/scene/missing_name.h"
+
 #include <algorithm>
 #include <set>
 
@@ -40,6 +42,7 @@ Ref<Object> EffectPooler::Generate(std::string_view name, Vec3 pos) {
     for (int id = 0; id < std::ssize(objPool); ++id) {
         if (objPool[id]->Name() == name) return Generate(id, pos);
     }
+    ReportMissingName(*this, "pooled template", name, "Generate");
     return {};
 }
 

@@ -28,6 +28,7 @@ TT_REGISTER(ScriptedAdProvider)
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ServicesTest : public WorldTest {
 protected:
@@ -124,6 +125,8 @@ TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {
         Spawn<Character_Audio>("Character_Audio: {data: {Hit: sound/hit_light_1, Fire: sound/fire_loop}}");
     table->Play("Hit");
     table->Play("No such name");
+    table->PlayLoop("No such name");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no sound 'No such name'")));
     table->PlayLoop("Fire");
     EXPECT_TRUE(Scenes::Find("Sfx Hit")->Get<AudioSource>()->IsPlaying());
     Run(10);

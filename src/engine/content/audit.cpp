@@ -1,9 +1,13 @@
 #include "engine/content/audit.h"
 
 #include "engine/content/library.h"
+#include "engine/content/name_checks.h"
 #include "engine/core.h"
 
+#include <fmt/format.h>
+
 #include <set>
+#include <stdexcept>
 
 namespace tt {
 namespace {
@@ -44,6 +48,7 @@ Audit AuditContent(std::string_view folder) {
     Audit audit;
     Library& library = World::Local<Library>();
     const Log::Capture log;
+    StartNotingWiredCalls();
     for (const std::string& path : Content::List(folder)) {
         ++audit.files;
         LoggingMistakes([&] {
@@ -52,6 +57,7 @@ Audit AuditContent(std::string_view folder) {
     }
 
     const std::set<const TypeInfo*> used = CheckEverything(library);
+    for (const std::string& mistake : CheckNotedWiredCalls()) Log::Error("{}", mistake);
     for (const TypeInfo* type : TypeInfo::All()) {
         if (type->create && type->IsA(Component::StaticType()) && !used.contains(type)) {
             audit.unusedComponents.push_back(type->name);
@@ -62,6 +68,19 @@ Audit AuditContent(std::string_view folder) {
         if (seen.insert(error).second) audit.mistakes.push_back(error);
     }
     return audit;
+}
+
+void RefuseFaultyContent(const WorldSettings& settings) {
+    Audit audit;
+    {
+        const World checking(settings);
+        audit = AuditContent("");
+    }
+    if (audit.files == 0) throw std::runtime_error("there is no content in " + settings.contentDir);
+    if (audit.mistakes.empty()) return;
+    throw std::runtime_error(fmt::format("the content has {} {}:\n{}", audit.mistakes.size(),
+                                         audit.mistakes.size() == 1 ? "mistake" : "mistakes",
+                                         fmt::join(audit.mistakes, "\n")));
 }
 
 }  // namespace tt

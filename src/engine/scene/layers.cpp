@@ -19,10 +19,16 @@ constexpr std::size_t kMostLayers = 32;
 
 struct LayerNames {
     std::vector<std::string> names{"Default"};
+    /// The list could not be read. That has been reported once, with its file and line, and every name that it
+    /// would have held is taken for the default layer without a word more.
+    bool isBroken = false;
 
     LayerNames() {
-        if (const Ref<LayerSettings> settings = Content::Load<LayerSettings>("settings/layers"))
+        if (const Ref<LayerSettings> settings = Content::Load<LayerSettings>("settings/layers")) {
             names = settings->layers;
+        } else {
+            isBroken = true;
+        }
         if (names.size() > kMostLayers) {
             Log::Error("settings/layers.yaml: more than {} layers", kMostLayers);
             names.resize(kMostLayers);
@@ -31,6 +37,7 @@ struct LayerNames {
 };
 
 const std::vector<std::string>& Names() { return World::Local<LayerNames>().names; }
+bool IsBroken() { return World::Local<LayerNames>().isBroken; }
 
 std::optional<Layer> FindLayer(std::string_view name) {
     const auto found = std::ranges::find(Names(), name);
@@ -42,7 +49,7 @@ std::optional<Layer> FindLayer(std::string_view name) {
 
 Layer Layer::Named(std::string_view name) {
     const std::optional<Layer> layer = FindLayer(name);
-    if (!layer) Log::Error("{}", UnknownName("layer", name, Names()));
+    if (!layer && !IsBroken()) Log::Error("{}", UnknownName("layer", name, Names()));
     return layer.value_or(Layer{});
 }
 
@@ -50,8 +57,8 @@ int Layer::Count() { return static_cast<int>(Names().size()); }
 
 void Layer::Read(const Node& node, Reader& /*reader*/) {
     const std::optional<Layer> layer = FindLayer(node.AsText());
-    if (!layer) node.Fail(UnknownName("layer", node.text, Names()));
-    *this = *layer;
+    if (!layer && !IsBroken()) node.Fail(UnknownName("layer", node.text, Names()));
+    *this = layer.value_or(Layer{});
 }
 
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
