@@ -1,5 +1,6 @@
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
+#include "engine/content/audit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "services/ads/ads_manager.h"
@@ -117,6 +118,27 @@ TEST_F(ServicesTest, ASourceSwitchedOffInMidFadeIsLoudAgainWhenReused) {
         object->SetActive(false);
         object->SetActive(true);
         EXPECT_EQ(object->Get<AudioSource>()->volume, 1);
+    }
+}
+
+TEST_F(ServicesTest, ContentThatPlaysASoundByNameNamesOneThatIsThere) {
+    const std::string table = "Character_Audio: {defaultMixer: SFX, data: {Hit: sound/hit_light_1}}\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {table + "ClipPlayer: {clips: {go: {length: 1, events: {0: PlayNamed Hitt}}}}",
+         ":2: Character_Audio of 'file' has no sound 'Hitt'"},
+        {table + "AnimationAudio: {}\nClipPlayer: {clips: {go: {length: 1, events: {0: PlaySFX Hitt}}}}",
+         ":3: AnimationAudio of 'file' has no sound 'Hitt'"},
+        {table + "Button: {onClick: {call: Character_Audio.PlayLoop, with: Hitt}}",
+         ":2: Character_Audio of 'file' has no sound 'Hitt'"},
+        {"SfxAnimatorEvent: {}\nClipPlayer: {clips: {go: {length: 1, events: {0: PlaySfx Clik}}}}",
+         ":2: SfxAnimatorEvent of 'file' has no interface sound 'Clik'"},
+        {"\nSfxPlayOnEnable: {playAudioName: Clik}",
+         ":2: SfxPlayOnEnable of 'file': app/interface_sounds has no sound"},
+    };
+    for (const auto& [yaml, reason] : cases) {
+        AddContent("broken/file", yaml);
+        Relaunch();
+        EXPECT_THAT(AuditContent("broken").mistakes, ElementsAre(HasSubstr("broken/file.yaml" + reason))) << yaml;
     }
 }
 

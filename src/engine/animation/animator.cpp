@@ -40,22 +40,24 @@ TT_NAME_CHECK(Animator, SetTrigger, "parameter", KnowsParameter)
 TT_NAME_CHECK(Animator, ResetTrigger, "parameter", KnowsParameter)
 TT_NAME_CHECK(Animator, Play, "state", KnowsState)
 
-Animator::ParameterId Animator::FindParameter(std::string_view name) const {
+Animator::ParameterId Animator::FindParameter(std::string_view name) const { return Lookup(name, "FindParameter"); }
+
+Animator::ParameterId Animator::Lookup(std::string_view name, std::string_view asked) const {
     // Without a controller an animator drives nothing, and there is nothing to miss.
     if (!_controller) return {};
     const int index = _controller->FindParameter(name);
-    if (index == kNone) ReportMissingName(*this, "animator parameter", name, "FindParameter");
+    if (index == kNone) ReportMissingName(*this, "animator parameter", name, asked);
     return {index};
 }
 
-void Animator::SetFloat(std::string_view name, float value) { SetFloat(FindParameter(name), value); }
+void Animator::SetFloat(std::string_view name, float value) { SetFloat(Lookup(name, "set by name"), value); }
 
 void Animator::SetFloat(ParameterId parameter, float value) {
     if (parameter.index != kNone) Values().at(parameter.index) = value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    const ParameterId trigger = FindParameter(name);
+    const ParameterId trigger = Lookup(name, "SetTrigger");
     if (Owner()->IsActive()) SetFloat(trigger, 1);
 }
 

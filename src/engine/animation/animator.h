@@ -71,6 +71,7 @@ private:
     using Transition = AnimatorController::Transition;
 
     void Reset();
+    ParameterId Lookup(std::string_view name, std::string_view asked) const;
     std::vector<float>& Values();
     const Clip* ClipOf(const AnimatorController::State& state) const;
     bool CanEnter(int state) const;

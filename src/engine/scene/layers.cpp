@@ -13,6 +13,15 @@ public:
 
 TT_REGISTER(LayerSettings)
 
+class TagSettings : public Asset {
+public:
+    std::vector<std::string> tags;
+
+    TT_DESCRIBE(TagSettings, Asset, tags)
+};
+
+TT_REGISTER(TagSettings)
+
 namespace {
 
 constexpr std::size_t kMostLayers = 32;
@@ -36,6 +45,20 @@ struct LayerNames {
     }
 };
 
+struct TagNames {
+    std::vector<std::string> names;
+    /// Reported once where it is read; then no tag is judged.
+    bool isBroken = false;
+
+    TagNames() {
+        if (const Ref<TagSettings> settings = Content::Load<TagSettings>("settings/tags")) {
+            names = settings->tags;
+        } else {
+            isBroken = true;
+        }
+    }
+};
+
 const std::vector<std::string>& Names() { return World::Local<LayerNames>().names; }
 bool IsBroken() { return World::Local<LayerNames>().isBroken; }
 
@@ -46,6 +69,13 @@ std::optional<Layer> FindLayer(std::string_view name) {
 }
 
 }  // namespace
+
+bool Tags::IsKnown(std::string_view tag) {
+    const TagNames& tags = World::Local<TagNames>();
+    return tag.empty() || tags.isBroken || std::ranges::find(tags.names, tag) != tags.names.end();
+}
+
+const std::vector<std::string>& Tags::All() { return World::Local<TagNames>().names; }
 
 Layer Layer::Named(std::string_view name) {
     const std::optional<Layer> layer = FindLayer(name);
