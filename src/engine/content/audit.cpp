@@ -12,7 +12,8 @@
 namespace tt {
 namespace {
 
-void CheckEntity(const Entity& entity, const Library& library) {
+/// A mistake in a file that others include is told once, for the first object that shows it.
+void CheckEntity(const Entity& entity, const Library& library, std::set<std::string>& told) {
     Problems problems;
     try {
         entity.Check(problems);
@@ -22,19 +23,21 @@ void CheckEntity(const Entity& entity, const Library& library) {
     const Library::Origin* origin = library.OriginOf(entity);
     const std::string where = origin ? fmt::format("{}:{}", origin->file, origin->line) : "code";
     for (const std::string& problem : problems.found) {
+        if (!told.insert(fmt::format("{}\n{}\n{}", where, entity.Reflect().name, problem)).second) continue;
         Log::Error("{}: {} of '{}': {}", where, entity.Reflect().name, entity.DebugPath(), problem);
     }
 }
 
 std::set<const TypeInfo*> CheckEverything(const Library& library) {
     std::set<const TypeInfo*> used;
+    std::set<std::string> told;
     for (std::size_t i = 0; i < library.All().size(); ++i) {  // A check may load more.
         const Entity& entity = *library.All()[i];
-        CheckEntity(entity, library);
+        CheckEntity(entity, library, told);
         const auto* root = dynamic_cast<const Object*>(&entity);
         if (!root) continue;
         for (const Ref<Component>& component : root->GetAllInChildren<Component>(Inactive::Include)) {
-            CheckEntity(*component, library);
+            CheckEntity(*component, library, told);
             used.insert(&component->Reflect());
             used.insert(component->Reflect().lineage.begin(), component->Reflect().lineage.end());
         }
