@@ -69,6 +69,13 @@ int EffectPooler::Stock(Ref<Object> original) {
     return itemId;
 }
 
+bool EffectPooler::SharedPoolHas(std::string_view name) {
+    const Ref<EffectPooler> pool = Content::Load<EffectPooler>("effects/pool");
+    if (!pool) return false;
+    const auto named = [name](const Ref<Object>& original) { return original && original->Name() == name; };
+    return std::ranges::any_of(pool->objPool, named) || std::ranges::any_of(pool->TemplatesInFolders(), named);
+}
+
 void EffectPooler::Check(Problems& problems) const {
     for (const Ref<Object>& original : objPool) {
         problems.Require(original && original->IsActiveSelf(), "objPool takes only templates that start active");

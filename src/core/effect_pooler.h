@@ -24,6 +24,9 @@ public:
     Ref<Object> GenerateFresh(Ref<Object> original, Vec3 pos);
     /// Lists the template if it is new, and gives its item id.
     int Stock(Ref<Object> original);
+    /// Whether the pool that every scene with fighters nests (effects/pool) has a template of that name, for the Check
+    /// of content that asks for one by name.
+    static bool SharedPoolHas(std::string_view name);
 
     void Check(Problems& problems) const override;
 
