@@ -125,13 +125,13 @@ TEST_F(ServicesTest, ContentThatPlaysASoundByNameNamesOneThatIsThere) {
     const std::string table = "Character_Audio: {defaultMixer: SFX, data: {Hit: sound/hit_light_1}}\n";
     const std::pair<std::string, std::string> cases[] = {
         {table + "ClipPlayer: {clips: {go: {length: 1, events: {0: PlayNamed Hitt}}}}",
-         ":2: Character_Audio of 'file' has no sound 'Hitt'"},
+         ":2: Character_Audio has no sound 'Hitt'"},
         {table + "AnimationAudio: {}\nClipPlayer: {clips: {go: {length: 1, events: {0: PlaySFX Hitt}}}}",
-         ":3: AnimationAudio of 'file' has no sound 'Hitt'"},
+         ":3: AnimationAudio has no sound 'Hitt'"},
         {table + "Button: {onClick: {call: Character_Audio.PlayLoop, with: Hitt}}",
-         ":2: Character_Audio of 'file' has no sound 'Hitt'"},
+         ":2: Character_Audio has no sound 'Hitt'"},
         {"SfxAnimatorEvent: {}\nClipPlayer: {clips: {go: {length: 1, events: {0: PlaySfx Clik}}}}",
-         ":2: SfxAnimatorEvent of 'file' has no interface sound 'Clik'"},
+         ":2: SfxAnimatorEvent has no interface sound 'Clik'"},
         {"\nSfxPlayOnEnable: {playAudioName: Clik}",
          ":2: SfxPlayOnEnable of 'file': app/interface_sounds has no sound"},
     };

@@ -34,8 +34,8 @@ void CheckNamedArgument(const Entity& receiver, const Method& method, const Node
     for (const NameCheck& check : Checks()) {
         if (check.method != method.name || !receiver.Reflect().IsA(check.type())) continue;
         if (!check.knows(receiver, argument.text)) {
-            argument.Fail(fmt::format("{} of '{}' has no {} '{}'", receiver.Reflect().name, receiver.DebugPath(),
-                                      check.kind, argument.text));
+            // Without the receiver's place, so that a file that many others include is told once.
+            argument.Fail(fmt::format("{} has no {} '{}'", receiver.Reflect().name, check.kind, argument.text));
         }
     }
 }

@@ -317,9 +317,9 @@ TEST_F(AnimationTest, AParameterThatTheControllerLacksChangesNothingAndIsLoggedO
 TEST_F(AnimationTest, AWiredCallNamesAParameterOrAClipThatIsThere) {
     const std::pair<std::string, std::string> cases[] = {
         {"Animator: {controller: test/controller}\nButton: {onClick: {call: Animator.SetTrigger, with: Atack}}",
-         ":2: Animator of 'file' has no parameter 'Atack'"},
+         ":2: Animator has no parameter 'Atack'"},
         {"ClipPlayer: {clips: {go: {length: 1}}}\nButton: {onClick: {call: ClipPlayer.Play, with: og}}",
-         ":2: ClipPlayer of 'file' has no clip 'og'"},
+         ":2: ClipPlayer has no clip 'og'"},
     };
     for (const auto& [yaml, reason] : cases) {
         AddContent("broken/file", yaml);
@@ -343,7 +343,7 @@ TEST_F(AnimationTest, MistakesAreReportedWithTheirLine) {
         {"clips: {bite: {length: 1, events: {2: Note x}}}", "before its last event"},
         {"controller: {states: {a: none}, transitions: {a -> b: {after: 1}}}", "state 'b'"},
         {"controller: {states: {a: none}, transitions: {a -> a: Go}}", "parameter 'Go'"},
-        {"clips: {bite: {events: {0: Animator.SetTrigger Atack}}}", "Animator of 'case12' has no parameter 'Atack'"},
+        {"clips: {bite: {events: {0: Animator.SetTrigger Atack}}}", "Animator has no parameter 'Atack'"},
         {"clips: {bite: {events: {0: Animator.ResetTrigger Hitt}}}", "has no parameter 'Hitt'"},
         {"clips: {bite: {events: {0: Animator.Play bight}}}", "has no state 'bight'"},
     };

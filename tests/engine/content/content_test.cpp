@@ -153,6 +153,8 @@ TEST_F(ContentTest, EveryMistakeGivesFileLineAndReason) {
         {"", ":1: the file is empty"},
         {"# All is said in comments.\n", ":1: the file is empty"},
         {"\ntag: Plaer", ":2: unknown tag 'Plaer'; the nearest is 'Player'"},
+        {"\nAction_Raycast_MoveToGround: {movedObject: ., ignoredTags: [Buildng]}",
+         ":2: Action_Raycast_MoveToGround of 'file': settings/tags.yaml has no tag 'Buildng'"},
         {"\nposition: [1, -inf]", ":2: expected a finite number"},
         {"\nscale: inf", ":2: expected a finite number"},
         {"\nextends: ../../../../etc/hosts", ":2: '../../../../etc/hosts' is not a file inside the content"},
