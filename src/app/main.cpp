@@ -1,5 +1,6 @@
 #include "app/options.h"
 #include "engine/audio/mixer.h"
+#include "engine/content/audit.h"
 #include "engine/platform/memory.h"
 #include "engine/scene/scenes.h"
 
@@ -14,6 +15,8 @@ void Play(const Options& options) {
     for (const std::string& folder : {options.world.contentDir, options.world.bakedDir}) {
         if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's files are missing: " + folder);
     }
+    // Content that content-check refuses could fail in play, so it stops the game here, with the check's messages.
+    RefuseFaultyContent(options.world);
     World world(options.world);
     KeepMemoryTight();
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named '" + options.scene + "'");

@@ -1,5 +1,7 @@
 #include "core/effect_pooler.h"
 
+#include "engine/scene/missing_name.h"
+
 #include <algorithm>
 #include <set>
 
@@ -40,6 +42,7 @@ Ref<Object> EffectPooler::Generate(std::string_view name, Vec3 pos) {
     for (int id = 0; id < std::ssize(objPool); ++id) {
         if (objPool[id]->Name() == name) return Generate(id, pos);
     }
+    ReportMissingName(*this, "pooled template", name, "Generate");
     return {};
 }
 
@@ -64,6 +67,13 @@ int EffectPooler::Stock(Ref<Object> original) {
     if (itemId == std::ssize(objPool)) objPool.push_back(original);
     fxPoolingList.resize(objPool.size());
     return itemId;
+}
+
+bool EffectPooler::SharedPoolHas(std::string_view name) {
+    const Ref<EffectPooler> pool = Content::Load<EffectPooler>("effects/pool");
+    if (!pool) return false;
+    const auto named = [name](const Ref<Object>& original) { return original && original->Name() == name; };
+    return std::ranges::any_of(pool->objPool, named) || std::ranges::any_of(pool->TemplatesInFolders(), named);
 }
 
 void EffectPooler::Check(Problems& problems) const {

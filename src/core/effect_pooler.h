@@ -18,12 +18,15 @@ public:
     /// An active instance at that place. A reused one is switched on before it is moved, and keeps the rotation, scale
     /// and parent that its last user left.
     Ref<Object> Generate(int itemId, Vec3 pos);
-    /// Empty when no template has that name.
+    /// Empty when no template has that name, which is logged as an error the first time.
     Ref<Object> Generate(std::string_view name, Vec3 pos);
     /// An instance of that template, listed or not, without the turn, size or mirroring that its last user left.
     Ref<Object> GenerateFresh(Ref<Object> original, Vec3 pos);
     /// Lists the template if it is new, and gives its item id.
     int Stock(Ref<Object> original);
+    /// Whether the pool that every scene with fighters nests (effects/pool) has a template of that name, for the Check
+    /// of content that asks for one by name.
+    static bool SharedPoolHas(std::string_view name);
 
     void Check(Problems& problems) const override;
 

@@ -123,6 +123,7 @@ Routine MenuDuelManager::MakeImmortal(Ref<UnitBase> unit) {
 void MenuDuelManager::Check(Problems& problems) const {
     problems.Require(duelSpawnPositions.size() == 2, "needs two duelSpawnPositions");
     problems.Require(healPrefab && healPrefab->Get<PassiveRegenHP>(), "healPrefab needs a PassiveRegenHP");
+    problems.Require(Tags::IsKnown(disabledOnUiTag), "settings/tags.yaml has no tag '{}'", disabledOnUiTag);
 }
 
 }  // namespace tt

@@ -104,6 +104,7 @@ void AnimationSkill::ActionSkill(const std::string& actionName) {
         {"SkillUReset", [](Self& self) { self.EndUltimate(); }},
         {"SkillFinish", [](Self& self) { Log::Error("SKILL FINISH EMPTY| {}", self.mainControll->Owner()->Name()); }},
     };
+    // Other names are for the clip's other receivers, and are ignored here.
     if (const auto event = kEvents.find(actionName); event != kEvents.end()) event->second(*this);
 }
 

@@ -475,12 +475,14 @@ $Visual:
     clips:
       base: fighters/rex/clips
       wake-up: {length: 1}
-      combo-2: {events: {.1: Action Hitt, .4: Action RESET ACTION}}
-      skill-a: {events: {.4: [Action RESET ACTION, Action RESET BASE]}}
+      combo-2: {events: {.1: Action Hitt, .4: [Action RESET ACTION, PlaySFX Wosh, CodedShake Quake]}}
+      skill-a: {events: {.4: [Action RESET ACTION, Action RESET BASE, ExecuteAction Bitee]}}
+  AnimationActionEvent: {resetActionSeriesName: Rest}
 )");
     const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
-    for (const char* expected : {"KnockdownFinish", "\"Hitt\"", "OpenCombo", "dashDuration", "energySkillU",
-                                 "comboAmount", "ExecuteActionSet"}) {
+    for (const char* expected :
+         {"KnockdownFinish", "\"Hitt\"", "OpenCombo", "dashDuration", "energySkillU", "comboAmount", "ExecuteActionSet",
+          "no sound 'Wosh'", "no coded shake 'Quake'", "no action 'Bitee'", "no ActionSeries named Rest"}) {
         EXPECT_THAT(mistakes, Contains(HasSubstr(expected)));
     }
 }

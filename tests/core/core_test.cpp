@@ -19,6 +19,7 @@ namespace tt {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using CoreTest = WorldTest;
 
 class TargetDummy : public Component, public IHaveFaction, public IHaveTag {
@@ -84,6 +85,9 @@ TEST_F(CoreTest, PooledEffectsAreReusedAndGetTheirFullTime) {
         AddContent("test/spark", timer);
         const Ref<EffectPooler> pool = Spawn<EffectPooler>("EffectPooler: {objPool: test/spark}");
         EXPECT_FALSE(pool->Generate("smoke", {}));
+        EXPECT_FALSE(pool->Generate("smoke", {}));
+        // A name that no template has is a mistake: it is logged, once.
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no pooled template 'smoke'")));
         const Ref<Object> first = pool->Generate("spark", {});
         EXPECT_NE(pool->Generate(0, {}), first);
         Run(0.3f);

@@ -168,6 +168,13 @@ TEST_F(Widgets, AStripGrowsWithItsValueUntilItsLimitAndThenKeepsItsWidth) {
     EXPECT_THAT(strip->Get<Rect>()->Size().x, FloatNear(320, 0.01f));
 }
 
+TEST_F(Widgets, AStripWithoutASegmentStaysEmptyInsteadOfDividingByZero) {
+    // Content-check refuses it, and so does the game at start; should one come through all the same, it shows nothing.
+    const auto strip = Spawn<UI_HPBarNewSystem>("{Rect: {}, UI_HPBarNewSystem: {itemFilled: .}}");
+    strip->UpdateMaxValue(250);
+    EXPECT_TRUE(strip->Owner()->Children().empty());
+}
+
 TEST_F(Widgets, ATintThatWasHiddenInMidFadePlaysAgainInFull) {
     const auto tint = Spawn<ScreenTintEffect>("extends: match/hud/tint");
     tint->Initiate(kWhite, 1, 1, 0);

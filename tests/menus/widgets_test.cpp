@@ -1,6 +1,7 @@
 #include "data/definitions/character_data.h"
 #include "data/missions/mission_tables.h"
 #include "data/state/character_selection.h"
+#include "engine/content/audit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -19,6 +20,23 @@ namespace tt {
 namespace {
 
 using MenuWidgetTest = WorldTest;
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST_F(MenuWidgetTest, NamesThatTheMenusLookUpAreThere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"UI_StageObjective: {objectiveUiDatas: [{objectiveName: Hunt, objectiveMessage: \"Defeat {amonut}\"}]}",
+         ":1: UI_StageObjective of 'file': the message \"Defeat {amonut}\" has the placeholder {amonut}"},
+        {"\nContentExtensionLoader: {contentDatabaseSceneExtensionName: Content Database}",
+         ":2: ContentExtensionLoader of 'file': there is no scene 'Content Database'"},
+        {"\nContentExtensionLoader: {}", ":2: ContentExtensionLoader of 'file': needs loadingPanel, txtProgress and"},
+    };
+    for (const auto& [yaml, reason] : cases) {
+        AddContent("broken/file", yaml);
+        Relaunch();
+        EXPECT_THAT(AuditContent("broken").mistakes, Contains(HasSubstr("broken/file.yaml" + reason))) << yaml;
+    }
+}
 
 std::string TextOf(Ref<Object> root, std::string_view name) {
     return root->FindDescendant(name)->GetInChildren<Text>()->text;

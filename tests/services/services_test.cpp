@@ -1,6 +1,7 @@
 #include "data/state/character_selection.h"
 #include "data/state/player_money_manager.h"
 #include "data/state/runtime_data.h"
+#include "engine/content/audit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,7 @@ TT_REGISTER(ScriptedAdProvider)
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ServicesTest : public WorldTest {
 protected:
@@ -242,11 +244,34 @@ children: {Left: {extends: test/side}, Right: {extends: test/side}}
     }
 }
 
+TEST_F(ServicesTest, ContentThatPlaysASoundByNameNamesOneThatIsThere) {
+    const std::string table = "Character_Audio: {defaultMixer: SFX, data: {Hit: sound/hit_light_1}}\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {table + "ClipPlayer: {clips: {go: {length: 1, events: {0: PlayNamed Hitt}}}}",
+         ":2: Character_Audio has no sound 'Hitt'"},
+        {table + "AnimationAudio: {}\nClipPlayer: {clips: {go: {length: 1, events: {0: PlaySFX Hitt}}}}",
+         ":3: AnimationAudio has no sound 'Hitt'"},
+        {table + "Button: {onClick: {call: Character_Audio.PlayLoop, with: Hitt}}",
+         ":2: Character_Audio has no sound 'Hitt'"},
+        {"SfxAnimatorEvent: {}\nClipPlayer: {clips: {go: {length: 1, events: {0: PlaySfx Clik}}}}",
+         ":2: SfxAnimatorEvent has no interface sound 'Clik'"},
+        {"\nSfxPlayOnEnable: {playAudioName: Clik}",
+         ":2: SfxPlayOnEnable of 'file': app/interface_sounds has no sound"},
+    };
+    for (const auto& [yaml, reason] : cases) {
+        AddContent("broken/file", yaml);
+        Relaunch();
+        EXPECT_THAT(AuditContent("broken").mistakes, ElementsAre(HasSubstr("broken/file.yaml" + reason))) << yaml;
+    }
+}
+
 TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {
     const auto table =
         Spawn<Character_Audio>("Character_Audio: {data: {Hit: sound/hit_light_1, Fire: sound/fire_loop}}");
     table->Play("Hit");
     table->Play("No such name");
+    table->PlayLoop("No such name");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no sound 'No such name'")));
     table->PlayLoop("Fire");
     EXPECT_TRUE(Scenes::Find("Sfx Hit")->Get<AudioSource>()->IsPlaying());
     Run(10);

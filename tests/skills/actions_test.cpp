@@ -126,9 +126,9 @@ TEST_F(ActionsTest, GeneratorsThatArmWhatTheyMakeSayWhenThereIsNothingToArm) {
         Area: {position: [5, 2], HitBox: {type: Square, size: [10, 4]}}
         Plain: {Action_GenerateEffect: {}}
         Armed: {Action_GenerateEffect_WithHit: {}}
-        Found: {Action_Hitbox_GenerateEffect_WithHit: {overlapHitbox: $Area, useTags: Marked}})",
+        Found: {Action_Hitbox_GenerateEffect_WithHit: {overlapHitbox: $Area, useTags: Hidden In Portraits}})",
                                       0);
-    Place(kRex, 4, Faction::Enemy)->mainColliders.front()->Owner()->SetTag("Marked");
+    Place(kRex, 4, Faction::Enemy)->mainColliders.front()->Owner()->SetTag("Hidden In Portraits");
     const auto notExist = testing::HasSubstr(" NOT EXIST");
     for (const auto& [action, count] : {std::pair{"Plain", 1}, {"Armed", 2}, {"Found", 2}}) {
         Do(fighter, action);
@@ -227,11 +227,11 @@ TEST_F(ActionsTest, AreaQueriesArmEffectsOnThoseFoundAndLeadTheirOwnKind) {
     const Fighter leader = PlaceWith(R"(
         Area: {position: [14, 2], HitBox: {type: Square, size: [20, 4]}}
         One: {Action_Hitbox_GenerateEffectPos_WithHit: {overlapHitbox: $Area, effectPrefab: spike, hitStat: {amount: 1}}}
-        Tagged: {Action_Hitbox_GenerateEffect_WithHit: {overlapHitbox: $Area, spawnEffect: spike, useTags: Marked, hitStat: {amount: 2}}}
+        Tagged: {Action_Hitbox_GenerateEffect_WithHit: {overlapHitbox: $Area, spawnEffect: spike, useTags: Hidden In Portraits, hitStat: {amount: 2}}}
         Lead: {Action_Hitbox_SynchronizeSkill: {overlapHitbox: $Area, code: pack, skillType: SkillD}})",
                                      -10);
     const Fighter first = Place(kRex, -2, Faction::Enemy), last = Place(kRex, 9, Faction::Enemy);
-    first->mainColliders.front()->Owner()->SetTag("Marked");
+    first->mainColliders.front()->Owner()->SetTag("Hidden In Portraits");
     Do(leader, "One");
     Do(leader, "Tagged");
     Run(0.5f);

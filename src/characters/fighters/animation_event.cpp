@@ -85,6 +85,8 @@ AnimationEvent::Handler AnimationEvent::HandlerOf(std::string_view actionName) {
 void AnimationEvent::Action(std::string_view actionName) {
     // The revive offer plays a copy of the visual that belongs to no fighter.
     if (!mainControll) return;
+    // A name outside the vocabulary does nothing, silently, since the clip's other receivers may take it; content-check
+    // reports one that no receiver takes.
     if (const Handler handler = HandlerOf(actionName)) handler(*this, *mainControll);
 }
 

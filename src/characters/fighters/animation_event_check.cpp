@@ -1,8 +1,10 @@
 #include "characters/fighters/animation_event.h"
 #include "characters/fighters/character_main_controller.h"
+#include "characters/fighters/presentation/character_camera_broadcaster.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
 #include "engine/animation/animator.h"
+#include "engine/content/name_checks.h"
 
 // A clip that lacks one of its events leaves the fighter stuck, so content-check looks for them all.
 
@@ -30,7 +32,14 @@ void CheckCombo(Problems& problems, const Animator& animator, std::size_t steps)
     }
 }
 
+bool KnowsShake(const AnimationEvent& events, std::string_view code) {
+    const Ref<CharacterMainController> fighter = events.GetInParent<CharacterMainController>(Inactive::Include);
+    return fighter && fighter->cameraBroadcaster && fighter->cameraBroadcaster->HasCodedShake(code);
+}
+
 }  // namespace
+
+TT_NAME_CHECK(AnimationEvent, CodedShake, "coded shake", KnowsShake)
 
 void AnimationEvent::Check(Problems& problems) const {
     const Ref<Animator> animator = Get<Animator>();

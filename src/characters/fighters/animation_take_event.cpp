@@ -242,4 +242,9 @@ float AnimationTakeEvent::CalculateIntensityFace(float intensSource) const {
 void AnimationTakeEvent::TakeHit_OnBuffReduceDamageStart() { characterFx->BuffReduceDamageActive(true); }
 void AnimationTakeEvent::TakeHit_OnBuffReduceDamageFinish() { characterFx->BuffReduceDamageActive(false); }
 
+void AnimationTakeEvent::Check(Problems& problems) const {
+    problems.Require(!animationCharacterAudio || animationCharacterAudio->Has(knockedLandingAudioName),
+                     "animationCharacterAudio has no sound '{}'", knockedLandingAudioName);
+}
+
 }  // namespace tt

@@ -26,6 +26,7 @@ public:
     float CalculateIntensityFace(float intensSource) const;
     void TakeHit_OnBuffReduceDamageStart();
     void TakeHit_OnBuffReduceDamageFinish();
+    void Check(Problems& problems) const override;
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "characters/units/foes.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "core/effect_pooler.h"
 #include "core/targeting/hit_box.h"
 #include "core/targeting/tag.h"
 #include "data/definitions/character_data.h"
@@ -211,6 +212,8 @@ void CharacterCombat::Check(Problems& problems) const {
     problems.Require(comboAmount > 0, "comboAmount must be above 0");
     problems.Require(chainLerpSizeDetection.size() == 2, "chainLerpSizeDetection needs two sizes");
     problems.Require(bulletName.empty() || atkPos, "a shooter needs an atkPos");
+    problems.Require(bulletName.empty() || EffectPooler::SharedPoolHas(bulletName),
+                     "effects/pool has no template named '{}'", bulletName);
     problems.Require(!isSpreadBullets || spreads.size() == 3, "a spread shot needs three spreads");
     problems.Require(!isBulletLaunchInAngle || (bulletSpawnPoint && bulletDirection),
                      "an angled shot needs a bulletSpawnPoint and a bulletDirection");

@@ -201,4 +201,9 @@ void CharacterMovement::ScaleVelocity(float velocityScale_x, float velocityScale
     mainControl->rb->SetVelocity(mainControl->rb->Velocity() * Vec2(velocityScale_x, velocityScale_y));
 }
 
+void CharacterMovement::Check(Problems& problems) const {
+    problems.Require(!characterAudio || characterAudio->Has(jumpedLangdingAudioName),
+                     "characterAudio has no sound '{}'", jumpedLangdingAudioName);
+}
+
 }  // namespace tt

@@ -21,6 +21,8 @@ public:
     /// Takes this step's input before the computer's controller writes the next.
     static constexpr int kOrder = -10;
     static constexpr std::string_view kAccelerating = "Accelerating";
+
+    void Check(Problems& problems) const override;
     static constexpr std::string_view kDecelerating = "Decelerating";
 
     Ref<CharacterMainController> mainControl;

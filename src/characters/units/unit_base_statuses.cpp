@@ -50,6 +50,7 @@ void UnitBase::SetHasBuildingKey(bool has) {
 }
 
 void UnitBase::TakeStatus(const GiveStatus& statusFx) {
+    // A name that none of the branches below knows is ignored without a word: a unit takes only the statuses it has.
     const std::string& name = statusFx.statusName;
     if (name == kStunStatus) {
         TakeStun(statusFx);

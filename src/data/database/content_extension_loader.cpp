@@ -20,6 +20,12 @@ constexpr float kFullProgress = 0.91f;
 
 TT_REGISTER(ContentExtensionLoader)
 
+void ContentExtensionLoader::Check(Problems& problems) const {
+    problems.Require(loadingPanel && txtProgress && fillLoad, "needs loadingPanel, txtProgress and fillLoad");
+    problems.Require(Scenes::Exists(contentDatabaseSceneExtensionName), "there is no scene '{}'",
+                     contentDatabaseSceneExtensionName);
+}
+
 void ContentExtensionLoader::OnStart() {
     savedMenu = kNoMenu;
     const Ref<RuntimeData> runtime = RuntimeData::Instance();

@@ -16,6 +16,7 @@ public:
     void DelayedOpenMenu(int index) { savedMenu = index; }
     /// Shows the loading panel for as long as there is something to wait for.
     void CheckLoad() { loadingPanel->SetActive(!loaded); }
+    void Check(Problems& problems) const override;
 
 protected:
     void OnStart() override;

@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include "engine/content/name_checks.h"
+
 #include "engine/core.h"
+#include "engine/scene/missing_name.h"
 
 #include <algorithm>
 
@@ -26,16 +29,36 @@ bool Passes(const AnimatorController::Condition& condition, float value) {
 
 TT_REGISTER(Animator)
 
-Animator::ParameterId Animator::FindParameter(std::string_view name) const {
-    return {_controller ? _controller->FindParameter(name) : kNone};
+namespace {
+
+bool KnowsParameter(const Animator& animator, std::string_view name) { return animator.HasParameter(name); }
+bool KnowsState(const Animator& animator, std::string_view name) { return animator.HasState(name); }
+
+}  // namespace
+
+TT_NAME_CHECK(Animator, SetTrigger, "parameter", KnowsParameter)
+TT_NAME_CHECK(Animator, ResetTrigger, "parameter", KnowsParameter)
+TT_NAME_CHECK(Animator, Play, "state", KnowsState)
+
+Animator::ParameterId Animator::FindParameter(std::string_view name) const { return Lookup(name, "FindParameter"); }
+
+Animator::ParameterId Animator::Lookup(std::string_view name, std::string_view asked) const {
+    // Without a controller an animator drives nothing, and there is nothing to miss.
+    if (!_controller) return {};
+    const int index = _controller->FindParameter(name);
+    if (index == kNone) ReportMissingName(*this, "animator parameter", name, asked);
+    return {index};
 }
+
+void Animator::SetFloat(std::string_view name, float value) { SetFloat(Lookup(name, "set by name"), value); }
 
 void Animator::SetFloat(ParameterId parameter, float value) {
     if (parameter.index != kNone) Values().at(parameter.index) = value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Owner()->IsActive()) SetFloat(name, 1);
+    const ParameterId trigger = Lookup(name, "SetTrigger");
+    if (Owner()->IsActive()) SetFloat(trigger, 1);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

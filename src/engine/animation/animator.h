@@ -19,10 +19,11 @@ public:
         int index = AnimatorController::kNone;
     };
 
-    // A parameter that the controller lacks is ignored.
+    // A parameter that the controller lacks changes nothing, and the first time that it is asked for it is logged as
+    // an error. Code for which a parameter is optional asks HasParameter first.
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
-    void SetFloat(std::string_view name, float value) { SetFloat(FindParameter(name), value); }
+    void SetFloat(std::string_view name, float value);
     ParameterId FindParameter(std::string_view name) const;
     void SetBool(ParameterId parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
     void SetInt(ParameterId parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
@@ -70,6 +71,7 @@ private:
     using Transition = AnimatorController::Transition;
 
     void Reset();
+    ParameterId Lookup(std::string_view name, std::string_view asked) const;
     std::vector<float>& Values();
     const Clip* ClipOf(const AnimatorController::State& state) const;
     bool CanEnter(int state) const;

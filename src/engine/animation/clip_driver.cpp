@@ -1,6 +1,7 @@
 #include "engine/animation/clip_driver.h"
 
 #include "engine/animation/pose.h"
+#include "engine/content/name_checks.h"
 #include "engine/core.h"
 
 #include <algorithm>
@@ -170,7 +171,10 @@ void ClipDriver::Raise(const ClipEvent& event) {
 
 void ClipDriver::CheckEvent(const ClipEvent& event) const {
     const auto receivers = ReceiversOf(event);
-    for (const auto& receiver : receivers) ReadArgument(event, *receiver.second);
+    for (const auto& receiver : receivers) {
+        ReadArgument(event, *receiver.second);
+        CheckNamedArgument(*receiver.first, *receiver.second, event.argument);
+    }
     if (!receivers.empty() || event.isOptional) return;
 
     std::vector<std::string> valid;

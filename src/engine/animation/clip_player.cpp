@@ -1,10 +1,20 @@
 #include "engine/animation/clip_player.h"
 
+#include "engine/content/name_checks.h"
+
 #include "engine/core.h"
 
 namespace tt {
 
 TT_REGISTER(ClipPlayer)
+
+namespace {
+
+bool KnowsClip(const ClipPlayer& player, std::string_view name) { return player.FindClip(name) != nullptr; }
+
+}  // namespace
+
+TT_NAME_CHECK(ClipPlayer, Play, "clip", KnowsClip)
 
 void ClipPlayer::Play(std::string_view clip) {
     const Clip* found = FindClip(clip);

@@ -8,6 +8,8 @@
 
 namespace tt {
 
+struct WorldSettings;
+
 struct Audit {
     int files = 0;
     std::vector<std::string> mistakes;  ///< Each once, beginning with its file and line.
@@ -33,5 +35,9 @@ UnusedReasons ReadUnusedReasons(std::string_view text, std::string_view listName
 /// be a component type that no content uses, so that the list neither lags behind a new type nor outlives a use.
 std::vector<std::string> CheckUnusedReasons(const Audit& audit, const UnusedReasons& reasons,
                                             std::string_view listName);
+/// Audits all content in a world of its own, which has ended on return, and throws a runtime_error that lists every
+/// mistake. The game does so before it starts, so that content which content-check refuses stops it at once, with the
+/// check's own messages, instead of failing in play.
+void RefuseFaultyContent(const WorldSettings& settings);
 
 }  // namespace tt

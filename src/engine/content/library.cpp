@@ -29,6 +29,7 @@ const TypeInfo& Library::ClassNamed(std::string_view name, const TypeInfo& base,
 Entity& Library::Load(std::string_view path, const Node& referrer) {
     if (const auto known = _byPath.find(path); known != _byPath.end()) return *known->second;
     Node node = _sources.Read(path, referrer);
+    if (node.IsNull()) node.Fail("the file is empty, where a template or an asset was expected");
     node.AsMap();
     std::string name(path.substr(path.rfind('/') + 1));
 

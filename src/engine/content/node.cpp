@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 #include <utility>
 
 namespace tt {
@@ -120,7 +121,11 @@ Number ParseNumber(const Node& node, std::string_view wanted) {
     if (digits.starts_with('+')) digits.remove_prefix(1);
     Number number{};
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-    if (error != std::errc() || end != digits.end() || std::isnan(number)) FailExpecting(node, wanted);
+    if (error != std::errc() || end != digits.end()) FailExpecting(node, wanted);
+    // "inf" and "nan" parse, but no tuning value can be endless or undefined.
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(number)) FailExpecting(node, "a finite number");
+    }
     return number;
 }
 
@@ -181,7 +186,7 @@ void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
-std::string Node::Where() const { return fmt::format("{}:{}", file, line); }
+std::string Node::Where() const { return line > 0 ? fmt::format("{}:{}", file, line) : std::string(file); }
 
 void Node::Fail(std::string_view reason) const { throw ContentError(fmt::format("{}: {}", Where(), reason)); }
 

@@ -15,6 +15,7 @@
 namespace tt {
 
 std::optional<std::string> ContentFileIn(std::span<const std::string> folders, std::string_view path) {
+    if (!IsInsideFolder(path)) return std::nullopt;
     for (const std::string& folder : folders) {
         std::string file = fmt::format("{}/{}.yaml", folder, path);
         if (Files::Exists(file)) return file;
@@ -113,6 +114,7 @@ bool Sources::Exists(std::string_view path) {
 std::vector<std::string> Sources::List(std::string_view folder) {
     const fs::path root = World::Settings().contentDir;
     std::set<std::string> paths;
+    if (!folder.empty() && !IsInsideFolder(folder)) return {};
     std::error_code absent;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, absent)) {
         const fs::path& file = entry.path();
@@ -125,6 +127,10 @@ std::vector<std::string> Sources::List(std::string_view folder) {
 }
 
 Node Sources::Parse(std::string_view path, const Node& referrer) {
+    if (!IsInsideFolder(path)) {
+        referrer.Fail(
+            fmt::format("'{}' is not a file inside the content: name it from there, as in fighters/rex", path));
+    }
     std::optional<std::string> yaml;
     const auto& overrides = World::Settings().contentOverrides;
     if (const auto override = overrides.find(path); override != overrides.end()) {
@@ -133,6 +139,12 @@ Node Sources::Parse(std::string_view path, const Node& referrer) {
         return std::move(*parsed);
     } else if (const std::optional<std::string> file = FileOf(path)) {
         yaml = Files::Read(*file);
+    }
+    if (!yaml && referrer.line == 0) {
+        // Asked for by the game itself, so the missing file is the place to name.
+        const std::string file = fmt::format("{}.yaml", path);
+        Node{.file = file}.Fail(fmt::format("the game needs this file, and it is missing ({})",
+                                            UnknownName("content file", path, List(""))));
     }
     if (!yaml) referrer.Fail(UnknownName("content file", path, List("")));
     Node node = Node::Parse(*yaml, *_fileNames.insert(fmt::format("{}.yaml", path)).first);

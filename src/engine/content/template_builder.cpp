@@ -58,9 +58,14 @@ void TemplateBuilder::SetProperty(Object& object, const Node& node) {
         if (node.key == key) ReadValue(value, node, reader);
         return node.key == key;
     };
-    if (read("name", object._name) || read("tag", object._tag) || read("layer", object._layer) ||
-        read("active", object._isActiveSelf) || read("position", object._position) || read("angle", object._angles.z) ||
-        read("angles", object._angles) || read("scale", object._scale) || node.key == "abstract") {
+    if (node.key == "tag") {
+        ReadValue(object._tag, node, reader);
+        if (!Tags::IsKnown(object._tag)) node.Fail(UnknownName("tag", object._tag, Tags::All()));
+        return;
+    }
+    if (read("name", object._name) || read("layer", object._layer) || read("active", object._isActiveSelf) ||
+        read("position", object._position) || read("angle", object._angles.z) || read("angles", object._angles) ||
+        read("scale", object._scale) || node.key == "abstract") {
         return;
     }
     const std::string valid[] = {"name",   "tag",   "layer",    "active",  "position", "angle",

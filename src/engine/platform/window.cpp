@@ -5,9 +5,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/sdl_device.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace tt {
@@ -105,6 +107,7 @@ void Window::Run(World& world) {
         const auto start = FrameClock::now();
         MeasureScreen();
         world.Frame(std::chrono::duration<float>(start - std::exchange(previous, start)).count());
+        if (!Scenes::Failure().empty()) throw std::runtime_error(Scenes::Failure());
         SDL_RenderPresent(_device->NativeRenderer());
         std::this_thread::sleep_until(
             start + (HasFlag(SDL_WINDOW_MINIMIZED) ? kMinimisedFrame : ShortestFrame(_device->NativeWindow())));

@@ -98,6 +98,10 @@ std::size_t PageTexture::Bytes() const {
 const AtlasData& AtlasStore::Open(std::string_view path) {
     if (const auto known = _atlases.find(path); known != _atlases.end()) return known->second;
 
+    if (!IsInsideFolder(path)) {
+        throw std::runtime_error(
+            fmt::format("'{}' is not a drawing inside the content: name it as in art/effects/effects", path));
+    }
     const fs::path folder = World::Settings().bakedDir;
     const fs::path source = folder / (std::string(path) + kExtension);
     if (!fs::exists(source)) throw std::runtime_error(UnknownName("atlas", path, BakedAtlases(folder)));

@@ -28,10 +28,14 @@ namespace {
 struct LayerNames {
     std::vector<std::string> names{"Default"};
     int defaultIndex = 0;
+    /// The list could not be read, which has been reported once with its file and line: names are not judged then.
+    bool isBroken = false;
 
     LayerNames() {
         if (const Ref<RenderSettings> settings = Content::Load<RenderSettings>("settings/render")) {
             names = settings->sortingLayers;
+        } else {
+            isBroken = true;
         }
         defaultIndex = IndexOf("Default").value_or(0);
     }
@@ -51,7 +55,7 @@ struct Ages {
 SortingLayer SortingLayer::Named(std::string_view name) {
     const LayerNames& layers = World::Local<LayerNames>();
     const std::optional<int> index = layers.IndexOf(name);
-    if (!index) Log::Error("{}", UnknownName("sorting layer", name, layers.names));
+    if (!index && !layers.isBroken) Log::Error("{}", UnknownName("sorting layer", name, layers.names));
     return {index ? *index - layers.defaultIndex : 0};
 }
 
@@ -62,7 +66,8 @@ const std::string& SortingLayer::Name() const {
 
 void SortingLayer::Read(const Node& node, Reader& /*reader*/) {
     const LayerNames& layers = World::Local<LayerNames>();
-    if (!layers.IndexOf(node.AsText())) node.Fail(UnknownName("sorting layer", node.text, layers.names));
+    if (!layers.IndexOf(node.AsText()) && !layers.isBroken)
+        node.Fail(UnknownName("sorting layer", node.text, layers.names));
     *this = Named(node.text);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/event.h"
 
+#include "engine/content/name_checks.h"
 #include "engine/core.h"
 
 namespace tt {
@@ -96,6 +97,7 @@ void EventBase::ReadWiring(const Node& node, Reader& reader, const std::type_inf
             if (!method->argument) with->Fail(fmt::format("{} takes no argument", method->name));
             listener.constant = method->argument->make();
             method->argument->read(listener.constant.get(), *with, reader);
+            NoteWiredCall(*target, *method, *with);
         } else if (method->argument && method->argument->id != firstArgument) {
             wire.Fail(fmt::format("{} needs an argument: add 'with'", method->name));
         }

@@ -13,16 +13,31 @@ public:
 
 TT_REGISTER(LayerSettings)
 
+class TagSettings : public Asset {
+public:
+    std::vector<std::string> tags;
+
+    TT_DESCRIBE(TagSettings, Asset, tags)
+};
+
+TT_REGISTER(TagSettings)
+
 namespace {
 
 constexpr std::size_t kMostLayers = 32;
 
 struct LayerNames {
     std::vector<std::string> names{"Default"};
+    /// The list could not be read. That has been reported once, with its file and line, and every name that it
+    /// would have held is taken for the default layer without a word more.
+    bool isBroken = false;
 
     LayerNames() {
-        if (const Ref<LayerSettings> settings = Content::Load<LayerSettings>("settings/layers"))
+        if (const Ref<LayerSettings> settings = Content::Load<LayerSettings>("settings/layers")) {
             names = settings->layers;
+        } else {
+            isBroken = true;
+        }
         if (names.size() > kMostLayers) {
             Log::Error("settings/layers.yaml: more than {} layers", kMostLayers);
             names.resize(kMostLayers);
@@ -30,7 +45,22 @@ struct LayerNames {
     }
 };
 
+struct TagNames {
+    std::vector<std::string> names;
+    /// Reported once where it is read; then no tag is judged.
+    bool isBroken = false;
+
+    TagNames() {
+        if (const Ref<TagSettings> settings = Content::Load<TagSettings>("settings/tags")) {
+            names = settings->tags;
+        } else {
+            isBroken = true;
+        }
+    }
+};
+
 const std::vector<std::string>& Names() { return World::Local<LayerNames>().names; }
+bool IsBroken() { return World::Local<LayerNames>().isBroken; }
 
 std::optional<Layer> FindLayer(std::string_view name) {
     const auto found = std::ranges::find(Names(), name);
@@ -40,9 +70,16 @@ std::optional<Layer> FindLayer(std::string_view name) {
 
 }  // namespace
 
+bool Tags::IsKnown(std::string_view tag) {
+    const TagNames& tags = World::Local<TagNames>();
+    return tag.empty() || tags.isBroken || std::ranges::find(tags.names, tag) != tags.names.end();
+}
+
+const std::vector<std::string>& Tags::All() { return World::Local<TagNames>().names; }
+
 Layer Layer::Named(std::string_view name) {
     const std::optional<Layer> layer = FindLayer(name);
-    if (!layer) Log::Error("{}", UnknownName("layer", name, Names()));
+    if (!layer && !IsBroken()) Log::Error("{}", UnknownName("layer", name, Names()));
     return layer.value_or(Layer{});
 }
 
@@ -50,8 +87,8 @@ int Layer::Count() { return static_cast<int>(Names().size()); }
 
 void Layer::Read(const Node& node, Reader& /*reader*/) {
     const std::optional<Layer> layer = FindLayer(node.AsText());
-    if (!layer) node.Fail(UnknownName("layer", node.text, Names()));
-    *this = *layer;
+    if (!layer && !IsBroken()) node.Fail(UnknownName("layer", node.text, Names()));
+    *this = layer.value_or(Layer{});
 }
 
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tt {
 
@@ -21,6 +22,13 @@ struct Layer {
     void Read(const Node& node, Reader& reader);
     bool operator==(const Layer&) const = default;
 };
+
+/// The object tags listed in content/settings/tags.yaml. Objects carry only those, and code and content ask only for
+/// those; an object without a tag has the empty one.
+namespace Tags {
+bool IsKnown(std::string_view tag);
+const std::vector<std::string>& All();
+}  // namespace Tags
 
 /// A set of layers. Content writes a list of names, or "Everything".
 struct LayerMask {

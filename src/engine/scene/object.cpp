@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/scene/hierarchy.h"
+#include "engine/scene/missing_name.h"
 
 namespace tt {
 namespace {
@@ -54,6 +55,17 @@ Object::~Object() {
 
 void Object::SetLayer(Layer layer) {
     if (std::exchange(_layer, layer) != layer) Hooks::HierarchyChanged(*this);
+}
+
+void Object::SetTag(std::string tag) {
+    if (!Tags::IsKnown(tag)) ReportMissingName(*this, "tag", tag, "SetTag");
+    _tag = std::move(tag);
+}
+
+bool Object::HasTag(std::string_view tag) const {
+    if (_tag == tag) return true;
+    if (!Tags::IsKnown(tag)) ReportMissingName(*this, "tag", tag, "HasTag");
+    return false;
 }
 
 std::string Object::DebugPath() const { return _parent ? _parent->DebugPath() + "/" + _name : _name; }

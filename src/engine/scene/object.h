@@ -32,8 +32,9 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& GetTag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool HasTag(std::string_view tag) const { return _tag == tag; }
+    /// A tag that settings/tags.yaml does not list is logged as an error, once.
+    void SetTag(std::string tag);
+    bool HasTag(std::string_view tag) const;
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer);
     bool IsOnLayer(std::string_view name) const { return _layer == Layer::Named(name); }

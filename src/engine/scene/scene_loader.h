@@ -19,6 +19,7 @@ public:
     };
 
     Event<const std::string&, LoadMode> OnLoaded;
+    std::string failure;
 
     void Ask(Request request) { _requests.push_back(std::move(request)); }
     /// True if a scene was read, loaded or unloaded.

@@ -77,6 +77,12 @@ void SceneLoader::Apply(const Request& request) {
         return;
     }
     const Ref<Object> blueprint = Content::Load<Object>(PathOf(request.name));
+    if (request.kind == Kind::Single && (!blueprint || blueprint->ChildView().empty())) {
+        // Content::Load has logged what is wrong with the file, if it is the file. The game ends on this; a test
+        // may load an empty scene on purpose.
+        failure = blueprint ? fmt::format("the scene '{}' holds nothing to show", request.name)
+                            : fmt::format("there is no scene '{}' to show", request.name);
+    }
     if (!blueprint) return;
     if (request.kind == Kind::Single) {
         Live().ReplaceScenes(request.name, *blueprint);
@@ -114,6 +120,7 @@ void Unload(std::string_view name) { Loader().Ask({std::string(name), SceneLoade
 
 bool Exists(std::string_view name) { return Content::Exists(PathOf(name)); }
 bool IsLoaded(std::string_view name) { return FindScene(name) != nullptr; }
+const std::string& Failure() { return Loader().failure; }
 const std::string& ActiveName() { return Live().ActiveScene().name; }
 Event<const std::string&, LoadMode>& OnLoaded() { return Loader().OnLoaded; }
 

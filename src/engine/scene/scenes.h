@@ -35,6 +35,9 @@ void Unload(std::string_view name);
 
 bool Exists(std::string_view name);
 bool IsLoaded(std::string_view name);
+/// Why the game cannot go on: a single load asked for a scene that cannot be found, or that holds nothing to show.
+/// Empty while all is well. The game says so and ends.
+const std::string& Failure();
 const std::string& ActiveName();
 /// Raised with the scene's name after its creation and before its starts.
 Event<const std::string&, LoadMode>& OnLoaded();

@@ -77,4 +77,8 @@ void UI_PanelRevive::CreatePortrait() {
     }
 }
 
+void UI_PanelRevive::Check(Problems& problems) const {
+    problems.Require(Tags::IsKnown(disabledObUiTag), "settings/tags.yaml has no tag '{}'", disabledObUiTag);
+}
+
 }  // namespace tt

@@ -16,6 +16,7 @@ public:
     void SetTextReviveTime(float seconds);
     void ScalingRectLine(float seconds);
     void SetTextReviveButton(std::string_view words);
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override { DimOverlay(true); }

@@ -42,6 +42,20 @@ std::string HazardOf(const Objective& objective, BGArena arena) {
 
 }  // namespace
 
+void UI_StageObjective::Check(Problems& problems) const {
+    // A placeholder that is not one of the three would show in the message as it stands.
+    for (const StageObjectiveUiData& look : _objectiveUiDatas) {
+        const std::string& message = look.ObjectiveMessage();
+        for (std::size_t open = message.find('{'); open != std::string::npos; open = message.find('{', open + 1)) {
+            const std::size_t close = message.find('}', open);
+            const std::string key = message.substr(open, close == std::string::npos ? close : close - open + 1);
+            problems.Require(key == _amountStringTag || key == _targetStringTag || key == _escapeStringTag,
+                             "the message \"{}\" has the placeholder {}, which is none of {}, {} and {}", message, key,
+                             _amountStringTag, _targetStringTag, _escapeStringTag);
+        }
+    }
+}
+
 void UI_StageObjective::SetNonLateGeneratedObjective(Ref<StageData> stage, Ref<SectionData> section) {
     if (section->winObjectives.empty() || !section->winObjectives.front()) return;
     const Objective& objective = *section->winObjectives.front();

@@ -22,6 +22,8 @@ public:
     void SetLateGeneratedObjective(ObjectiveModeType mode);
     void SetPossibleObjective(ObjectiveModeType mode) { SetLateGeneratedObjective(mode); }
 
+    void Check(Problems& problems) const override;
+
 private:
     /// Also shows its icon.
     const StageObjectiveUiData* TakeLook(ObjectiveModeType mode);

@@ -101,6 +101,7 @@ void UI_CharacterVisual::SetLockedVisualCharacter(Ref<Object> target, bool isUnl
 void UI_CharacterVisual::Check(Problems& problems) const {
     problems.Require(characterTintVisibility.size() == 2, "needs two tints: locked and unlocked");
     problems.Require(static_cast<bool>(characterVisualContainer), "needs a characterVisualContainer");
+    problems.Require(Tags::IsKnown(untintedVisualTag), "settings/tags.yaml has no tag '{}'", untintedVisualTag);
 }
 
 }  // namespace tt

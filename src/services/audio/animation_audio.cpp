@@ -1,5 +1,7 @@
 #include "services/audio/animation_audio.h"
 
+#include "engine/content/name_checks.h"
+
 #include "characters/fighters/character_combat.h"
 #include "characters/fighters/character_main_controller.h"
 #include "characters/units/stats.h"
@@ -9,6 +11,18 @@ namespace tt {
 
 TT_REGISTER(AnimationAudio)
 TT_REGISTER(CharacterCombatAudio)
+
+namespace {
+
+/// The table that it plays from is taken on creation from the same object.
+bool KnowsSound(const AnimationAudio& audio, std::string_view name) {
+    const Ref<Character_Audio> table = audio.Get<Character_Audio>();
+    return table && table->Has(name);
+}
+
+}  // namespace
+
+TT_NAME_CHECK(AnimationAudio, PlaySFX, "sound", KnowsSound)
 
 void AnimationAudio::OnCreate() {
     mainController = GetInParent<CharacterMainController>();

@@ -1,5 +1,9 @@
 #include "services/audio/character_audio.h"
 
+#include "engine/content/name_checks.h"
+
+#include "engine/scene/missing_name.h"
+
 namespace tt {
 namespace {
 
@@ -17,6 +21,18 @@ SoundClip RandomVariant(const AudioData& entry) {
 }  // namespace
 
 TT_REGISTER(Character_Audio)
+
+namespace {
+
+bool KnowsSound(const Character_Audio& table, std::string_view name) { return table.Has(name); }
+
+}  // namespace
+
+TT_NAME_CHECK(Character_Audio, PlayNamed, "sound", KnowsSound)
+TT_NAME_CHECK(Character_Audio, PlayRandomClip, "sound", KnowsSound)
+TT_NAME_CHECK(Character_Audio, PlayRandomPitch, "sound", KnowsSound)
+TT_NAME_CHECK(Character_Audio, PlayInstantiate, "sound", KnowsSound)
+TT_NAME_CHECK(Character_Audio, PlayLoop, "sound", KnowsSound)
 
 Rng& SoundRandom() { return World::Local<SoundStream>().rng; }
 
@@ -41,6 +57,7 @@ void Character_Audio::Check(Problems& problems) const {
     for (const AudioData& entry : data.entries) {
         problems.Require(entry.audioMixer != MixerGroup{} || defaultMixer != MixerGroup{},
                          "'{}' has no mixer group, so the volume settings would miss it: set defaultMixer", entry.name);
+        problems.Require(!entry.clip.empty(), "the sound '{}' has no clip", entry.name);
     }
 }
 
@@ -53,9 +70,18 @@ void Character_Audio::OnDisable() {
     if (source) source->volume = 1;
 }
 
-const AudioData* Character_Audio::Find(std::string_view name) const {
+const AudioData* Character_Audio::Find(std::string_view name, std::string_view asked) const {
     const auto entry = std::ranges::find(data.entries, name, &AudioData::name);
-    return entry == data.entries.end() || entry->clip.empty() ? nullptr : &*entry;
+    if (entry == data.entries.end() || entry->clip.empty()) {
+        ReportMissingName(*this, "sound", name, asked);
+        return nullptr;
+    }
+    return &*entry;
+}
+
+bool Character_Audio::Has(std::string_view name) const {
+    const auto entry = std::ranges::find(data.entries, name, &AudioData::name);
+    return entry != data.entries.end() && !entry->clip.empty();
 }
 
 MixerGroup Character_Audio::GroupOf(const AudioData& entry) const {
@@ -85,12 +111,12 @@ void Character_Audio::Play(std::string_view name) {
 }
 
 void Character_Audio::Play(std::string_view name, int clipIndex) {
-    const AudioData* entry = Find(name);
+    const AudioData* entry = Find(name, "Play");
     if (entry) PlayOn(source, *entry, entry->clip[std::max(clipIndex, 0) % entry->clip.size()]);
 }
 
 void Character_Audio::PlayRandomClip(std::string_view name) {
-    if (const AudioData* entry = Find(name)) PlayOn(source, *entry, RandomVariant(*entry));
+    if (const AudioData* entry = Find(name, "PlayRandomClip")) PlayOn(source, *entry, RandomVariant(*entry));
 }
 
 void Character_Audio::PlayRandomPitch(std::string_view name) {
@@ -100,11 +126,12 @@ void Character_Audio::PlayRandomPitch(std::string_view name) {
     }
     const float pitch = SoundRandom().Range(minRandomPitch, maxRandomPitch);
     randomPitchSource->pitch = SoundRandom().Value() > 0.5f ? pitch : -pitch;
-    if (const AudioData* entry = Find(name)) PlayOn(randomPitchSource, *entry, RandomVariant(*entry));
+    if (const AudioData* entry = Find(name, "PlayRandomPitch"))
+        PlayOn(randomPitchSource, *entry, RandomVariant(*entry));
 }
 
 void Character_Audio::PlayInstantiate(std::string_view name) {
-    const AudioData* entry = Find(name);
+    const AudioData* entry = Find(name, "PlayInstantiate");
     const SoundClip clip = entry ? RandomVariant(*entry) : SoundClip();
     if (!clip) return;
     const Ref<AudioSource> temporary = MakeSource("Sfx " + entry->name, *entry);
@@ -114,7 +141,7 @@ void Character_Audio::PlayInstantiate(std::string_view name) {
 }
 
 void Character_Audio::PlayLoop(std::string_view name) {
-    const AudioData* entry = Find(name);
+    const AudioData* entry = Find(name, "PlayLoop");
     if (!entry) return;
     const Ref<AudioSource> looping = MakeSource("Loop " + entry->name, *entry);
     looping->clip = RandomVariant(*entry);
@@ -144,7 +171,7 @@ Routine Character_Audio::FadeOutOwnSource(float seconds) {
 }
 
 SoundClip Character_Audio::GetClip(std::string_view name) const {
-    const AudioData* entry = Find(name);
+    const AudioData* entry = Find(name, "GetClip");
     return entry ? entry->clip.front() : SoundClip();
 }
 

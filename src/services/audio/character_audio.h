@@ -25,7 +25,8 @@ struct SoundTable {
     void Read(const Node& node, Reader& reader);
 };
 
-/// The sounds of one object, by name. A name that the table lacks plays nothing.
+/// The sounds of one object, by name. A name that the table lacks plays nothing, and is logged as an error the first
+/// time that it is asked for, so that a misspelt name cannot leave a sound silent unnoticed.
 class Character_Audio : public Component {
 public:
     Ref<AudioSource> source;
@@ -43,6 +44,8 @@ public:
     void StopAllLoop(float delay);
     void FadeOutAudioVolume(float fadeOutTime);
     SoundClip GetClip(std::string_view name) const;
+    /// For the few sounds that an object may go without: ask before playing, and say why beside it.
+    bool Has(std::string_view name) const;
     /// Play, for clips and wired events.
     void PlayNamed(std::string_view name) { Play(name); }
 
@@ -53,7 +56,7 @@ protected:
     void OnDisable() override;
 
 private:
-    const AudioData* Find(std::string_view name) const;
+    const AudioData* Find(std::string_view name, std::string_view asked) const;
     MixerGroup GroupOf(const AudioData& entry) const;
     void PlayOn(Ref<AudioSource> target, const AudioData& entry, SoundClip clip) const;
     Ref<AudioSource> MakeSource(std::string objectName, const AudioData& entry) const;

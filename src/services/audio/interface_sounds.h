@@ -36,6 +36,9 @@ private:
 };
 
 class SfxPlayOnEnable : public Component {
+public:
+    void Check(Problems& problems) const override;
+
 protected:
     void OnEnable() override { PlayIf(playOnEnable); }
     void OnDisable() override { PlayIf(playOnDisable); }

@@ -35,4 +35,10 @@ bool FloorSeeker::TryToLand(const RayHit& surface, float onPlatformChance, float
     return _hasLanded;
 }
 
+void FloorSeeker::Check(Problems& problems) const {
+    for (const std::string& tag : _ignoredTags) {
+        problems.Require(Tags::IsKnown(tag), "settings/tags.yaml has no tag '{}'", tag);
+    }
+}
+
 }  // namespace tt

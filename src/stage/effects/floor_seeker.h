@@ -13,6 +13,7 @@ struct RayHit;
 class FloorSeeker : public Component {
 public:
     void CastForFloor();
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override;

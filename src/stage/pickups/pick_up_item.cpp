@@ -36,4 +36,8 @@ void PickUpItem::Visual_EventTriggered(std::string_view eventName) {
     if (eventName == _pickedSfxEventName && _itemAudio) _itemAudio->Play(_pickedSfxName);
 }
 
+void PickUpItem::Check(Problems& problems) const {
+    problems.Require(!_itemAudio || _itemAudio->Has(_pickedSfxName), "itemAudio has no sound '{}'", _pickedSfxName);
+}
+
 }  // namespace tt

@@ -34,6 +34,8 @@ public:
     StatusEffectType ItemStatusEffectType() const { return _itemStatusEffectType; }
     const PickUpStatus& ItemStatusEffect() const { return _itemStatusEffect; }
 
+    void Check(Problems& problems) const override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

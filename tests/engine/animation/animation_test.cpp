@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/content/audit.h"
 #include "engine/physics/physics.h"
 #include "support/world_test.h"
 
@@ -299,6 +300,36 @@ children: {body: {children: {tail: {position: [-1, 0], FollowThrough: {}}}}})")
     EXPECT_NEAR(tail->LocalAngles().z, 0, 0.05);
 }
 
+TEST_F(AnimationTest, AParameterThatTheControllerLacksChangesNothingAndIsLoggedOnce) {
+    animator->SetTrigger("Atack");
+    animator->SetTrigger("Atack");
+    animator->SetBool("Flyy", true);
+    EXPECT_FALSE(animator->HasParameter("Stuned"));  // Asking is how code says that a parameter is optional.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no animator parameter 'Atack' (SetTrigger)"),
+                                          HasSubstr("no animator parameter 'Flyy'")));
+    Frame();
+    EXPECT_EQ(animator->StateName(), "idle");
+
+    // Without a controller an animator drives nothing, and there is nothing to miss.
+    Spawn<Animator>("Animator: {}")->SetTrigger("Attack");
+}
+
+TEST_F(AnimationTest, AWiredCallNamesAParameterOrAClipThatIsThere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Animator: {controller: test/controller}\nButton: {onClick: {call: Animator.SetTrigger, with: Atack}}",
+         ":2: Animator has no parameter 'Atack'"},
+        {"ClipPlayer: {clips: {go: {length: 1}}}\nButton: {onClick: {call: ClipPlayer.Play, with: og}}",
+         ":2: ClipPlayer has no clip 'og'"},
+    };
+    for (const auto& [yaml, reason] : cases) {
+        AddContent("broken/file", yaml);
+        Relaunch();
+        AddContent("test/clips", kClips);
+        AddContent("test/controller", kController);
+        EXPECT_THAT(AuditContent("broken").mistakes, testing::Contains(HasSubstr("broken/file.yaml" + reason)));
+    }
+}
+
 TEST_F(AnimationTest, MistakesAreReportedWithTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"clips: {bite: {jow.angle: 1}}", "'jaw'"},
@@ -312,6 +343,9 @@ TEST_F(AnimationTest, MistakesAreReportedWithTheirLine) {
         {"clips: {bite: {length: 1, events: {2: Note x}}}", "before its last event"},
         {"controller: {states: {a: none}, transitions: {a -> b: {after: 1}}}", "state 'b'"},
         {"controller: {states: {a: none}, transitions: {a -> a: Go}}", "parameter 'Go'"},
+        {"clips: {bite: {events: {0: Animator.SetTrigger Atack}}}", "Animator has no parameter 'Atack'"},
+        {"clips: {bite: {events: {0: Animator.ResetTrigger Hitt}}}", "has no parameter 'Hitt'"},
+        {"clips: {bite: {events: {0: Animator.Play bight}}}", "has no state 'bight'"},
     };
     int number = 0;
     for (const auto& [fields, expected] : cases) {

@@ -1,7 +1,10 @@
 #include "engine/content/audit.h"
 #include "engine/content/lazy_ref.h"
 #include "engine/scene/probe.h"
+#include "engine/storage/files.h"
 #include "support/world_test.h"
+
+#include <filesystem>
 
 namespace tt {
 
@@ -46,7 +49,7 @@ using ContentTest = WorldTest;
 
 TEST_F(ContentTest, TemplatesExtendNestAndOverrideSingleFields) {
     AddContent("test/leaf", "{Probe: {number: 1, color: FF0000}, children: {Vein: {Probe: {}}, Stalk: {}}}");
-    AddContent("test/plant", "{abstract: true, tag: Plant, Kitchen: {}, children: {Leaf: {extends: test/leaf}}}");
+    AddContent("test/plant", "{abstract: true, tag: Building, Kitchen: {}, children: {Leaf: {extends: test/leaf}}}");
     const Ref<Object> plant = Spawn(R"(
         extends: test/plant
         Kitchen: remove
@@ -55,7 +58,7 @@ TEST_F(ContentTest, TemplatesExtendNestAndOverrideSingleFields) {
           Leaf: {Probe: {number: 2}, children: {Stalk: remove}}
           Leaf#2: {extends: test/leaf, position: [1, 2]})");
 
-    EXPECT_TRUE(plant->HasTag("Plant"));
+    EXPECT_TRUE(plant->HasTag("Building"));
     EXPECT_FALSE(plant->Get<Kitchen>());
     std::vector<int> numbers;
     for (const Ref<Probe>& probe : plant->GetAllInChildren<Probe>()) numbers.push_back(probe->number);
@@ -147,6 +150,19 @@ TEST_F(ContentTest, EveryMistakeGivesFileLineAndReason) {
         {"type: Recipe\nside: {extends: SELF}", ":2: an asset written in place extends one that holds it"},
         {"type: Recipe\nside: SELF", ":1: Recipe of 'file': is its own side dish"},
         {"[1, 2]", ":1: expected a map"},
+        {"", ":1: the file is empty"},
+        {"# All is said in comments.\n", ":1: the file is empty"},
+        {"\ntag: Plaer", ":2: unknown tag 'Plaer'; the nearest is 'Player'"},
+        {"\nAction_Raycast_MoveToGround: {movedObject: ., ignoredTags: [Buildng]}",
+         ":2: Action_Raycast_MoveToGround of 'file': settings/tags.yaml has no tag 'Buildng'"},
+        {"\nposition: [1, -inf]", ":2: expected a finite number"},
+        {"\nscale: inf", ":2: expected a finite number"},
+        {"\nextends: ../../../../etc/hosts", ":2: '../../../../etc/hosts' is not a file inside the content"},
+        {"\nextends: /etc/hosts", ":2: '/etc/hosts' is not a file inside the content"},
+        {"\nextends: fighters/./rex", ":2: 'fighters/./rex' is not a file inside the content"},
+        {"\nSpriteRenderer: {sprite: ../../art/ui/kit#bar-frame}", ":2: '../../art/ui/kit' is not a drawing inside"},
+        {"\nSpriteRenderer: {sprite: /tmp/kit#bar-frame}", ":2: '/tmp/kit' is not a drawing inside"},
+        {"\nAtlasPreloader: {atlases: [../baked/art/ui/kit]}", ":2: '../baked/art/ui/kit' is not a drawing inside"},
     };
     for (auto [yaml, reason] : cases) {
         SCOPED_TRACE(yaml);
@@ -190,6 +206,67 @@ Kitchen is left aside, as the table says.
                             "list.md:8: Recipe is no component type"));
     audit.unusedComponents = {"Kitchen", "Probe"};
     EXPECT_THAT(CheckUnusedReasons(audit, {{"Kitchen", {"a", 1}}, {"Probe", {"b", 2}}}, "list.md"), testing::IsEmpty());
+}
+
+TEST_F(ContentTest, AFileThatTheGameAsksForAndLacksIsNamed) {
+    EXPECT_FALSE(Content::Load<Object>("app/rooster"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("app/rooster.yaml: the game needs this file, and it is "
+                                                              "missing (unknown content file 'app/rooster'; the "
+                                                              "nearest is 'app/roster')")));
+}
+
+TEST_F(ContentTest, ATagThatTheSettingsDoNotListIsLoggedOnceWhenAskedFor) {
+    const Ref<Object> object = Spawn("{tag: Building}");
+    EXPECT_TRUE(object->HasTag("Building"));
+    EXPECT_FALSE(object->HasTag("Player"));
+    EXPECT_FALSE(object->HasTag("Buildin"));
+    EXPECT_FALSE(object->HasTag("Buildin"));
+    object->SetTag("Plaer");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("no tag 'Buildin' (HasTag)"), HasSubstr("no tag 'Plaer' (SetTag)")));
+}
+
+TEST_F(ContentTest, ABrokenLayerListIsReportedOnceWithItsLine) {
+    std::string layers = Files::Read(World::Settings().contentDir + "/settings/layers.yaml").value();
+    layers.replace(layers.find("  - Solid"), 2, "\t");
+    AddContent("settings/layers", layers);
+    Relaunch();
+    EXPECT_THAT(AuditContent("stage").mistakes, ElementsAre(ContainsRegex("^settings/layers.yaml:[0-9]+: ")));
+}
+
+TEST(StartCheck, ContentThatTheCheckRefusesStopsTheGameWithTheCheckMessages) {
+    const std::string data = std::filesystem::temp_directory_path() / "tooth-and-tremor-start-check";
+    const WorldSettings shipped{.contentDir = TT_CONTENT_DIR, .bakedDir = TT_BAKED_DIR, .dataDir = data};
+    EXPECT_NO_THROW(RefuseFaultyContent(shipped));
+
+    WorldSettings broken = shipped;
+    std::string bar = Files::Read(broken.contentDir + "/match/hud/health/bar.yaml").value();
+    const std::string segments = "prefabBars: match/hud/health/segment";
+    bar.replace(bar.find(segments), segments.size(), "prefabBars: []");
+    broken.contentOverrides["match/hud/health/bar"] = bar;
+    broken.contentOverrides["scenes/loading"] = "";
+    try {
+        RefuseFaultyContent(broken);
+        ADD_FAILURE() << "the game would start";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the content has"));
+        EXPECT_THAT(error.what(), ContainsRegex("match/hud/health/bar.yaml:[0-9]+: .*needs itemFilled and a segment"));
+        EXPECT_THAT(error.what(), HasSubstr("scenes/loading.yaml:1: the file is empty"));
+    }
+}
+
+TEST_F(ContentTest, ASceneThatCannotBeFoundOrShowsNothingEndsTheGame) {
+    EXPECT_EQ(Scenes::Failure(), "");
+    AddContent("scenes/loading", "");
+    Scenes::Load("Loading");
+    Frame();
+    EXPECT_EQ(Scenes::Failure(), "there is no scene 'Loading' to show");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/loading.yaml:1: the file is empty")));
+    Relaunch();
+    AddContent("scenes/loading", "{}");
+    Scenes::Load("Loading");
+    Frame();
+    EXPECT_EQ(Scenes::Failure(), "the scene 'Loading' holds nothing to show");
 }
 
 TEST_F(ContentTest, MangledFilesNeverCrashTheLoader) {

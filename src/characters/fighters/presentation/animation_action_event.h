@@ -21,6 +21,9 @@ public:
     void ExecuteActionReset();
     void StopActionSeries();
     bool IsExecutingActionSeries() const { return _isExecutingActionSeries; }
+    /// Whether its action controller holds an action of that name, also on a template.
+    bool HasAction(std::string_view actionName) const;
+    void Check(Problems& problems) const override;
 
 protected:
     void OnCreate() override;

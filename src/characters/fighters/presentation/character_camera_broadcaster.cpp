@@ -1,5 +1,7 @@
 #include "characters/fighters/presentation/character_camera_broadcaster.h"
 
+#include "engine/content/name_checks.h"
+
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "data/state/runtime_data.h"
@@ -16,6 +18,21 @@ void Turn(ShakeData& shake, float facing) { shake.UpdateShakeInitialAxis(shake.S
 }  // namespace
 
 TT_REGISTER(CharacterCameraBroadcaster)
+
+namespace {
+
+bool KnowsShake(const CharacterCameraBroadcaster& broadcaster, std::string_view code) {
+    return broadcaster.HasCodedShake(code);
+}
+
+}  // namespace
+
+// In play a code that the set lacks shakes nothing, and says nothing; content is checked all the same.
+TT_NAME_CHECK(CharacterCameraBroadcaster, CodedShake, "coded shake", KnowsShake)
+
+bool CharacterCameraBroadcaster::HasCodedShake(std::string_view code) const {
+    return _customShakeDataSet && _customShakeDataSet->GetCodedShakeData(code);
+}
 
 void CharacterCameraBroadcaster::InitiateUnitBase(Ref<UnitBase> unit, Ref<Stats> stats) {
     unit->OnHitSuccess.Add(this, &CharacterCameraBroadcaster::UnitHitSucces);
@@ -40,6 +57,7 @@ void CharacterCameraBroadcaster::BaseShake(ShakeDataType type) {
 }
 
 void CharacterCameraBroadcaster::CodedShake(std::string_view shakeCodeName) {
+    // Without a set or an entry of that code nothing shakes and nothing is logged: that is how a fighter goes without.
     if (!_customShakeDataSet) return;
     std::optional<ShakeData> shake = _customShakeDataSet->GetCodedShakeData(shakeCodeName);
     if (!shake) return;

@@ -25,7 +25,9 @@ public:
     void LandedShake(float landedPowerPerc);
     void StepShake(float stepPower);
     void BaseShake(ShakeDataType type);
+    /// A code that the custom set lacks shakes nothing, as it should: some fighters have no coded shakes.
     void CodedShake(std::string_view shakeCodeName);
+    bool HasCodedShake(std::string_view code) const;
     void HittedShake(ShakeData shake);
     /// Weakens to nothing at `maxDistance` from the source.
     void ShakeWithDistance(ShakeData shake, Ref<Object> sourceTransform, float maxDistance);

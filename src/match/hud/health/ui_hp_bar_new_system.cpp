@@ -61,7 +61,8 @@ void UI_HPBarNewSystem::CalculateBar() {
     const bool isSqueezed = maxValue > chunkBarStrechLimitAmount;
     const float fullWidth = isSqueezed ? finalFullBar() : chunkBarValue;
     const float restWidth = isSqueezed ? finalRestBar() : tempRestBarWidthFixed();
-    const int count = BarCount();
+    // Content-check refuses a bar without segments; should one come through all the same, it stays empty.
+    const int count = prefabBars.empty() ? 0 : BarCount();
     for (int index = 0; index < count; ++index) {
         const Ref<Object> segment = Instantiate(prefabBars.at(index % prefabBars.size()), itemFilled->Owner());
         RectTransformUtils::SetSizeDeltaX(segment->Get<Rect>(), index + 1 < count ? fullWidth : restWidth);
@@ -72,7 +73,7 @@ void UI_HPBarNewSystem::CalculateBar() {
         bars.push_back(segment);
     }
     if (isRecolored) Recolor(newColor);
-    RectTransformUtils::SetSizeDeltaX(itemFilled, fullWidth * static_cast<float>(count - 1) + restWidth);
+    if (count > 0) RectTransformUtils::SetSizeDeltaX(itemFilled, fullWidth * static_cast<float>(count - 1) + restWidth);
 }
 
 void UI_HPBarNewSystem::Recolor(Color color) {

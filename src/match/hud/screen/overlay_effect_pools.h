@@ -9,8 +9,9 @@ namespace tt {
 /// Keeps interface effects below its own object. An effect hides itself when it is done, and is then used again.
 class OverlayEffectPool : public Component {
 public:
-    /// A name that no template has gives the first.
+    /// A name that no template has gives the first, and is logged as an error the first time.
     Ref<Object> Generate(std::string_view name);
+    bool Has(std::string_view name) const;
 
     void Check(Problems& problems) const override;
 

@@ -25,6 +25,9 @@ void Action_Hitbox_FollowTarget::Execute() {
 void Action_Hitbox_FollowTarget::Check(Problems& problems) const {
     Action_Hitbox::Check(problems);
     problems.Require(trfObj.WasSet(), "needs a trfObj to chase with");
+    for (const std::string& tag : ignoreTags) {
+        problems.Require(Tags::IsKnown(tag), "settings/tags.yaml has no tag '{}'", tag);
+    }
 }
 
 void Action_Hitbox_FollowTarget::OnFrame() {

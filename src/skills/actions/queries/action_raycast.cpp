@@ -29,7 +29,15 @@ void Action_Raycast_MoveToPos::Execute() {
     if (landing != hits.end()) _movedObject->SetPosition(Vec3(landing->point, 0));
 }
 
+void Action_Raycast::Check(Problems& problems) const {
+    Action::Check(problems);
+    for (const std::string& tag : _ignoredTags) {
+        problems.Require(Tags::IsKnown(tag), "settings/tags.yaml has no tag '{}'", tag);
+    }
+}
+
 void Action_Raycast_MoveToPos::Check(Problems& problems) const {
+    Action_Raycast::Check(problems);
     problems.Require(_movedObject.WasSet(), "needs a movedObject");
 }
 

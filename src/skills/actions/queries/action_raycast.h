@@ -20,6 +20,7 @@ public:
     const std::vector<RayHit>& HittedTargets() const { return _hittedTargets; }
     LayerMask TargetLayer() const override { return _targetLayer; }
     void SetTargetLayer(LayerMask layers) override { _targetLayer = layers; }
+    void Check(Problems& problems) const override;
 
 protected:
     void OnCreate() override;

@@ -31,6 +31,9 @@ void Action_Hitbox_GenerateEffect::Execute() {
 void Action_Hitbox_GenerateEffect::Check(Problems& problems) const {
     Action_Hitbox::Check(problems);
     problems.Require(spawnEffect && !useTags.empty(), "needs a spawnEffect and useTags");
+    for (const std::string& tag : useTags) {
+        problems.Require(Tags::IsKnown(tag), "settings/tags.yaml has no tag '{}'", tag);
+    }
 }
 
 void Action_Hitbox_GenerateEffect::OnCreate() {

@@ -74,4 +74,10 @@ void DropRockMissile_SplashHit::HitInside() {
     for (const Ref<UnitBase>& unit : LivingUnitsOf(TargetsIn(*hitBox))) HitTarget(unit);
 }
 
+void DropRockMissile::Check(Problems& problems) const {
+    for (const std::string& tag : ignoreLayer) {
+        problems.Require(Tags::IsKnown(tag), "settings/tags.yaml has no tag '{}'", tag);
+    }
+}
+
 }  // namespace tt

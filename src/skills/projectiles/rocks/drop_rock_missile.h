@@ -17,6 +17,7 @@ public:
     virtual void CheckIfHit(const RayHit& raycastHit2D);
     /// Stops, and plays the break.
     virtual void Hit();
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override;
