@@ -252,7 +252,7 @@ TEST_F(ActionsTest, PlainAreaGeneratorsPutTheirLooksOnWhatTheyFind) {
     const Fighter fighter = PlaceWith(R"(
         Area: {position: [14, 2], HitBox: {type: Square, size: [20, 4]}}
         On Unit: {Action_Hitbox_GenerateEffectPos: {overlapHitbox: $Area, effectPrefab: mark, parentType: FxPooler}}
-        On Tag: {Action_Hitbox_GenerateEffect: {overlapHitbox: $Area, spawnEffect: mark, useTags: Marked, offset: [0, 3],
+        On Tag: {Action_Hitbox_GenerateEffect: {overlapHitbox: $Area, spawnEffect: mark, useTags: Building, offset: [0, 3],
                                                 parentType: Owner}})",
                                       -10);
     const Fighter foe = Place(kRex, 2, Faction::Enemy);
@@ -264,7 +264,7 @@ TEST_F(ActionsTest, PlainAreaGeneratorsPutTheirLooksOnWhatTheyFind) {
 
     Do(fighter, "On Tag");
     EXPECT_FALSE(fighter->Owner()->FindChild("mark")) << "nothing is tagged yet";
-    hurtBox->SetTag("Marked");
+    hurtBox->SetTag("Building");
     Do(fighter, "On Tag");
     const Ref<Object> tagged = fighter->Owner()->FindChild("mark");
     ASSERT_TRUE(tagged);
