@@ -265,7 +265,8 @@ TEST_F(Hud, AnInterfacePoolHandsOutAnIdleEffectByNameAndElseTheFirst) {
     pool->CallFXDirect("flash");
     const Ref<Object> first = pool->Generate("flash");
     const Ref<Object> fallback = pool->Generate("no such effect");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no overlay effect 'no such effect' (Generate)")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("no overlay effect 'no such effect' (Generate)")));
     EXPECT_EQ(pool->Owner()->Children().size(), 3u) << "a busy effect is not handed out twice";
     EXPECT_EQ(fallback->Name(), pool->Owner()->Child(2)->Name());
     EXPECT_NE(fallback->Name(), first->Name());
