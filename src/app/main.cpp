@@ -1,6 +1,6 @@
+#include "app/content_stamp.h"
 #include "app/options.h"
 #include "engine/audio/mixer.h"
-#include "engine/content/audit.h"
 #include "engine/platform/memory.h"
 #include "engine/scene/scenes.h"
 
@@ -16,7 +16,7 @@ void Play(const Options& options) {
         if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's files are missing: " + folder);
     }
     // Content that content-check refuses could fail in play, so it stops the game here, with the check's messages.
-    RefuseFaultyContent(options.world);
+    RefuseFaultyContentOnce(options.world);
     World world(options.world);
     KeepMemoryTight();
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named '" + options.scene + "'");
