@@ -219,5 +219,21 @@ TEST_F(KitTraitsTest, ThePterosaurHangsAloftToHurlGustsThroughTheFoesBelow) {
     EXPECT_NEAR(HealthLost(behind), 2 * gust, gust * 0.3f) << "and the one at its back, through it";
 }
 
+TEST_F(KitTraitsTest, ThePterosaurFallsWhenKilledWhileSheHangs) {
+    FaceOff("pterosaur", 8);
+    Run(0.5f);
+    hero->Owner()->SetPosition(Vec2(hero->Position().x, 9));
+    Frame();
+    hero->skill->cdSkillA = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillA;
+    ASSERT_TRUE(RunUntil([&] { return hero->rb->Type() == BodyType::Kinematic; }, 0.5f));
+    hero->unitBase->ReceiveInstantDamage(1e6f);
+    Run(2);
+    EXPECT_FALSE(hero->unitBase->isAlive);
+    EXPECT_EQ(hero->rb->Type(), BodyType::Dynamic);
+    EXPECT_LT(FeetY(hero), 1) << "she does not hang dead in the air";
+}
+
 }  // namespace
 }  // namespace tt
