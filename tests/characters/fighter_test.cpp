@@ -487,6 +487,22 @@ $Visual:
     }
 }
 
+TEST_F(FighterTest, ContentCheckBindsTheClipsThatTheMenusAndTheReviveScreenPutOnModels) {
+    // A model keeps only what draws and what animates, so a clip may not key a fighter's behaviour there.
+    AddContent("broken/fighter", R"(
+extends: fighters/raptor/raptor
+CharacterVisual:
+  reviveScreenAnimatorOverrider: {base: fighters/raptor/clips, clips: {idle: {like: lie, .Character_InvulnerableMask.isCloacking: {0: false}}}}
+)");
+    AddContent("broken/character", R"(
+extends: fighters/raptor/character
+menuAnimatorOverrideController: {base: fighters/raptor/clips, clips: {menu-idle: {like: idle, Mane.angle: {0: 0}}}}
+)");
+    const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
+    EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr("on the revive screen"), HasSubstr("isCloacking"))));
+    EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr("in the menus' model"), HasSubstr("Mane"))));
+}
+
 class DuelTest : public ArenaTest {
 protected:
     /// True when the first fighter wins.

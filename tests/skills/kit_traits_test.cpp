@@ -5,6 +5,7 @@
 #include "characters/fighters/presentation/character_visual.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "match/pause_manager.h"
@@ -188,6 +189,50 @@ TEST_F(KitTraitsTest, TheDomeheadsClipsDriveHisSkillsAndReleaseTheGameFromHisUlt
     EXPECT_FALSE(hero->stats->isUltimate);
     EXPECT_FALSE(hero->unitBase->isFullInvulnerable);
     EXPECT_GT(Dealt(), 6);
+}
+
+TEST_F(KitTraitsTest, ThePterosaurHangsAloftToHurlGustsThroughTheFoesBelow) {
+    FaceOff("pterosaur", 8);
+    Run(0.5f);
+    ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillA));
+    EXPECT_GT(Dealt(), 1) << "on the ground, her blades";
+    Run(1.5f);
+    const Fighter behind = Place(kRex, 1.2f, Faction::Enemy);
+    Run(0.5f);
+
+    const float before = HealthLost(foe);
+    hero->Owner()->SetPosition(Vec2(hero->Position().x, 9));
+    Frame();
+    ASSERT_FALSE(hero->stats->onGround);
+    hero->skill->cdSkillA = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillA;
+    ASSERT_TRUE(RunUntil([&] { return hero->rb->Type() == BodyType::Kinematic; }, 0.5f)) << "aloft, she hangs";
+    const float height = hero->Position().y;
+    Run(0.3f);
+    EXPECT_NEAR(hero->Position().y, height, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return hero->CekStatusCanUse(SkillType::Move); }, 3));
+    EXPECT_EQ(hero->rb->Type(), BodyType::Dynamic) << "and flies on when the skill ends";
+    Run(1.5f);
+    const float gust = 1.3f * hero->charBase->CurrentDamage();
+    EXPECT_NEAR(HealthLost(foe) - before, 2 * gust, gust * 0.3f) << "each gust strikes her foe once";
+    EXPECT_NEAR(HealthLost(behind), 2 * gust, gust * 0.3f) << "and the one at its back, through it";
+}
+
+TEST_F(KitTraitsTest, ThePterosaurFallsWhenKilledWhileSheHangs) {
+    FaceOff("pterosaur", 8);
+    Run(0.5f);
+    hero->Owner()->SetPosition(Vec2(hero->Position().x, 9));
+    Frame();
+    hero->skill->cdSkillA = 0;
+    Frame();
+    hero->actionQueue = QueuedAction::kSkillA;
+    ASSERT_TRUE(RunUntil([&] { return hero->rb->Type() == BodyType::Kinematic; }, 0.5f));
+    hero->unitBase->ReceiveInstantDamage(1e6f);
+    Run(2);
+    EXPECT_FALSE(hero->unitBase->isAlive);
+    EXPECT_EQ(hero->rb->Type(), BodyType::Dynamic);
+    EXPECT_LT(FeetY(hero), 1) << "she does not hang dead in the air";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "characters/fighters/character_main_controller.h"
 #include "engine/physics/physics.h"
 #include "journey/pilot/pilot.h"
+#include "stage/buildings/door_building.h"
 #include "stage/chunk_data.h"
 #include "stage/spawning/spawn_point_in_arena.h"
 #include "stage/spawning/unit_setup.h"
@@ -95,6 +96,8 @@ TEST_P(ChunkTest, EnemiesStartOnOpenGroundAndCrossItBothWays) {
     Play("difficultyCampaign: Easy\nsections: [" + Waiting(Path(), 999) + "]");
     ExpectMarkersOnOpenGround();
     if (IsEscape()) return;  // Only the hero has to get through one.
+    // A locked door holds all but its keeper, who opens it for good as he comes out; the props' tests pin that.
+    for (const Ref<DoorBuilding>& door : Scenes::FindAll<DoorBuilding>()) door->SetIsLocked(false);
     Hero()->isInvicible = true;
     for (const char* enemy : {"enemies/nipper", "enemies/bulwark"}) {
         ExpectToArrive(enemy, Length() - 6, 8);

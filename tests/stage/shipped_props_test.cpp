@@ -13,6 +13,8 @@
 #include "stage/stage_test.h"
 #include "support/arena_test.h"
 
+#include <algorithm>
+
 namespace tt {
 namespace {
 
@@ -113,6 +115,28 @@ TEST_F(ShippedPropsTest, AHangarOpensForTheHeroAndShowsItsInside) {
     ASSERT_TRUE(RunUntil([&] { return hero->Move(1), hero->Position().x > 18; }, 4));
     Run(1.2f);
     EXPECT_EQ(front->color.a, 1);
+}
+
+TEST_F(ShippedPropsTest, AKeeperLetsHimselfOutByALockedDoorAndSpendsHisKey) {
+    const auto hasKeyStatus = [](Fighter unit) {
+        return std::ranges::any_of(unit->unitBase->statusEffect, [](const auto& s) { return s.statusName == "Key"; });
+    };
+    const Fighter hero = Place(kRex, -18);
+    const Ref<Object> hangar = Put("indoor/hangar", 0);
+    const Ref<DoorBuilding> door = hangar->FindChild("Left Door")->Get<DoorBuilding>();
+    door->SetIsLocked(true);
+    RunUntil([&] { return hero->Move(1), false; }, 2.5f);
+    EXPECT_FALSE(door->IsOpened());
+    EXPECT_LT(hero->Position().x, -10) << "the locked door holds the hero out";
+
+    const Fighter keeper = PlaceComputer("enemies/soldier_keeper", 4, Faction::Enemy, Difficulty::Medium);
+    Run(0.2f);
+    EXPECT_TRUE(keeper->unitBase->hasBuildingKey());
+    EXPECT_TRUE(hasKeyStatus(keeper));
+    ASSERT_TRUE(RunUntil([&] { return door->IsOpened(); }, 8)) << "he comes out for the hero";
+    EXPECT_FALSE(door->IsLocked());
+    EXPECT_FALSE(keeper->unitBase->hasBuildingKey());
+    EXPECT_FALSE(hasKeyStatus(keeper)) << "the door took his key";
 }
 
 TEST_F(ShippedPropsTest, ASoldierShootsPastABuilding) {

@@ -192,7 +192,7 @@ private:
     TT_DESCRIBE(UnitBase, Component, unitData, unitFaction, type, unitFitness, onScreenVisibilityIndex, viewPoint,
                 blockTransform, isInvicible, isBlockingExternal, canBlockSkill, blockDamageReductionPercentage,
                 hitForceToIntensityCap, energyGiveValue, useEnergyHitBuff, hittedEnergyBuff, cannotTakeBuff,
-                damageReductionPercentage, additionalHitTaken)
+                damageReductionPercentage, additionalHitTaken, _hasBuildingKey)
 };
 
 }  // namespace tt

@@ -1,9 +1,30 @@
 #include "data/definitions/characters.h"
 
 #include "core/utils/list_utils.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 
 namespace tt {
+namespace {
+
+/// Binds the menus' clips on a copy of the model, as the menus put them on it.
+void CheckMenuClips(Ref<Object> original, Ref<ClipSet> clips, Problems& problems) {
+    if (!original || original->ChildCount() == 0) return;
+    const Ref<Object> holder = Object::Create("Menu Model Check");
+    holder->SetActive(false);
+    const Ref<Object> model = Instantiate(original, holder);
+    if (const Ref<Animator> animator = model->Child(0)->Get<Animator>()) {
+        animator->SetClips(clips);
+        Problems found;
+        animator->Check(found);
+        for (const std::string& problem : found.found) {
+            problems.Require(false, "in the menus' model {}: {}", original->Name(), problem);
+        }
+    }
+    DestroyNow(holder);
+}
+
+}  // namespace
 
 TT_REGISTER(Characters)
 
@@ -35,6 +56,10 @@ void Characters::Check(Problems& problems) const {
     requireCostumes(costumeDisplays, "costumeDisplays");
     requireCostumes(costumeStarDisplay, "costumeStarDisplay");
     problems.Require(isDominator || !isRidaz, "the secret character is a Dominator");
+    if (!menuAnimatorOverrideController) return;
+    for (const auto* models : {&prefabCharacterVisual, &prefabRidazVisual}) {
+        for (const Ref<Object>& model : *models) CheckMenuClips(model, menuAnimatorOverrideController, problems);
+    }
 }
 
 }  // namespace tt

@@ -2,29 +2,16 @@
 
 #include "characters/fighters/presentation/character_visual.h"
 #include "data/state/runtime_data.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/follow_through.h"
-#include "engine/animation/leg_ik.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sorting.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "match/revive_system.h"
-#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 namespace {
 
 constexpr int kPortraitOrder = 150;
 constexpr float kDimmedOverlayAlpha = 0.2f;
-
-/// Leaves only what draws and what animates.
-void StripBehaviours(const Object& model) {
-    for (const Ref<Component>& component : model.GetAllInChildren<Component>(Inactive::Include)) {
-        const bool isLook = component.As<SpriteRenderer>() || component.As<SortingGroup>() ||
-                            component.As<Animator>() || component.As<LegIk>() || component.As<FollowThrough>();
-        if (!isLook) DestroyNow(component);
-    }
-}
 
 }  // namespace
 
@@ -59,21 +46,13 @@ void UI_PanelRevive::CreatePortrait() {
     const Ref<CharacterVisual> visual = hero ? hero->Get<CharacterVisual>() : nullptr;
     if (!visual || !visual->CharacterVisualObject() || !visual->ReviveScreenAnimatorOverrider()) return;
 
-    const Ref<Object> model = Instantiate(visual->CharacterVisualObject(), characterVisualParent);
+    const Ref<Object> model = visual->MakeRevivePortrait(characterVisualParent, disabledObUiTag);
     model->SetLocalPosition(visual->ReviveScreenVisualPosition());
     model->SetLocalAngles({});
-    for (const Ref<ObjectVisual>& part : model->GetAllInChildren<ObjectVisual>(Inactive::Include)) {
-        if (part->Owner()->HasTag(disabledObUiTag)) part->Owner()->SetActive(false);
-    }
     for (const Ref<SortingGroup>& group : model->GetAllInChildren<SortingGroup>(Inactive::Include)) {
         if (!group->Owner()->HasTag(CharacterVisual::kBodyTag)) continue;
         group->SetSortingLayer("UI");
         group->order = kPortraitOrder;
-    }
-    StripBehaviours(*model);
-    if (const Ref<Animator> animator = model->GetInChildren<Animator>()) {
-        animator->SetRaisesEvents(false);
-        animator->SetClips(visual->ReviveScreenAnimatorOverrider());
     }
 }
 

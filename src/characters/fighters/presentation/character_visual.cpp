@@ -1,8 +1,13 @@
 #include "characters/fighters/presentation/character_visual.h"
 
 #include "characters/units/unit_base.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/follow_through.h"
+#include "engine/animation/leg_ik.h"
 #include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
+#include "skills/projectiles/visuals/object_visual.h"
 
 namespace tt {
 namespace {
@@ -12,9 +17,44 @@ constexpr int kEliteOrder = 10;
 /// A growing fighter never starts at exactly 0, which has no sign to face by.
 constexpr float kSmallestShare = 0.01f;
 
+/// Leaves only what draws and what animates.
+void StripBehaviours(const Object& model) {
+    for (const Ref<Component>& component : model.GetAllInChildren<Component>(Inactive::Include)) {
+        const bool isLook = component.As<SpriteRenderer>() || component.As<SortingGroup>() ||
+                            component.As<Animator>() || component.As<LegIk>() || component.As<FollowThrough>();
+        if (!isLook) DestroyNow(component);
+    }
+}
+
 }  // namespace
 
 TT_REGISTER(CharacterVisual)
+
+Ref<Object> CharacterVisual::MakeRevivePortrait(Ref<Object> parent, std::string_view hiddenTag) const {
+    const Ref<Object> model = Instantiate(_characterVisualObject, parent);
+    for (const Ref<ObjectVisual>& part : model->GetAllInChildren<ObjectVisual>(Inactive::Include)) {
+        if (!hiddenTag.empty() && part->Owner()->HasTag(hiddenTag)) part->Owner()->SetActive(false);
+    }
+    StripBehaviours(*model);
+    if (const Ref<Animator> animator = model->GetInChildren<Animator>(Inactive::Include)) {
+        animator->SetRaisesEvents(false);
+        animator->SetClips(_reviveScreenAnimatorOverrider);
+    }
+    return model;
+}
+
+void CharacterVisual::Check(Problems& problems) const {
+    if (!_characterVisualObject || !_reviveScreenAnimatorOverrider) return;
+    const Ref<Object> holder = Object::Create("Revive Portrait Check");
+    holder->SetActive(false);
+    const Ref<Object> model = MakeRevivePortrait(holder);
+    if (const Ref<Animator> animator = model->GetInChildren<Animator>(Inactive::Include)) {
+        Problems found;
+        animator->Check(found);
+        for (const std::string& problem : found.found) problems.Require(false, "on the revive screen: {}", problem);
+    }
+    DestroyNow(holder);
+}
 
 void CharacterVisual::OnEnable() {
     _isPrioritized = false;

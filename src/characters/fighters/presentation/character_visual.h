@@ -29,6 +29,14 @@ public:
     Ref<Object> CharacterVisualObject() const { return _characterVisualObject; }
     Ref<ClipSet> ReviveScreenAnimatorOverrider() const { return _reviveScreenAnimatorOverrider; }
     Vec3 ReviveScreenVisualPosition() const { return _reviveScreenVisualPosition; }
+    /// A copy of the visual object under `parent` with only what draws and what animates, wearing the revive
+    /// screen's clips and raising no events; its parts tagged `hiddenTag` are off. Keep `parent` inactive until
+    /// then, or the copy's behaviours wake.
+    Ref<Object> MakeRevivePortrait(Ref<Object> parent, std::string_view hiddenTag = {}) const;
+
+    /// The revive screen's model wears clips that its behaviours are stripped from, so they are bound here as it
+    /// would bind them.
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override;
