@@ -79,6 +79,19 @@ TEST_F(CoreTest, AHitBoxFindsABodyOnceAndItsCollidersAreJudgedByIt) {
     EXPECT_FALSE(area->GetOverlapObject(LayerMask::Everything()));
 }
 
+// Game time from its start, so that a frozen game keeps it.
+TEST_F(CoreTest, AnObjectThatDestroysItselfGoesAfterItsTimeOfGameTime) {
+    const Ref<Object> flare = Spawn("SelfDestroy: {destroyTime: 0.5}");
+    Run(0.4f);
+    EXPECT_TRUE(flare);
+    Time::SetScale(0);
+    Run(0.5f);
+    EXPECT_TRUE(flare) << "no game time passes while the game is frozen";
+    Time::SetScale(1);
+    Run(0.2f);
+    EXPECT_FALSE(flare);
+}
+
 TEST_F(CoreTest, PooledEffectsAreReusedAndGetTheirFullTime) {
     for (const std::string timer : {"SelfDisable: {timeToDisable: 0.5}", "EffectDisable: {disableTimer: 0.5}"}) {
         Relaunch();
