@@ -452,7 +452,7 @@ TEST_F(FighterTest, ContentCheckCatchesWhatWouldLeaveAFighterStuck) {
     AddContent("broken/fighter", R"(
 extends: fighters/rex/rex
 UnitBase: {unitData: {extends: fighters/rex/data, dashDuration: [.1], energySkillU: 0}}
-CharacterCombat: {comboAmount: 0}
+CharacterCombat: {comboAmount: 0, isBulletLaunchInAngle: true, bulletSpawnPoint: .}
 $Visual:
   Animator:
     clips:
@@ -463,7 +463,7 @@ $Visual:
 )");
     const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
     for (const char* expected : {"KnockdownFinish", "\"Hitt\"", "OpenCombo", "dashDuration", "energySkillU",
-                                 "comboAmount", "ExecuteActionSet"}) {
+                                 "comboAmount", "ExecuteActionSet", "an angled shot"}) {
         EXPECT_THAT(mistakes, Contains(HasSubstr(expected)));
     }
 }
