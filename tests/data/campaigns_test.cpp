@@ -4,6 +4,7 @@
 
 #include "data/database/content_database.h"
 #include "data/database/stage_data_addressable.h"
+#include "data/missions/mission_stage_info.h"
 #include "stage/objectives/objective.h"
 #include "stage/spawning/spawn_data.h"
 #include "support/world_test.h"
@@ -103,6 +104,22 @@ sections:
     Content::Load<StageData>("test/bad")->Check(problems);
     EXPECT_THAT(problems.found, ElementsAre(HasSubstr("no caption"), HasSubstr("bosName"), HasSubstr("be a fighter"),
                                             HasSubstr("6 preset units"), HasSubstr("says 5 but its goal is 6")));
+}
+
+TEST_F(CampaignsTest, EachMissionSlotMustOfferWhatItsSlotPromises) {
+    const Ref<MissionStageInfo> generator = Content::Load<MissionStageInfo>("missions/generator");
+    Problems sound;
+    generator->Check(sound);
+    ASSERT_THAT(sound.found, testing::IsEmpty());
+
+    Mission& dna = *generator->MissionOf(ActiveMissionType::DeepFang);
+    dna.dailyRewardType = DailyRewardType::Token;
+    Mission& token = *generator->MissionOf(ActiveMissionType::WorldDominion);
+    token.missionType = MissionType::Free;
+    Problems problems;
+    generator->Check(problems);
+    EXPECT_THAT(problems.found, ElementsAre(HasSubstr("DeepFang is Daily, for Dna"),
+                                            HasSubstr("WorldDominion is Daily, for the Token")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "stage/buildings/door_building.h"
+#include "stage/buildings/dressing.h"
 #include "stage/pickups/pick_up_item.h"
 #include "stage/pickups/pick_up_spawner.h"
 #include "stage/props/destroyable_wall.h"
@@ -162,6 +163,25 @@ DoorBuilding: {distanceSensor: ., solidCol: ., isLocked: true}
     EXPECT_FALSE(door->Get<Collider>()->IsEnabled());
     EXPECT_FALSE(visitor->hasBuildingKey());
     EXPECT_EQ(openings, 1);
+}
+
+TEST_F(PropsTest, IndoorWallsAreDressedByTheShareOfEachPick) {
+    const Sprite den = Sprite::Named("art/props/objectives#den-intact");
+    const Sprite nest = Sprite::Named("art/props/objectives#nest-intact");
+    std::string walls;
+    for (int i = 0; i < 60; ++i) walls += fmt::format("  Wall {}: {{SpriteRenderer: {{}}}}\n", i);
+    const Ref<Object> room = Spawn(R"(WallIndoorRamdomizer:
+  randomPicks: [{spriteChoice: "art/props/objectives#den-intact", percentage: .25},
+                {spriteChoice: "art/props/objectives#nest-intact", percentage: .75}]
+children:
+)" + walls);
+    int dens = 0, nests = 0;
+    for (const Ref<SpriteRenderer>& wall : room->GetAllInChildren<SpriteRenderer>()) {
+        dens += wall->sprite == den;
+        nests += wall->sprite == nest;
+    }
+    EXPECT_EQ(dens + nests, 60);
+    EXPECT_THAT(dens, testing::AllOf(testing::Gt(5), testing::Lt(25)));
 }
 
 TEST_F(PropsTest, ASpotDrawsByWeightAndWaitsBeforeItReplacesAPickup) {
