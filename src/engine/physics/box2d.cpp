@@ -1,10 +1,23 @@
 #include "engine/physics/box2d.h"
 
+#include <cmath>
+
 namespace tt {
 namespace {
 
 /// The solver welds corners that are closer than this, and cannot work with what is left.
 constexpr float kThinnest = 2 * b2_linearSlop;
+/// Far beyond any stage. The solver's sums lose all precision out there, and its time of impact fails outright, so a
+/// shape that reaches further (from a size that content got wrong) gets no solver shape at all.
+constexpr float kFarthest = 1e5f;
+
+bool IsWithinReach(const Hull& hull) {
+    const auto near = [](float value) { return std::isfinite(value) && std::abs(value) < kFarthest; };
+    for (int i = 0; i < hull.count; ++i) {
+        if (!near(hull.points[i].x) || !near(hull.points[i].y)) return false;
+    }
+    return near(hull.radius);
+}
 
 bool HasArea(const Hull& hull) {
     float doubleArea = 0;
@@ -21,6 +34,7 @@ bool HasArea(const Hull& hull) {
 }  // namespace
 
 SolverShapes::SolverShapes(const Hull& hull) {
+    if (!IsWithinReach(hull)) return;
     if (hull.count > 2) {
         AddPolygon(hull);
         return;

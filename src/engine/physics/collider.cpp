@@ -4,6 +4,18 @@
 #include "engine/physics/physics_world.h"
 
 namespace tt {
+namespace {
+
+/// Units. No part of any stage is larger; a size beyond it is a slip that the solver cannot work with.
+constexpr float kLargestSize = 10'000;
+
+void CheckSize(Problems& problems, Vec2 size) {
+    problems.Require(size.x > 0 && size.y > 0 && size.x <= kLargestSize && size.y <= kLargestSize,
+                     "a collider's size is above 0 and at most {} on each side, not [{}, {}]", kLargestSize, size.x,
+                     size.y);
+}
+
+}  // namespace
 
 TT_REGISTER(Collider)
 TT_REGISTER(BoxCollider)
@@ -67,6 +79,11 @@ Hull BoxCollider::WorldHull() const {
     return Hull::Box(space.Point(Offset()), Vec2(space.x) * (_size.x / 2), Vec2(space.y) * (_size.y / 2));
 }
 
+void BoxCollider::Check(Problems& problems) const {
+    Collider::Check(problems);
+    CheckSize(problems, _size);
+}
+
 void CircleCollider::SetRadius(float radius) {
     _radius = radius;
     Reshape();
@@ -76,6 +93,12 @@ Hull CircleCollider::WorldHull() const {
     const Affine& space = Owner()->ToWorld();
     const float scale = std::max(length(Vec2(space.x)), length(Vec2(space.y)));
     return Hull::Circle(space.Point(Offset()), std::abs(_radius) * scale);
+}
+
+void CircleCollider::Check(Problems& problems) const {
+    Collider::Check(problems);
+    problems.Require(_radius > 0 && _radius <= kLargestSize / 2, "a circle's radius is above 0 and at most {}, not {}",
+                     kLargestSize / 2, _radius);
 }
 
 void CapsuleCollider::SetSize(Vec2 size) {
@@ -94,6 +117,11 @@ Hull CapsuleCollider::WorldHull() const {
     const Vec2 toEnd = Normalized(along) * (length(along) - radius);
     if (length(toEnd) < b2_linearSlop) return Hull::Circle(center, radius);
     return {{center - toEnd, center + toEnd}, 2, radius};
+}
+
+void CapsuleCollider::Check(Problems& problems) const {
+    Collider::Check(problems);
+    CheckSize(problems, _size);
 }
 
 Hull PolygonCollider::WorldHull() const {

@@ -71,6 +71,7 @@ public:
     Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
     Hull WorldHull() const override;
+    void Check(Problems& problems) const override;
 
 private:
     Vec2 _size{1, 1};
@@ -85,6 +86,7 @@ public:
     float Radius() const { return _radius; }
     void SetRadius(float radius);
     Hull WorldHull() const override;
+    void Check(Problems& problems) const override;
 
 private:
     float _radius = 0.5f;
@@ -99,6 +101,7 @@ public:
     Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
     Hull WorldHull() const override;
+    void Check(Problems& problems) const override;
 
 private:
     Vec2 _size{1, 2};

@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/content/audit.h"
 
 #include "support/world_test.h"
 
@@ -58,6 +59,26 @@ protected:
         for (int i = 0; i < count; ++i) Frame(Time::kStep);
     }
 };
+
+// A size that content got wrong must not take the solver down with it: the check names it, and in play such a shape
+// stops nothing, where a body that carried it used to stop the program.
+TEST_F(PhysicsTest, ASizeBeyondAnyStageIsAMistakeAndStopsNothing) {
+    AddContent("broken/box", "{layer: Ground, BoxCollider: {size: [1e38, -1]}}");
+    AddContent("broken/capsule", "{layer: Ground, CapsuleCollider: {size: [0, 3]}}");
+    AddContent("broken/circle", "{layer: Ground, CircleCollider: {radius: 1e30}}");
+    EXPECT_THAT(AuditContent("broken").mistakes,
+                ElementsAre(testing::HasSubstr("box.yaml:1: BoxCollider of 'box': a collider's size is above 0 and at "
+                                               "most 10000 on each side, not [1e+38, -1]"),
+                            testing::HasSubstr("capsule.yaml:1: CapsuleCollider of 'capsule': a collider's size is "
+                                               "above 0 and at most 10000 on each side, not [0, 3]"),
+                            testing::HasSubstr("circle.yaml:1: CircleCollider of 'circle': a circle's radius is above "
+                                               "0 and at most 5000, not 1e+30")));
+    Floor();
+    const Ref<Body> walker = Walker({0, 3}, "CapsuleCollider: {size: [1e38, -1]}");
+    walker->SetVelocity({40, -20});
+    Steps(30);
+    EXPECT_LT(walker->Owner()->Position().y, -1) << "the broken shape stops nothing, and takes nothing down";
+}
 
 TEST_F(PhysicsTest, ImpulsesActAtOnceAndForcesForOneStep) {
     const Ref<Body> body = Walker({0, 0});
