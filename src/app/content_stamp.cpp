@@ -19,10 +19,11 @@ namespace fs = std::filesystem;
 constexpr std::string_view kStampName = "content.checked";
 
 std::string Describe(const fs::path& file, const fs::path& shownAs) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    const auto changed = fs::last_write_time(file, error).time_since_epoch().count();
-    return fmt::format("{} {} {}\n", shownAs.generic_string(), error ? 0 : size, error ? 0 : changed);
+    // A file that cannot be looked at reads as empty and unchanged, so that the stamp no longer matches it.
+    std::error_code sizeError, timeError;
+    const auto size = fs::file_size(file, sizeError);
+    const auto changed = fs::last_write_time(file, timeError).time_since_epoch().count();
+    return fmt::format("{} {} {}\n", shownAs.generic_string(), sizeError ? 0 : size, timeError ? 0 : changed);
 }
 
 std::string StampPath(const WorldSettings& world) { return (fs::path(world.dataDir) / kStampName).string(); }
