@@ -340,16 +340,22 @@ TEST_F(ActionsTest, AResetOutsideAnUltimateLeavesProtectionAndAnotherFightersPau
     EXPECT_TRUE(PauseManager::Instance()->IsGamePaused());
 }
 
-using SummoningTest = MatchTest;
+class SummoningTest : public MatchTest {
+protected:
+    /// Two raptors, each the other's foe, in a ring.
+    void PlayRaptorDuel() {
+        constexpr const char* kRaptor = "fighters/raptor/raptor";
+        AddContent("test/duel", R"(
+            type: StageData
+            gameMode: Versus
+            sections: {chunk: chunks/duel_ring, info: {type: sDuel}, winObjectives: {objectiveName: Duel, condition: SpecificUnit}})");
+        Backstage().PlayDuel("test/duel", {kRaptor, kRaptor}, {true, true}, ScreenType::LandscapeZoom);
+        RunUntilReady();
+    }
+};
 
 TEST_F(SummoningTest, APackFightsForWhoeverCalledIt) {
-    constexpr const char* kRaptor = "fighters/raptor/raptor";
-    AddContent("test/duel", R"(
-        type: StageData
-        gameMode: Versus
-        sections: {chunk: chunks/duel_ring, info: {type: sDuel}, winObjectives: {objectiveName: Duel, condition: SpecificUnit}})");
-    Backstage().PlayDuel("test/duel", {kRaptor, kRaptor}, {true, true}, ScreenType::LandscapeZoom);
-    RunUntilReady();
+    PlayRaptorDuel();
     for (const Ref<Object>& caller : {Game().firstPlayer, Game().secondPlayer})
         caller->GetInChildren<Action_Spawn>()->Execute();
     Frame();
@@ -366,13 +372,7 @@ TEST_F(SummoningTest, APackFightsForWhoeverCalledIt) {
 }
 
 TEST_F(SummoningTest, ANewCallSendsTheOldPackAwayAndAPackLeavesAfterAWhile) {
-    constexpr const char* kRaptor = "fighters/raptor/raptor";
-    AddContent("test/duel", R"(
-        type: StageData
-        gameMode: Versus
-        sections: {chunk: chunks/duel_ring, info: {type: sDuel}, winObjectives: {objectiveName: Duel, condition: SpecificUnit}})");
-    Backstage().PlayDuel("test/duel", {kRaptor, kRaptor}, {true, true}, ScreenType::LandscapeZoom);
-    RunUntilReady();
+    PlayRaptorDuel();
     const Ref<Object> caller = Game().firstPlayer;
     const auto pack = [&] {
         return Physics::OverlapCircleAll(caller->Position(), 100, LayerMask::Of(caller->GetLayer())).size() - 1;
