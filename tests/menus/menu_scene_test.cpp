@@ -171,11 +171,6 @@ children:
     active: false
     UI_StarCostume: {uiCharacterSelection: .., stars: [./One, ./Two, ./Three, ./Five], starFill: ./Fill}
     children: {One: {}, Two: {}, Three: {}, Five: {}, Fill: {}}
-  Logo Keeper: {UI_CharacterLogoSelection: {uiCharacterSelection: .., uiCharacterLogo: ../Logo}}
-  Logo:
-    Rect: {}
-    UI_CharacterLogo: {logoRectTransform: ., logoBase: ./Base, logoImage: ./Picture}
-    children: {Base: {Image: {}}, Picture: {Image: {}}}
 )");
     const Ref<Object> panel = Instantiate(Content::Load<Object>("test/rated_panel"), Panel()->Owner()->Parent());
     panel->SetActive(true);

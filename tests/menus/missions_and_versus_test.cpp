@@ -1,3 +1,5 @@
+#include <array>
+
 #include "data/definitions/versus_arena_info.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/state/character_selection.h"
@@ -133,6 +135,44 @@ TEST_F(BranchTest, EachSideOfADuelWithTheComputerNamesWhoControlsIt) {
     Tap("First Side/Next");
     Run(0.5f);
     EXPECT_EQ(who("Second Side"), "AI");
+}
+
+// Each fighter's logo, by its place in the roster: the drawing of its badge and sign.
+constexpr std::array<std::string_view, 16> kLogos = {
+    "rex",       "carnotaur",  "raptor",     "dilophosaur", "triceratops", "stegosaur", "domehead", "apex",
+    "spinosaur", "scytheclaw", "ankylosaur", "pterosaur",   "storm_beast", "sauropod",  "giant",    "ridaz"};
+
+/// The badge and sign that the logo below the named object shows, as "badge + sign".
+std::string LogoShown(const std::string& logo) {
+    const auto sprite = [&](const char* part) {
+        const std::vector<journey::Sighting> found = journey::FindAll(fmt::format("{}/{}", logo, part));
+        return found.size() == 1 ? found[0].object->Get<Image>()->sprite.Name() : fmt::format("{} shown", found.size());
+    };
+    return sprite("Badge") + " + " + sprite("Sign");
+}
+
+std::string Logo(int character) { return fmt::format("{0}-base + {0}", kLogos.at(character)); }
+
+TEST_F(BranchTest, EachFightersLogoShowsOnItsPanelAndBothLogosAtTheArenas) {
+    for (const Ref<Characters>& character : CharacterSelection::Instance()->characterDatabase) {
+        for (int costume = 0; costume < character->CostumeAmount(); ++costume) character->UnlockCostume(costume);
+    }
+    Open(MenuBranch::Versus);
+    Tap("VS COMPUTER");
+    for (int character = 0; character < std::ssize(kLogos); ++character) {
+        Tap(fmt::format("First Side/Fighter {}", character));
+        EXPECT_EQ(LogoShown("First Side/Logo"), Logo(character)) << "fighter " << character;
+    }
+    Tap("First Side/Fighter 13");
+    Tap("First Side/Next");
+    Run(0.5f);
+    EXPECT_EQ(LogoShown("Second Side/Logo"), Logo(CharacterSelection::Instance()->CurrentCharacterEnemyEquip()));
+    Tap("Second Side/Fighter 11");
+    EXPECT_EQ(LogoShown("Second Side/Logo"), Logo(11));
+    Tap("Second Side/Next");
+    Run(0.5f);
+    EXPECT_EQ(LogoShown("First Logo"), Logo(13));
+    EXPECT_EQ(LogoShown("Second Logo"), Logo(11));
 }
 
 TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {

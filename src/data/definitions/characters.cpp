@@ -56,6 +56,9 @@ void Characters::Check(Problems& problems) const {
     requireCostumes(costumeDisplays, "costumeDisplays");
     requireCostumes(costumeStarDisplay, "costumeStarDisplay");
     problems.Require(isDominator || !isRidaz, "the secret character is a Dominator");
+    // The selection panel, the arena screen and the duel's result show it.
+    problems.Require(characterLogo.LogoBase() && characterLogo.LogoImage(),
+                     "characterLogo needs a logoBase and a logoImage");
     if (!menuAnimatorOverrideController) return;
     for (const auto* models : {&prefabCharacterVisual, &prefabRidazVisual}) {
         for (const Ref<Object>& model : *models) CheckMenuClips(model, menuAnimatorOverrideController, problems);

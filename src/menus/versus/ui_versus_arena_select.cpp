@@ -15,6 +15,7 @@ TT_REGISTER(UI_VersusArenaSelect)
 TT_REGISTER(UI_PlayerLogoVersusArena)
 
 namespace {
+constexpr std::string_view kRoster = "app/roster";
 constexpr float kRestoreDelay = 0.3f;  // Long enough for the boxes and previews to have begun listening.
 }  // namespace
 
@@ -97,6 +98,13 @@ void UI_PlayerLogoVersusArena::OnEnable() {
     SetAllActive(logos, false);
     if (indexFaction == 0) ShowOnly(logos, selection->CurrentCharacterPlayerEquip());
     if (indexFaction == 1) ShowOnly(logos, selection->CurrentCharacterEnemyEquip());
+}
+
+// A fighter added to the roster without its logo here would face its foe with no logo at all.
+void UI_PlayerLogoVersusArena::Check(Problems& problems) const {
+    const auto roster = std::ssize(Content::Load<Object>(kRoster)->Get<CharacterSelection>()->characterDatabase);
+    problems.Require(std::ssize(logos) == roster, "logos needs {} entries: one for each character in {}", roster,
+                     kRoster);
 }
 
 }  // namespace tt

@@ -56,6 +56,9 @@ private:
 
 /// Shows the logo of one side's character.
 class UI_PlayerLogoVersusArena : public Component {
+public:
+    void Check(Problems& problems) const override;
+
 protected:
     void OnEnable() override;
 
