@@ -161,6 +161,17 @@ TEST_F(ServicesTest, ASourceSwitchedOffInMidFadeIsLoudAgainWhenReused) {
     }
 }
 
+TEST_F(ServicesTest, TheLeaksPuddleSizzlesUntilItDriesAndDiesAwayMeanwhile) {
+    const auto sizzle = Spawn<AudioSource>("{extends: effects/pooled/props/leak_puddle}");
+    const float full = sizzle->volume;
+    Run(1.0f);
+    EXPECT_TRUE(sizzle->IsPlaying());
+    EXPECT_FLOAT_EQ(sizzle->volume, full) << "loud while it stings";
+    Run(0.4f);
+    EXPECT_TRUE(sizzle->IsPlaying()) << "still sizzling as it dries";
+    EXPECT_LT(sizzle->volume, full * 0.5f) << "and fading out";
+}
+
 TEST_F(ServicesTest, ASourceOutsideTheMixerFollowsTheSoundLevel) {
     Launch();
     RuntimeData::Instance()->SetSfxCurrentVolume(0.3f);
