@@ -1,5 +1,6 @@
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_movement.h"
+#include "characters/fighters/presentation/animation_action.h"
 #include "characters/fighters/presentation/animation_action_event.h"
 #include "characters/units/stats.h"
 #include "core/effect_pooler.h"
@@ -338,6 +339,36 @@ TEST_F(ActionsTest, AResetOutsideAnUltimateLeavesProtectionAndAnotherFightersPau
     other->Get<ActionController>()->ExecuteActionSeries("Reset");
     EXPECT_TRUE(other->unitBase->isFullInvulnerable);
     EXPECT_TRUE(PauseManager::Instance()->IsGamePaused());
+}
+
+TEST_F(ActionsTest, TheUltimatesFlagsAloneMarkTheFighterWithoutGuardingHimOrStoppingTheGame) {
+    Spawn("PauseManager: {isMenuScene: true}");
+    const Fighter fighter = PlaceWith(R"(
+In: {Action_UltimateGap: {isOnUltimate: true}}
+Out: {Action_UltimateGap: {isOnUltimate: false}})",
+                                      0);
+    const Stats& stats = *fighter->stats;
+    Do(fighter, "In");
+    EXPECT_TRUE(stats.isUltimate && stats.isUltimateGap && stats.flagUltimate && stats.isUsingSkill);
+    EXPECT_FALSE(fighter->unitBase->isFullInvulnerable);
+    EXPECT_FALSE(PauseManager::Instance()->IsGamePaused());
+    Do(fighter, "Out");
+    EXPECT_FALSE(stats.isUltimate || stats.isUltimateGap || stats.flagUltimate || stats.isUsingSkill);
+}
+
+TEST_F(ActionsTest, AClipsRelayRunsTheFirstOfItsActionsByThatNameAndIgnoresOtherNames) {
+    const Fighter fighter = PlaceWith(R"(
+Count: {Passive_Stack: {}, Action_Passive_Stack_AddStack: {}}
+Relay: {AnimationAction: {actions: [$Count, $Count]}})",
+                                      0);
+    int stacked = 0;
+    fighter->GetInChildren<Passive_Stack>()->StackUpdated.Add(&*fighter, [&] { ++stacked; });
+    AnimationAction& relay = *Part(fighter, "Relay")->Get<AnimationAction>();
+    relay.ExecuteAction("Count");
+    EXPECT_EQ(stacked, 1);
+    relay.ExecuteAction("Count Twice");
+    relay.ExecuteAction("count");
+    EXPECT_EQ(stacked, 1);
 }
 
 class SummoningTest : public MatchTest {

@@ -1,7 +1,6 @@
 // What some kits promise beyond hurting a foe who stands still.
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_skill.h"
-#include "characters/fighters/presentation/animation_skill_action.h"
 #include "characters/fighters/presentation/character_visual.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/scenes.h"
 #include "match/pause_manager.h"
 #include "skills/actions/action_controller.h"
-#include "skills/animation_skill.h"
 #include "support/arena_test.h"
 
 namespace tt {
@@ -169,11 +167,9 @@ TEST_F(KitTraitsTest, TheStormBeastWhirlsRoundToShootAFoeBehindHim) {
     EXPECT_GT(Dealt(), 1);
 }
 
-TEST_F(KitTraitsTest, TheDomeheadsClipsDriveHisSkillsAndReleaseTheGameFromHisUltimate) {
+TEST_F(KitTraitsTest, TheDomeheadsUltimateReleasesTheGameAndKeepsHimUnhurtUntilItEnds) {
     const Ref<PauseManager> pause = Spawn<PauseManager>("PauseManager: {isMenuScene: true}");
     FaceOff("domehead", 8);
-    ASSERT_TRUE(hero->GetInChildren<AnimationSkill>());
-    ASSERT_FALSE(hero->GetInChildren<AnimationSkillAction>());
 
     hero->skill->energySkillU = CharacterSkill::kFullEnergy;
     Frame();
