@@ -1,6 +1,7 @@
 #include "data/data_test.h"
 #include "data/state/progress_utils.h"
 #include "engine/storage/json.h"
+#include "stage/objectives/objective.h"
 
 #include <set>
 
@@ -201,6 +202,101 @@ TEST_F(DataTest, ADuelComesOnceAndLastAgainstTheStagesKindOfDinosaur) {
         EXPECT_EQ(last.info.bosName, stage.enemyTypes[0] == EnemyType::Carnivore ? "Biter" : "Grazer");
         EXPECT_TRUE(last.isPrimaryMission && !last.UseSpawner());
         EXPECT_EQ(std::ranges::count(stage.sections, false, [](auto section) { return section->UseSpawner(); }), 1);
+    }
+}
+
+/// The generator's draws, made anew in the order that a mission is built in, against the miniature's tables: a
+/// stage, its enemy kinds and the template of a daily mission, the number of sections and the place of the primary
+/// one, a mode for every other place (and one more before a finale, which decides nothing), and in each section its
+/// chunk, its count and one target from each group that fits.
+class MissionDraws {
+public:
+    using Mode = ObjectiveModeType;
+    using Modes = std::vector<std::string_view>;
+
+    explicit MissionDraws(const MissionStageInfo& generator) : _generator(generator) {}
+
+    Modes Make(Mode primary, Difficulty level, bool isDaily) {
+        std::vector<EnemyType> kinds;
+        _rng.Range(0, 4);
+        for (int draws = _rng.Range(1, 3); draws > 0; --draws) {
+            const auto kind = static_cast<EnemyType>(_rng.Range(0, 3));
+            if (kinds.empty())
+                kinds.push_back(kind == EnemyType::Human ? EnemyType(_rng.Range(0, 2)) : kind);
+            else if (kind == EnemyType::Human)
+                kinds.push_back(kind);
+        }
+        const std::vector<StageDataMission>& templates = _generator.StageDatas();
+        auto shape = std::ranges::find(templates, primary, &StageDataMission::primaryMissionType);
+        if (isDaily) {
+            for (int draws = _rng.Range(1, 11); draws > 0; --draws) shape = templates.begin() + _rng.Range(0, 7);
+            primary = shape->primaryMissionType;
+        }
+        const int max = shape->maxSectionNum;
+        const int count = level == Difficulty::Hard     ? max
+                          : level == Difficulty::Medium ? _rng.Range(shape->minSectionNum + (max > 1), max + 1)
+                                                        : 1;
+        const int place = _rng.Range(0, count);
+        const bool isFinale = primary != Mode::Hunt && primary != Mode::TakeDown && primary != Mode::Survive;
+        Modes modes;
+        for (int i = 0; i < count; ++i) {
+            if (!isFinale && i == place) {
+                Fill(modes, primary, level, kinds);
+                continue;
+            }
+            const Mode drawn = shape->possibleMissionType.at(_rng.Range(0, std::ssize(shape->possibleMissionType)));
+            if (isFinale && i == count - 1) break;
+            if (drawn != primary || primary == Mode::Hunt || primary == Mode::TakeDown)
+                Fill(modes, drawn, level, kinds);
+        }
+        if (isFinale) Fill(modes, primary, level, kinds);
+        return modes;
+    }
+
+    /// The next number of a stream that has made as many draws as the rules do.
+    float Next() { return _rng.Value(); }
+
+private:
+    void Fill(Modes& modes, Mode mode, Difficulty level, const std::vector<EnemyType>& kinds) {
+        modes.push_back(EnumName(mode));
+        _rng.Range(0, 1);  // the miniature's one chunk
+        if (mode == Mode::Hunt) _rng.Range(5, 11);
+        if (mode == Mode::TakeDown) _rng.Range(1, 3);
+        for (const SpecificUnitGroup& group : _generator.SpecificUnitGroups()) {
+            const bool fits = group.modeType == mode && group.enemyType != EnemyType::Human &&
+                              std::ranges::count(kinds, group.enemyType) > 0;
+            for (const Difficulty entry : group.difficulty) {
+                if (fits && entry == level) _rng.Range(0, std::ssize(group.targetObjects));
+            }
+        }
+    }
+
+    const MissionStageInfo& _generator;
+    Rng _rng{World::Settings().seed};
+};
+
+TEST_F(DataTest, MissionsAreDrawnInTheOrderOfTheRules) {
+    using enum ObjectiveModeType;
+    const Ref<MissionStageInfo> generator = Content::Load<MissionStageInfo>("test/missions");
+    MissionDraws rules(*generator);
+    const auto modesOf = [](const StageData& stage) {
+        MissionDraws::Modes modes;
+        for (const Ref<SectionData>& section : stage.sections) {
+            modes.push_back(EnumName(section->winObjectives.at(0)->objectiveName));
+        }
+        return modes;
+    };
+    for (int round = 0; round < 12; ++round) {
+        for (const auto& [mode, name] : kEnumerators<ObjectiveModeType>) {
+            const auto level = static_cast<Difficulty>(1 + (round + static_cast<int>(mode)) % 3);
+            generator->SetDifficulty(level);
+            generator->GenerateMissionByMode(static_cast<ActiveMissionType>(static_cast<int>(mode) + 5));
+            EXPECT_EQ(modesOf(*generator->CurrentStageData()), rules.Make(mode, level, false))
+                << name << " at " << EnumName(level);
+        }
+        const Ref<StageData> daily = generator->GenerateDailyMission(ActiveMissionType::WorldDominion);
+        EXPECT_EQ(modesOf(*daily), rules.Make(Hunt, Difficulty::Medium, true)) << "daily mission " << round;
+        ASSERT_EQ(Random::Value(), rules.Next()) << "the draws parted in round " << round;
     }
 }
 

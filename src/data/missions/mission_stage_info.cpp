@@ -85,8 +85,9 @@ void MissionStageInfo::GenerateMissionByMode(ActiveMissionType slot) {
 Ref<StageData> MissionStageInfo::GenerateDailyMission(ActiveMissionType slot) {
     difficulty = Difficulty::Medium;
     const Ref<StageData> stage = NewStage();
-    // One pick, with the odds of drawing several and keeping the last; no draw is made that decides nothing.
-    currentStageDataMission = Random::Pick(stageDatas);
+    // The template is drawn a random number of times and the last draw is kept. Every generation draws in the same
+    // order, so that one seed always gives the same day of missions.
+    for (int draws = Random::Range(1, 11); draws > 0; --draws) currentStageDataMission = Random::Pick(stageDatas);
     InitiateSectionData(difficulty, currentStageDataMission, *stage);
     MissionOf(slot)->modeType = currentStageDataMission.primaryMissionType;
     return stage;
@@ -111,13 +112,21 @@ void MissionStageInfo::InitiateSectionData(Difficulty level, const StageDataMiss
     }
 
     const int count = RandomSectionNum(level, data);
-    const int primaryPosition = IsFinale(primary) ? count - 1 : Random::Range(0, count);
+    const int drawnPosition = Random::Range(0, count);
+    // A finale comes last, whatever place was drawn for it.
+    const bool isFinale = IsFinale(primary);
     for (int position = 0; position < count; ++position) {
-        const bool isPrimary = position == primaryPosition;
-        const Mode mode = isPrimary ? primary : Random::Pick(data.possibleMissionType);
-        if (!isPrimary && mode == primary && !MayRepeat(mode)) continue;
-        stage.sections.push_back(FillSectionData(level, mode, stage.enemyTypes, count, isPrimary));
+        if (!isFinale && position == drawnPosition) {
+            stage.sections.push_back(FillSectionData(level, primary, stage.enemyTypes, count, true));
+            continue;
+        }
+        const Mode mode = Random::Pick(data.possibleMissionType);
+        // A mode is drawn for every place, also for the finale's own, where the draw decides nothing.
+        if (isFinale && position == count - 1) break;
+        if (mode == primary && !MayRepeat(mode)) continue;
+        stage.sections.push_back(FillSectionData(level, mode, stage.enemyTypes, count, false));
     }
+    if (isFinale && count > 0) stage.sections.push_back(FillSectionData(level, primary, stage.enemyTypes, count, true));
 }
 
 Ref<SectionData> MissionStageInfo::FillSectionData(Difficulty level, Mode modeType,
