@@ -148,16 +148,23 @@ TEST_F(ServicesTest, MusicFollowsTheSceneTheArenaAndTheKindOfSection) {
     EXPECT_TRUE(music->source->IsPlaying()) << "a second duel section must not restart the track";
 }
 
-TEST_F(ServicesTest, ASourceSwitchedOffInMidFadeIsLoudAgainWhenReused) {
-    const Ref<Object> table = Spawn("{AudioSource: {}, Character_Audio: {}}");
-    table->Get<Character_Audio>()->FadeOutAudioVolume(1);
-    const Ref<Object> timed = Spawn("{AudioSource: {}, Audio_SelfDisable: {audioSource: ., delayFade: 1}}");
-    Run(0.5f);
-    for (const Ref<Object>& object : {table, timed}) {
-        EXPECT_NEAR(object->Get<AudioSource>()->volume, 0.5f, 0.1f);
-        object->SetActive(false);
-        object->SetActive(true);
-        EXPECT_EQ(object->Get<AudioSource>()->volume, 1);
+TEST_F(ServicesTest, AFadedSourceGetsBackTheVolumeThatItsContentGaveIt) {
+    for (const bool isCutShort : {true, false}) {
+        SCOPED_TRACE(isCutShort ? "switched off in mid-fade" : "faded to the end");
+        const Ref<Object> table = Spawn("{AudioSource: {volume: .5}, Character_Audio: {}}");
+        table->Get<Character_Audio>()->FadeOutAudioVolume(1);
+        const Ref<Object> timed =
+            Spawn("{AudioSource: {volume: .5}, Audio_SelfDisable: {audioSource: ., delayFade: 1}}");
+        Run(0.5f);
+        for (const Ref<Object>& object : {table, timed}) {
+            EXPECT_NEAR(object->Get<AudioSource>()->volume, 0.25f, 0.05f);
+            if (isCutShort) object->SetActive(false);
+        }
+        if (!isCutShort) Run(1);
+        for (const Ref<Object>& object : {table, timed}) {
+            object->SetActive(true);
+            EXPECT_EQ(object->Get<AudioSource>()->volume, 0.5f);
+        }
     }
 }
 

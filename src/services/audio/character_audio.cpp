@@ -67,7 +67,7 @@ void Character_Audio::OnCreate() { source = Get<AudioSource>(); }
 void Character_Audio::OnDisable() {
     if (!std::exchange(isFadingOut, false)) return;
     _fade.Stop();
-    if (source) source->volume = 1;
+    if (source) source->volume = _volumeBeforeFade;
 }
 
 const AudioData* Character_Audio::Find(std::string_view name, std::string_view asked) const {
@@ -165,8 +165,9 @@ void Character_Audio::FadeOutAudioVolume(float fadeOutTime) {
 
 Routine Character_Audio::FadeOutOwnSource(float seconds) {
     isFadingOut = true;
+    _volumeBeforeFade = source->volume;
     co_await FadeToSilence(source, seconds);
-    source->volume = 1;
+    source->volume = _volumeBeforeFade;
     isFadingOut = false;
 }
 

@@ -68,6 +68,7 @@ private:
     float minRandomPitch = 0.9f;
     float maxRandomPitch = 1.1f;
     bool isFadingOut = false;
+    float _volumeBeforeFade = 1;  ///< The own source's, which a fade brings back.
     RoutineHandle _fade;
     std::vector<Ref<Object>> loopObjSfxAudioSourcesList;
 

@@ -26,18 +26,20 @@ void Impact_AudioFx::OnEnable() { audioC->Play(clipName); }
 Routine Audio_SelfDisable::FadeOut() {
     co_await Seconds(_delayFromMainObject - _delayFade);
     isFadingOut = true;
+    _volumeBeforeFade = _audioSource ? _audioSource->volume : 1;
     co_await FadeToSilence(_audioSource, _delayFade);
     EndFade();
 }
 
-// A pooled object that is switched off in mid-fade would otherwise stay quiet for its next use.
+// A pooled object that is switched off in mid-fade would otherwise stay quiet for its next use. Its source gets back
+// the volume that it had before the fade, which its content may have set below full.
 void Audio_SelfDisable::OnDisable() {
     _fade.Stop();
     EndFade();
 }
 
 void Audio_SelfDisable::EndFade() {
-    if (std::exchange(isFadingOut, false) && _audioSource) _audioSource->volume = 1;
+    if (std::exchange(isFadingOut, false) && _audioSource) _audioSource->volume = _volumeBeforeFade;
 }
 
 void AudioSoundHelper::OnEnable() {

@@ -63,6 +63,7 @@ private:
     float _delayFromMainObject = 1;  ///< The object's lifetime, in seconds.
     float _delayFade = 0.25f;
     bool isFadingOut = false;
+    float _volumeBeforeFade = 1;  ///< The source's, which the fade brings back.
     RoutineHandle _fade;
 
     TT_DESCRIBE(Audio_SelfDisable, Component, _audioSource, _delayFromMainObject, _delayFade)
