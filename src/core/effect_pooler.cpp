@@ -38,7 +38,9 @@ Ref<Object> EffectPooler::Generate(int itemId, Vec3 pos) {
     return instance;
 }
 
+// No name asks for no effect, as a nest without an arrival effect does.
 Ref<Object> EffectPooler::Generate(std::string_view name, Vec3 pos) {
+    if (name.empty()) return {};
     for (int id = 0; id < std::ssize(objPool); ++id) {
         if (objPool[id]->Name() == name) return Generate(id, pos);
     }

@@ -18,7 +18,8 @@ public:
     /// An active instance at that place. A reused one is switched on before it is moved, and keeps the rotation, scale
     /// and parent that its last user left.
     Ref<Object> Generate(int itemId, Vec3 pos);
-    /// Empty when no template has that name, which is logged as an error the first time.
+    /// Empty for an empty name, which asks for none, and when no template has that name, which is logged as an error
+    /// the first time.
     Ref<Object> Generate(std::string_view name, Vec3 pos);
     /// An instance of that template, listed or not, without the turn, size or mirroring that its last user left.
     Ref<Object> GenerateFresh(Ref<Object> original, Vec3 pos);

@@ -99,7 +99,8 @@ TEST_F(CoreTest, PooledEffectsAreReusedAndGetTheirFullTime) {
         const Ref<EffectPooler> pool = Spawn<EffectPooler>("EffectPooler: {objPool: test/spark}");
         EXPECT_FALSE(pool->Generate("smoke", {}));
         EXPECT_FALSE(pool->Generate("smoke", {}));
-        // A name that no template has is a mistake: it is logged, once.
+        EXPECT_FALSE(pool->Generate("", {}));
+        // A name that no template has is a mistake: it is logged, once. No name asks for no effect.
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no pooled template 'smoke'")));
         const Ref<Object> first = pool->Generate("spark", {});
         EXPECT_NE(pool->Generate(0, {}), first);
