@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "journey/sight.h"
 #include "match/game_manager.h"
+#include "services/audio/bgm_manager.h"
 #include "stage/chunk_data.h"
 #include "stage/spawning/unit_spawner.h"
 #include "stage_test.h"
@@ -215,6 +216,22 @@ TEST_F(LevelTest, NoOneFightsWhileTheCaptionOfASectionShows) {
     }
     EXPECT_GT(framesShown, 60);
     EXPECT_TRUE(GameManager::Instance()->isGameReady);
+}
+
+// Each escape of the campaigns is a race to a line: "GO!" shows as it starts, and the escape's own music plays.
+TEST_F(LevelTest, EveryEscapeOfTheCampaignsSaysGoAndHasItsOwnMusic) {
+    for (const char* path : {"campaigns/rampage/stage_7", "campaigns/hunter/stage_7", "campaigns/gaia/stage_9",
+                             "campaigns/titan/stage_7", "campaigns/dominator/stage_1"}) {
+        SCOPED_TRACE(path);
+        Relaunch();
+        // The escape alone, which begins as it would after the walk into it.
+        std::vector<Ref<SectionData>>& sections = Content::Load<StageData>(path)->sections;
+        sections.erase(sections.begin(), sections.end() - 1);
+        QuickMatch([this] { Frame(); }).Play(path, kHero);
+        ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->isGameReady; }, 5));
+        EXPECT_FALSE(journey::FindAll("GO!").empty());
+        EXPECT_EQ(BGMManager::Instance()->source->clip.Name(), "music/boss");
+    }
 }
 
 }  // namespace
