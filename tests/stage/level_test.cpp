@@ -109,11 +109,16 @@ spawnerGroupData:
   - {tier: 1, addToQueue: 9, dinoType: Elite, spawnDatas: test/mob}
   - {tier: 5, addToQueue: 99, spawnDatas: test/mob}
 )");
-    Play(R"(
+    Build(R"(
 difficultyCampaign: Medium
 enemyTypes: Carnivore
 sections: {chunk: chunks/clearing, useSpawner: true, spawnerSetDatas: test/pack, winObjectives: {time: 99}}
 )");
+    // Only the test asks, whenever the nests' own waits would end.
+    for (const Ref<UnitSpawner>& each : StageGenerator::Instance()->GetChunkData(0)->unitSpawners) {
+        each->SetEnabled(false);
+    }
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->isGameReady; }, 5));
     const Ref<UnitSpawner> nest = StageGenerator::Instance()->GetChunkData(0)->unitSpawners[0];
     std::vector<int> alive;
     for (int request = 0; request < 6; ++request) {
