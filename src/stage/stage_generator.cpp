@@ -16,6 +16,7 @@
 #include "stage/level.h"
 #include "stage/level_y_limiter.h"
 #include "stage/objectives/lose_objective.h"
+#include "stage/objectives/war_cumulatif_hp.h"
 #include "stage/objectives/win_objective.h"
 #include "stage/section_base.h"
 #include "stage/spawning/spawn_point_in_arena.h"
@@ -175,6 +176,12 @@ void StageGenerator::StageInitialize(Ref<Object> section, const SectionData& sec
     WinObjective& win = *section->Get<WinObjective>();
     win.objectiveType = sectionData.winObjectiveType;
     win.objectives = sectionData.winObjectives;
+    // A war's record says how strong the enemy's army is, so that the menus can tell it too.
+    for (const Shared<Objective>& record : win.objectives) {
+        if (record->condition == ObjectiveCondition::War && record->unitCount > 0 && win.enemyWarHp) {
+            win.enemyWarHp->SetStrength(static_cast<float>(record->unitCount));
+        }
+    }
     LoseObjective& lose = *section->Get<LoseObjective>();
     lose.objectiveType = sectionData.loseObjectiveType;
     lose.objectives = sectionData.loseObjectives;

@@ -38,6 +38,12 @@ void CheckRecords(const SectionData& section, Problems& problems) {
     }
     problems.Require(Asks(section.winObjectives, ObjectiveCondition::SpecificUnit) != section.unitToDefeat.empty(),
                      "unitToDefeat and a SpecificUnit win objective need each other");
+    problems.Require(std::ranges::all_of(section.winObjectives,
+                                         [](const Shared<Objective>& record) {
+                                             return record->condition != ObjectiveCondition::War ||
+                                                    record->unitCount > 0;
+                                         }),
+                     "a War win objective needs the army's strength as its unitCount");
 }
 
 /// The number that a section's caption should name, if it names one.

@@ -2,9 +2,15 @@
 
 #include <set>
 
+#include "characters/units/unit_base.h"
 #include "data/database/content_database.h"
 #include "data/database/stage_data_addressable.h"
+#include "data/definitions/character_data.h"
 #include "data/missions/mission_stage_info.h"
+#include "data/state/runtime_data.h"
+#include "journey/quick_match.h"
+#include "journey/sight.h"
+#include "menus/campaign/ui_stage_info.h"
 #include "stage/objectives/objective.h"
 #include "stage/spawning/spawn_data.h"
 #include "support/world_test.h"
@@ -99,11 +105,13 @@ sections:
     winObjectives: {unitCount: 6}
     useSpawner: false
     presetUnits: {unit: stage/nests/den}
+  - {extends: campaigns/goals/war, chunk: chunks/clearing, winObjectives: {unitCount: 0}, useSpawner: false}
 )");
     Problems problems;
     Content::Load<StageData>("test/bad")->Check(problems);
     EXPECT_THAT(problems.found, ElementsAre(HasSubstr("no caption"), HasSubstr("bosName"), HasSubstr("be a fighter"),
-                                            HasSubstr("6 preset units"), HasSubstr("says 5 but its goal is 6")));
+                                            HasSubstr("6 preset units"), HasSubstr("says 5 but its goal is 6"),
+                                            HasSubstr("the army's strength")));
 }
 
 TEST_F(CampaignsTest, EachMissionSlotMustOfferWhatItsSlotPromises) {
@@ -120,6 +128,49 @@ TEST_F(CampaignsTest, EachMissionSlotMustOfferWhatItsSlotPromises) {
     generator->Check(problems);
     EXPECT_THAT(problems.found, ElementsAre(HasSubstr("DeepFang is Daily, for Dna"),
                                             HasSubstr("WorldDominion is Daily, for the Token")));
+}
+
+// The stage info names the amount and every target of each section, as the match's captions do.
+TEST_F(CampaignsTest, TheStageInfoSaysWhatEachSectionAsks) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Downtown", {"RAMPAGE: Defeat 30 enemies", "SURVIVE: Stay alive for 70 seconds", "ASSAULT: Smash 2 x Diner"}},
+        {"The Reaper's Peak", {"DUEL: Defeat Sessik", "DUEL: Defeat Reaper Sessik and Orchid Sessik"}},
+        {"Skyline", {"ASSAULT: Smash 2 x Barracks", "ASSAULT: Smash 1 x New Block", "ASSAULT: Smash 1 x Laboratory"}},
+        {"Eruption", {"ASSAULT: Smash 2 x Roost", "ESCAPE: Outrun the FIRE"}},
+    };
+    QuickMatch backstage([this] { Frame(); });
+    const Ref<UI_StageInfo> panel =
+        Spawn("{Canvas: {}, children: {Info: {extends: menus/campaign/stage_info, active: true}}}")
+            ->GetInChildren<UI_StageInfo>();
+    const auto rowsOf = [&](const Ref<StageInfo>& entry) {
+        if (!entry->stage) entry->stage = StageDataAddressable::DataOf(entry->stageDataAddress);
+        panel->SetStageInfo(entry);
+        Frame();
+        std::vector<std::string> rows;
+        for (const std::string& text : journey::VisibleTexts()) {
+            if (text.find(": ") != std::string::npos) rows.push_back(text);
+        }
+        return rows;
+    };
+    std::map<std::string, std::vector<std::string>> shown;
+    for (const auto& [campaign, name] : kEnumerators<CampaignType>) {
+        for (const Ref<StageInfo>& entry : RuntimeData::Instance()->StagesOf(campaign)) {
+            shown[entry->titleStage] = rowsOf(entry);
+        }
+    }
+    for (const auto& [title, rows] : cases) EXPECT_EQ(shown[title], rows) << title;
+    for (const auto& [campaign, name] : kEnumerators<CampaignType>) {
+        for (const Ref<StageInfo>& entry : RuntimeData::Instance()->StagesOf(campaign)) {
+            const std::vector<std::string>& rows = shown[entry->titleStage];
+            ASSERT_EQ(rows.size(), entry->stage->sections.size()) << entry->titleStage;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_THAT(rows[i], testing::Not(HasSubstr(" 0 "))) << entry->titleStage;
+                for (const Ref<Object>& target : entry->stage->sections[i]->unitToDefeat) {
+                    EXPECT_THAT(rows[i], HasSubstr(target->Get<UnitBase>()->unitData->unitName)) << entry->titleStage;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -202,8 +202,8 @@ TEST_F(Hud, AListOfTargetsFollowsTheirHealthAndIsTickedWhenTheLastFalls) {
     EXPECT_TRUE(Shows("Image Checkmark"));
 }
 
-TEST_F(Hud, AWarBarShowsTheEnemyArmysStrengthUntilItIsSpent) {
-    PlaySection("info: war, winObjectives: {objectiveName: Hunt, condition: War}");
+TEST_F(Hud, AWarBarShowsTheStrengthThatTheSectionGivesTheEnemyArmyUntilItIsSpent) {
+    PlaySection("info: war, winObjectives: {objectiveName: Hunt, condition: War, unitCount: 12}");
     const StageData& stage = *StageGenerator::Instance()->stageData;
     EXPECT_EQ(GetAreaStageName::GetAreaSectionQuest(*stage.sections.at(0), stage.backgroundArena),
               "Break the Enemy Army");
@@ -215,7 +215,7 @@ TEST_F(Hud, AWarBarShowsTheEnemyArmysStrengthUntilItIsSpent) {
     elite->type = UnitType::Elite;
     Fell(elite->Owner());
     Frame();
-    EXPECT_FLOAT_EQ(army->hpFill->fillAmount, 27.f / 30);
+    EXPECT_FLOAT_EQ(army->hpFill->fillAmount, 9.f / 12);
     EXPECT_FALSE(Level::Instance()->isStageComplete);
 
     Level::Instance()->CurrentSection()->Get<WinObjective>()->enemyWarHp->SetHp(1);

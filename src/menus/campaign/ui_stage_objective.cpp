@@ -1,11 +1,13 @@
 #include "menus/campaign/ui_stage_objective.h"
 
+#include <fmt/ranges.h>
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/replace.hpp>
 
 #include "characters/units/unit_base.h"
 #include "core/utils/color_utils.h"
 #include "core/utils/game_utils.h"
+#include "core/utils/list_utils.h"
 #include "data/definitions/character_data.h"
 #include "data/definitions/stage_data.h"
 #include "engine/ui/image.h"
@@ -23,16 +25,26 @@ std::string Heading(ObjectiveModeType mode) { return boost::to_upper_copy(Missio
 float AmountOf(const Objective& objective, const SectionData& section) {
     switch (objective.condition) {
         case ObjectiveCondition::Time: return objective.time;
-        case ObjectiveCondition::UnitCount: return static_cast<float>(objective.unitCount);
+        // A war's count is the strength of the enemy's army.
+        case ObjectiveCondition::UnitCount:
+        case ObjectiveCondition::War: return static_cast<float>(objective.unitCount);
         case ObjectiveCondition::SpecificUnit: return static_cast<float>(section.unitToDefeat.size());
         default: return 0;
     }
 }
 
+/// Every kind of unit to defeat, in the order of the list: "Reaper Sessik and Orchid Sessik".
 std::string TargetOf(const Objective& objective, const SectionData& section) {
-    if (objective.condition != ObjectiveCondition::SpecificUnit || section.unitToDefeat.empty()) return {};
-    const Ref<UnitBase> unit = section.unitToDefeat.front()->Get<UnitBase>();
-    return unit ? unit->unitData->unitName : std::string();
+    if (objective.condition != ObjectiveCondition::SpecificUnit) return {};
+    std::vector<std::string> names;
+    for (const Ref<Object>& target : section.unitToDefeat) {
+        const Ref<UnitBase> unit = target ? target->Get<UnitBase>() : nullptr;
+        if (unit && !ListUtils::Contains(names, unit->unitData->unitName)) names.push_back(unit->unitData->unitName);
+    }
+    if (names.size() < 2) return names.empty() ? std::string() : names.front();
+    const std::string last = names.back();
+    names.pop_back();
+    return fmt::format("{} and {}", fmt::join(names, ", "), last);
 }
 
 std::string HazardOf(const Objective& objective, BGArena arena) {

@@ -15,6 +15,8 @@ public:
     float GetInitialHP() const { return _initialHP; }
     float GetHP() const { return _currentHP; }
     void SetHp(float hp);
+    /// A full pool of that strength.
+    void SetStrength(float hp) { _initialHP = _currentHP = hp; }
     void DecreaseHP(float amount);
 
 private:
