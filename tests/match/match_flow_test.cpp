@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
@@ -354,6 +355,50 @@ TEST_F(MatchFlow, TutorialPagesTurnOneAtATimeAndTheGoalFollowsTheIntro) {
     EXPECT_EQ(Time::Scale(), 1);
     Win();
     EXPECT_TRUE(Runtime().IsTutorialDone());
+}
+
+// Each ring of the pages sits on the control that its page names, on every shape of window and on the smaller pads
+// that the keyboard draws, and it is drawn as much smaller as its control.
+TEST_F(MatchFlow, TheTutorialsRingsSitOnTheControlsThatItsPagesName) {
+    BeginTutorial();
+    const std::vector<std::vector<std::pair<std::string, std::string>>> pages = {
+        {{"Moving/Stick Hand", "Solo 1/Zone/Stick"}},
+        {{"Fighting/Attack Hand", "Solo 1/Buttons/Attack"}, {"Fighting/Block Hand", "Solo 1/Buttons/Block"}},
+        {{"Skills/Skill A Hand", "Solo 1/Buttons/Skill A"},
+         {"Skills/Skill D Hand", "Solo 1/Buttons/Skill D"},
+         {"Skills/Ultimate Hand", "Solo 1/Buttons/Ultimate"}},
+    };
+    TutorialPanel& panel = *Scenes::FindFirst<TutorialPanel>();
+    const auto sighted = [](const std::string& name) {
+        const std::vector<journey::Sighting> found = journey::FindAll(name);
+        return found.empty() ? journey::Sighting{} : found.front();
+    };
+    // How large each ring is drawn beside its control on the full pads, by window.
+    std::map<std::pair<std::string, int>, float> touchSizes;
+    for (const bool hasTouchScreen : {true, false}) {
+        if (!hasTouchScreen) Controller(0).SwitchJoyStick();
+        for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, hasTouchScreen ? "" : " with the keyboard's pads"));
+            Screen::Resize(width, height);
+            for (std::size_t page = 0; page < pages.size(); ++page) panel.PreviousTutorial();
+            for (const auto& rings : pages) {
+                Frame();
+                Frame();
+                for (const auto& [ring, control] : rings) {
+                    const journey::Sighting shown = sighted(ring);
+                    const journey::Sighting named = sighted(control);
+                    ASSERT_TRUE(shown.object && named.object) << ring;
+                    EXPECT_LT(distance(shown.point, named.point), 2) << ring;
+                    const float size = shown.object->Scale().x / named.object->Scale().x;
+                    const auto [touchSize, isFirst] = touchSizes.emplace(std::pair(ring, width), size);
+                    if (!isFirst) {
+                        EXPECT_NEAR(size, touchSize->second, 0.01f) << ring;
+                    }
+                }
+                panel.NextTutorial();
+            }
+        }
+    }
 }
 
 TEST_F(MatchFlow, ASkippedTutorialLeavesTheArrowsOn) {
