@@ -253,7 +253,7 @@ public:
         return modes;
     }
 
-    /// The next number of a stream that has made as many draws as the rules do.
+    /// The next number of a stream that has made the draws above.
     float Next() { return _rng.Value(); }
 
 private:
@@ -275,10 +275,10 @@ private:
     Rng _rng{World::Settings().seed};
 };
 
-TEST_F(DataTest, MissionsAreDrawnInTheOrderOfTheRules) {
+TEST_F(DataTest, AMissionMakesItsDrawsInOneOrder) {
     using enum ObjectiveModeType;
     const Ref<MissionStageInfo> generator = Content::Load<MissionStageInfo>("test/missions");
-    MissionDraws rules(*generator);
+    MissionDraws expected(*generator);
     const auto modesOf = [](const StageData& stage) {
         MissionDraws::Modes modes;
         for (const Ref<SectionData>& section : stage.sections) {
@@ -291,12 +291,12 @@ TEST_F(DataTest, MissionsAreDrawnInTheOrderOfTheRules) {
             const auto level = static_cast<Difficulty>(1 + (round + static_cast<int>(mode)) % 3);
             generator->SetDifficulty(level);
             generator->GenerateMissionByMode(static_cast<ActiveMissionType>(static_cast<int>(mode) + 5));
-            EXPECT_EQ(modesOf(*generator->CurrentStageData()), rules.Make(mode, level, false))
+            EXPECT_EQ(modesOf(*generator->CurrentStageData()), expected.Make(mode, level, false))
                 << name << " at " << EnumName(level);
         }
         const Ref<StageData> daily = generator->GenerateDailyMission(ActiveMissionType::WorldDominion);
-        EXPECT_EQ(modesOf(*daily), rules.Make(Hunt, Difficulty::Medium, true)) << "daily mission " << round;
-        ASSERT_EQ(Random::Value(), rules.Next()) << "the draws parted in round " << round;
+        EXPECT_EQ(modesOf(*daily), expected.Make(Hunt, Difficulty::Medium, true)) << "daily mission " << round;
+        ASSERT_EQ(Random::Value(), expected.Next()) << "the draws parted in round " << round;
     }
 }
 
