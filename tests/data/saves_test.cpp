@@ -76,6 +76,24 @@ std::function<std::string(std::string)> Replaced(std::string pattern, std::strin
     };
 }
 
+/// Every character index of save.json, moved by so much.
+std::function<std::string(std::string)> EveryCharacterIndexMovedBy(int shift) {
+    return [=](const std::string& text) {
+        const std::string plain = SaveSystem::Decrypt(text, "").value();
+        const std::regex pattern(R"("_characterIndex":(-?\d+))");
+        std::string changed;
+        auto rest = plain.cbegin();
+        for (std::sregex_iterator match(plain.begin(), plain.end(), pattern), end; match != end; ++match) {
+            changed.append(rest, (*match)[0].first);
+            changed += fmt::format(R"("_characterIndex":{})", std::stoi((*match)[1].str()) + shift);
+            rest = (*match)[0].second;
+        }
+        changed.append(rest, plain.cend());
+        EXPECT_NE(changed, plain);
+        return SaveSystem::Encrypt(changed);
+    };
+}
+
 class SavesTest : public DataTest {
 protected:
     void PlayAWhile() {
@@ -247,6 +265,7 @@ TEST_F(SavesTest, ARecordOfTheWrongShapeIsSetAsideAndTheOtherFilesVouchForWhatIt
         {SAVE_FILE, Replaced(R"(,"latestArenaSelected":0)", "")},
         {SAVE_FILE, Replaced(R"("_areCostumesUnlocked":\[[^\]]*\])", R"("_areCostumesUnlocked":[])")},
         {SAVE_FILE, Replaced(R"("villainStageStatuses":\[[^\]]*\])", R"("villainStageStatuses":[])")},
+        {SAVE_FILE, EveryCharacterIndexMovedBy(100)},
         {SAVE_CAMPAIGN, empty},
         {SAVE_CAMPAIGN, Replaced(R"("campaignType":0)", R"("campaignType":99)")},
         {SAVE_CAMPAIGN, Replaced(R"("campaignType":0)", R"("campaignType":-1)")},
@@ -256,6 +275,9 @@ TEST_F(SavesTest, ARecordOfTheWrongShapeIsSetAsideAndTheOtherFilesVouchForWhatIt
         {SAVE_CAMPAIGN, Replaced(R"("gameMode":2)", R"("gameMode":null)")},
         {SAVE_CAMPAIGN, Replaced(R"("hasDone":true,)", "")},
         {SAVE_NEW_DAILY, empty},
+        // The game sets the next midnight, never later: here it is 23:59 on 31 January.
+        {SAVE_NEW_DAILY, Replaced(R"("year":2027)", R"("year":2099)")},
+        {SAVE_NEW_DAILY, Replaced(R"("day":1,)", R"("day":3,)")},
         // Far more stages than any campaign has: such a file is refused unread.
         {SAVE_CAMPAIGN,
          [](std::string text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/saves/daily_records.h"
 #include "data/saves/save_records.h"
 #include "data/saves/save_system.h"
 #include "engine/storage/json.h"
@@ -10,6 +11,10 @@ namespace tt {
 /// well it parses: taken as true, it would overwrite what the other files know.
 bool CouldBeWritten(const SaveData& record);
 bool CouldBeWritten(const SaveCampaign& record);
+/// The daily records are mended stage by stage, so they need only be recognisable, and due no later than the game
+/// ever sets them: a time beyond that would keep the same missions for good.
+bool CouldBeWritten(const SaveDailyMission& record);
+bool CouldBeWritten(const OldSaveDailyMission& record);
 
 namespace detail {
 
@@ -41,11 +46,12 @@ std::optional<T> ReadRecord(std::string_view name) {
     if (!text) return std::nullopt;
     std::optional<T> record;
     if (const std::optional<Json> json = Json::Parse(*text); json && std::holds_alternative<Json::Map>(json->value)) {
-        if constexpr (requires(const T& read) { CouldBeWritten(read); }) {
-            if (T read{}; FromJsonValue(read, *json, JsonFit::Whole) && CouldBeWritten(read)) record = std::move(read);
+        if constexpr (std::same_as<T, SaveDailyMission> || std::same_as<T, OldSaveDailyMission>) {
+            if (T read{}; FromJsonValue(read, *json) && detail::HasAKeyOf<T>(*json) && CouldBeWritten(read)) {
+                record = std::move(read);
+            }
         } else {
-            // The daily records are mended stage by stage, so they need only be recognisable.
-            if (T read{}; FromJsonValue(read, *json) && detail::HasAKeyOf<T>(*json)) record = std::move(read);
+            if (T read{}; FromJsonValue(read, *json, JsonFit::Whole) && CouldBeWritten(read)) record = std::move(read);
         }
     }
     if (!record) SaveSystem::SetAside(name);

@@ -45,12 +45,15 @@ private:
 
 TT_REGISTER(SaveHandler)
 
-// The game writes one entry for each character, mode and campaign, each character with its costumes and each campaign
-// with its stages, and never an empty list of any of them.
+// The game writes one entry for each character of its roster, mode and campaign, each character with its costumes and
+// each campaign with its stages, and never an empty list of any of them. The roster only grows, so an index that names
+// none of its characters was never written.
 bool CouldBeWritten(const SaveData& record) {
+    const Ref<CharacterSelection> roster = CharacterSelection::Instance();
     std::vector<int> indexes;
     for (const CharacterSaveData& character : record.characterSaveDatas) {
         if (character.AreCostumesUnlocked().empty()) return false;
+        if (roster && !roster->GetCharacter(character.CharacterIndex())) return false;
         indexes.push_back(character.CharacterIndex());
     }
     return !indexes.empty() && std::ranges::min(indexes) >= 0 && AreDistinct(indexes) &&

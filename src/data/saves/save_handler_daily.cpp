@@ -13,6 +13,16 @@ constexpr int kLargestCount = 9999;
 
 DateSave NextMidnight() { return DateSave::From(Clock::Today() + std::chrono::days(1)); }
 
+/// The next midnight is at most a day away. The hour beyond allows for a clock that is put back a little, as at the end
+/// of summer time.
+constexpr auto kLatestReset = std::chrono::days(1) + std::chrono::hours(1);
+
+// An unset target or one that is no real date is mended on loading; one that is a real date must be due in time.
+bool IsDueInTime(const DateSave& target) {
+    const std::optional<LocalTime> time = target.ToTime();
+    return !time || *time <= Clock::Now() + kLatestReset;
+}
+
 auto FindSlot(std::vector<Shared<DailyStage>>& stages, ActiveMissionType slot) {
     return std::ranges::find(stages, slot, [](const Shared<DailyStage>& stage) { return stage->missionIndex; });
 }
@@ -28,6 +38,9 @@ Shared<DailyStage> Migrated(const OldDailyStage& old) {
 }
 
 }  // namespace
+
+bool CouldBeWritten(const SaveDailyMission& record) { return IsDueInTime(record.resetTarget); }
+bool CouldBeWritten(const OldSaveDailyMission& record) { return IsDueInTime(record.resetTarget); }
 
 void SaveHandler::LoadDaily() {
     if (!runtimeData->MissionGenerator()) {
