@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/platform/memory.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folder_lock.h"
 
 #include <filesystem>
 #include <future>
@@ -15,6 +16,8 @@ void Play(const Options& options) {
     for (const std::string& folder : {options.world.contentDir, options.world.bakedDir}) {
         if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's files are missing: " + folder);
     }
+    // Before anything is written there: a second game on the folder stops here.
+    const FolderLock lock(options.world.dataDir);
     // Content that content-check refuses could fail in play, so it stops the game here, with the check's messages.
     RefuseFaultyContentOnce(options.world);
     World world(options.world);
