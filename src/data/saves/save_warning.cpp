@@ -1,6 +1,7 @@
 #include "data/saves/save_warning.h"
 
 #include "data/saves/save_system.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/set_aside.h"
 #include "engine/ui/text.h"
 
@@ -44,7 +45,7 @@ TT_REGISTER(SaveWarning)
 
 Routine SaveWarning::Watch() {
     while (true) {
-        while (!SaveSystem::HasUnwritten()) co_await RealSeconds(kSecondsBetweenLooks);
+        while (!SaveSystem::HasUnwritten() && !Preferences::IsUnwritten()) co_await RealSeconds(kSecondsBetweenLooks);
         _banner->SetActive(true);
         co_await RealSeconds(_secondsShown);
         _banner->SetActive(false);

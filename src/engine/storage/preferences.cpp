@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -10,6 +11,8 @@ namespace {
 
 /// Bytes: far more than any settings take.
 constexpr std::size_t kLargestFile = 1 << 20;
+/// Real time between tries after a write has failed: each logs its error.
+constexpr double kSecondsBetweenTries = 10;
 
 class Store : public System {
 public:
@@ -26,7 +29,9 @@ public:
     }
     ~Store() override { Save(); }
 
-    void Present() override { Save(); }
+    void Present() override {
+        if (!_isUnwritten || Time::UnscaledNow() >= _nextTry) Save();
+    }
 
     const Json* Find(std::string_view key) const {
         const auto entry = std::ranges::find(_entries, key, &Json::Entry::key);
@@ -59,15 +64,20 @@ public:
     }
 
     void Save() {
-        if (std::exchange(_isChanged, false) && Files::CreateFolder(World::Settings().dataDir)) {
-            Files::Write(_path, Json{_entries}.Print());
-        }
+        if (!_isChanged) return;
+        _isUnwritten = !Files::CreateFolder(World::Settings().dataDir) || !Files::Write(_path, Json{_entries}.Print());
+        _isChanged = _isUnwritten;
+        _nextTry = Time::UnscaledNow() + kSecondsBetweenTries;
     }
+
+    bool IsUnwritten() const { return _isUnwritten; }
 
 private:
     std::string _path;
     Json::Map _entries;
     bool _isChanged = false;
+    bool _isUnwritten = false;
+    double _nextTry = 0;
 };
 
 Store& Open() { return World::Local<Store>(); }
@@ -83,5 +93,6 @@ void SetFloat(std::string_view key, float value) { Open().Set(key, value); }
 void Delete(std::string_view key) { Open().Delete(key); }
 void DeleteAll() { Open().DeleteAll(); }
 void Save() { Open().Save(); }
+bool IsUnwritten() { return Open().IsUnwritten(); }
 
 }  // namespace tt::Preferences

@@ -120,6 +120,34 @@ TEST_F(StorageTest, PreferencesLastAndADamagedStoreMeansDefaults) {
     }
 }
 
+// The store holds more than settings: the secret fighter's portal, for one.
+TEST_F(StorageTest, APreferenceThatCannotBeWrittenIsTriedAgainNowAndThenUntilItIs) {
+    const std::string path = World::Settings().dataDir + "/preferences.json";
+    Files::CreateFolder(path + ".tmp/obstacle");
+    Preferences::SetInt("IsRidazOpened", 1);
+    Run(9);
+    EXPECT_TRUE(Preferences::IsUnwritten());
+    EXPECT_EQ(Files::Read(path), std::nullopt);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot write"))) << "one try, not one a frame";
+
+    std::filesystem::remove_all(path + ".tmp");
+    Run(2);
+    EXPECT_FALSE(Preferences::IsUnwritten());
+    EXPECT_EQ(Files::Read(path), R"({"IsRidazOpened":1})");
+}
+
+TEST_F(StorageTest, APreferenceThatCannotBeWrittenIsTriedAgainOnQuitting) {
+    const std::string path = World::Settings().dataDir + "/preferences.json";
+    Files::CreateFolder(path + ".tmp/obstacle");
+    Preferences::SetInt("IsRidazOpened", 1);
+    Frame();
+    EXPECT_TRUE(Preferences::IsUnwritten());
+    std::filesystem::remove_all(path + ".tmp");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("IsRidazOpened"), 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot write")));
+}
+
 TEST_F(StorageTest, TheClockIsInjectedAndKnowsTheCalendar) {
     World::Settings().clock = [] { return Clock::FromCalendar({2028, 2, 28, 23, 59, 58}).value(); };
     const CalendarTime tomorrow = Clock::ToCalendar(Clock::Today() + std::chrono::days(1));

@@ -88,9 +88,11 @@ void ReplaceSave(Run& run, const Arguments& arguments) {
 }
 
 /// A write goes to a draft first, which cannot be made where a folder stands: this stops even the superuser.
-void BlockSaves(Run&, const Arguments& arguments) {
-    for (const std::string_view name : kSaveFiles) {
-        const std::string draft = fmt::format("{}{}.tmp", SaveSystem::SAVE_FOLDER(), name);
+void BlockSaves(Run& run, const Arguments& arguments) {
+    std::vector<std::string> drafts{run.DataDir() + "/preferences.json.tmp"};
+    for (const std::string_view name : kSaveFiles)
+        drafts.push_back(fmt::format("{}{}.tmp", SaveSystem::SAVE_FOLDER(), name));
+    for (const std::string& draft : drafts) {
         arguments.Switch(0) ? Files::CreateFolder(draft + "/obstacle") : std::filesystem::remove_all(draft);
     }
 }
