@@ -1,6 +1,8 @@
 #include "data/data_test.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/set_aside.h"
+#include "journey/forbid.h"
 
 #include <fmt/ranges.h>
 
@@ -301,6 +303,32 @@ TEST_F(SavesTest, ARecordOfTheWrongShapeIsSetAsideAndTheOtherFilesVouchForWhatIt
         EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
         EXPECT_EQ(Daily(0).unlockedCostumeIndex, name == SAVE_NEW_DAILY ? 0 : 1);
         EXPECT_TRUE(runtime->IsModeUnlock(GameMode::Versus));
+    }
+}
+
+// That is no damage: the file stays as it was and nothing is written over it, and once it may be opened again all
+// that it held is back. Meanwhile the run keeps its progress in memory.
+TEST_F(SavesTest, AFileThatMayNotBeOpenedIsLeftAsItIsAndReadOnceItMay) {
+    for (const std::string_view name : {SAVE_FILE, SAVE_CAMPAIGN, SAVE_NEW_DAILY}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(SaveSystem::SAVE_FOLDER());
+        PlayAWhile();
+        const std::optional<std::string> before = SaveSystem::RawLoad(name);
+        journey::Forbid(PathOf(name), true);
+        Launch();
+        EXPECT_THAT(SetAside::Untold(), ElementsAre(SetAside::Kept{PathOf(name), ""}));
+        WinStage(Rampage, 1);
+        EnterMenu();
+        EXPECT_EQ(Progress(Rampage), "DDo-");
+        EXPECT_FALSE(SaveSystem::HasUnwritten()) << "the disk is not to blame";
+        journey::Forbid(PathOf(name), false);
+
+        EXPECT_EQ(SaveSystem::RawLoad(name), before);
+        EXPECT_FALSE(Files::Exists(PathOf(name) + ".damaged"));
+        Launch();
+        EXPECT_THAT(Costumes(0), ElementsAre(true, true, false));
+        EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
+        EXPECT_EQ(Daily(0).unlockedCostumeIndex, 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/set_aside.h"
 
 #include <map>
+#include <set>
 
 namespace tt::SaveSystem {
 namespace {
@@ -18,6 +19,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// Texts that the disk has refused. They are newer than their files.
 struct Unwritten {
     std::map<std::string, std::string> textByPath;
+    /// Files that the game may not open. What they hold is unknown, so for this run they are neither read nor written
+    /// over, and their texts stay here.
+    std::set<std::string> denied;
 };
 
 std::string PathOf(std::string_view name) { return SAVE_FOLDER().append(name); }
@@ -34,8 +38,8 @@ void Initialize() { Files::CreateFolder(SAVE_FOLDER()); }
 
 bool SaveByPath(std::string_view text, std::string_view name) {
     const std::string path = PathOf(name);
-    auto& unwritten = World::Local<Unwritten>().textByPath;
-    if (Files::Write(path, Encrypt(text))) {
+    auto& [unwritten, denied] = World::Local<Unwritten>();
+    if (!denied.contains(path) && Files::Write(path, Encrypt(text))) {
         unwritten.erase(path);
         return true;
     }
@@ -43,14 +47,24 @@ bool SaveByPath(std::string_view text, std::string_view name) {
     return false;
 }
 
-bool HasUnwritten() { return !World::Local<Unwritten>().textByPath.empty(); }
+// The player has been told of a denied file, and that a disk full or read-only is not the reason.
+bool HasUnwritten() {
+    const auto& [unwritten, denied] = World::Local<Unwritten>();
+    return std::ranges::any_of(unwritten, [&](const auto& entry) { return !denied.contains(entry.first); });
+}
 
 std::optional<std::string> LoadByPath(std::string_view name) {
-    const auto& unwritten = World::Local<Unwritten>().textByPath;
-    if (const auto kept = unwritten.find(PathOf(name)); kept != unwritten.end()) return kept->second;
-    if (!CheckByPath(name)) return std::nullopt;
+    const std::string path = PathOf(name);
+    auto& [unwritten, denied] = World::Local<Unwritten>();
+    if (const auto kept = unwritten.find(path); kept != unwritten.end()) return kept->second;
+    if (denied.contains(path) || !CheckByPath(name)) return std::nullopt;
 
     const std::optional<std::string> stored = RawLoad(name);
+    if (!stored && Files::IsDenied(path)) {
+        denied.insert(path);
+        tt::SetAside::NoteDenied(path);
+        return std::nullopt;
+    }
     std::optional<std::string> text = stored ? Decrypt(*stored, name) : std::nullopt;
     if (!text) SetAside(name);
     return text;

@@ -22,9 +22,10 @@ inline constexpr std::size_t kLargestFile = 1 << 20;
 void Initialize();
 
 bool SaveByPath(std::string_view text, std::string_view name);
-/// Whether some progress exists in memory only, because its last write failed.
+/// Whether some progress exists in memory only, because its last write failed. A file that the game may not open
+/// is never written over, and counts apart.
 bool HasUnwritten();
-/// Nothing when the file is absent, or damaged and therefore set aside.
+/// Nothing when the file is absent, damaged and therefore set aside, or one that the game may not open.
 std::optional<std::string> LoadByPath(std::string_view name);
 bool CheckByPath(std::string_view name);
 void DeleteByPath(std::string_view name);

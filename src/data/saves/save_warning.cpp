@@ -25,18 +25,36 @@ std::string_view WhatItHeld(std::string_view file) {
     return "a saved file";
 }
 
-std::string Reason(const std::vector<SetAside::Kept>& news) {
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+/// What the files held, once each, joined by "and".
+std::string WhatTheyHeld(const std::vector<SetAside::Kept>& news) {
     std::vector<std::string_view> held;
-    std::vector<std::string> refuges;
     for (const SetAside::Kept& kept : news) {
-        const std::string_view what = WhatItHeld(std::filesystem::path(kept.path).filename().string());
+        const std::string_view what = WhatItHeld(FileName(kept.path));
         if (std::ranges::find(held, what) == held.end()) held.push_back(what);
-        refuges.push_back(std::filesystem::path(kept.refuge).filename().string());
     }
-    std::string reason = fmt::format("{} could not be read.", fmt::join(held, " and "));
+    return fmt::format("{}", fmt::join(held, " and "));
+}
+
+std::string DamagedReason(const std::vector<SetAside::Kept>& news) {
+    std::vector<std::string> refuges;
+    for (const SetAside::Kept& kept : news) refuges.push_back(FileName(kept.refuge));
+    std::string reason = WhatTheyHeld(news) + " could not be read.";
     reason[0] = static_cast<char>(std::toupper(reason[0]));
     return fmt::format("{} The game rebuilt what it could from your other saves, and kept the damaged {} as {}.",
                        reason, refuges.size() == 1 ? "file" : "files", fmt::join(refuges, ", "));
+}
+
+std::string DeniedReason(const std::vector<SetAside::Kept>& news) {
+    std::vector<std::string> files;
+    for (const SetAside::Kept& kept : news) files.push_back(FileName(kept.path));
+    const bool isOne = files.size() == 1;
+    return fmt::format(
+        "The game may not open {}, so {} cannot be read. {} left as {} and nothing is written over {}: "
+        "what you win now lasts until you quit. Let the game read and write {}, and start it again.",
+        fmt::join(files, " and "), WhatTheyHeld(news), isOne ? "It is" : "They are", isOne ? "it is" : "they are",
+        isOne ? "it" : "them", isOne ? "the file" : "the files");
 }
 
 }  // namespace
@@ -55,18 +73,26 @@ Routine SaveWarning::Watch() {
 
 Routine SaveWarning::TellOfDamage() {
     while (true) {
-        std::vector<SetAside::Kept> news = SetAside::TakeNews();
-        if (news.empty()) {
+        if (SetAside::Untold().empty()) {
             co_await RealSeconds(kSecondsBetweenLooks);
             continue;
         }
         // What is set aside while the notice is up joins it, rather than coming after it.
         co_await RealSeconds(kSecondsBetweenLooks);
-        std::ranges::move(SetAside::TakeNews(), std::back_inserter(news));
-        _noticeReason->SetText(Reason(news));
-        _notice->SetActive(true);
-        co_await RealSeconds(_secondsShown);
-        _notice->SetActive(false);
+        const std::vector<SetAside::Kept> news = SetAside::Untold();
+        std::vector<SetAside::Kept> denied, damaged;
+        for (const SetAside::Kept& kept : news) (kept.refuge.empty() ? denied : damaged).push_back(kept);
+        for (const auto& [told, heading, reason] : {std::tuple(&denied, "A saved file cannot be opened", &DeniedReason),
+                                                    std::tuple(&damaged, "A saved file was damaged", &DamagedReason)}) {
+            if (told->empty()) continue;
+            _noticeHeading->SetText(heading);
+            _noticeReason->SetText(reason(*told));
+            _notice->SetActive(true);
+            co_await RealSeconds(_secondsShown);
+            _notice->SetActive(false);
+            // Only now has the player been told: a game that ends before tells them at its next start.
+            SetAside::Told(*told);
+        }
     }
 }
 

@@ -99,6 +99,15 @@ bool Write(const std::string& path, std::string_view text) {
     return Report("write", path, error);
 }
 
+bool IsDenied(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file >= 0) {
+        close(file);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 bool Rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(from, to, error);

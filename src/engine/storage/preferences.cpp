@@ -19,6 +19,12 @@ public:
     Store() : _path(World::Settings().dataDir + "/preferences.json") {
         if (!Files::Exists(_path)) return;
         const std::optional<std::string> text = Files::Read(_path, kLargestFile);
+        // What it holds is unknown, so it is not written over, and the settings last for this run only.
+        if (!text && Files::IsDenied(_path)) {
+            _isDenied = true;
+            SetAside::NoteDenied(_path);
+            return;
+        }
         std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
         if (json && std::holds_alternative<Json::Map>(json->value)) {
             _entries = std::get<Json::Map>(std::move(json->value));
@@ -64,7 +70,7 @@ public:
     }
 
     void Save() {
-        if (!_isChanged) return;
+        if (!_isChanged || _isDenied) return;
         _isUnwritten = !Files::CreateFolder(World::Settings().dataDir) || !Files::Write(_path, Json{_entries}.Print());
         _isChanged = _isUnwritten;
         _nextTry = Time::UnscaledNow() + kSecondsBetweenTries;
@@ -77,6 +83,7 @@ private:
     Json::Map _entries;
     bool _isChanged = false;
     bool _isUnwritten = false;
+    bool _isDenied = false;
     double _nextTry = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/set_aside.h"
+#include "journey/forbid.h"
 #include "support/world_test.h"
 
 #include <sys/stat.h>
@@ -146,6 +148,47 @@ TEST_F(StorageTest, APreferenceThatCannotBeWrittenIsTriedAgainOnQuitting) {
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("IsRidazOpened"), 1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot write")));
+}
+
+// That is no damage: what the store holds is unknown, so it stays as it is, and comes back once it may be opened.
+TEST_F(StorageTest, PreferencesThatMayNotBeOpenedAreLeftAsTheyAre) {
+    const std::string path = World::Settings().dataDir + "/preferences.json";
+    Preferences::SetInt("IsRidazOpened", 1);
+    Preferences::Save();
+    const std::optional<std::string> before = Files::Read(path);
+    journey::Forbid(path, true);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("IsRidazOpened"), 0);
+    Preferences::SetInt("IsRidazOpened", 0);
+    Preferences::Save();
+    EXPECT_FALSE(Preferences::IsUnwritten()) << "the disk is not to blame";
+    EXPECT_THAT(SetAside::Untold(), testing::ElementsAre(SetAside::Kept{path, ""}));
+    Relaunch();
+    journey::Forbid(path, false);
+
+    EXPECT_EQ(Files::Read(path), before);
+    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("IsRidazOpened"), 1);
+}
+
+// A game that ends before it has told the player still tells them at its next start.
+TEST_F(StorageTest, TheNewsOfASetAsideFileLastsUntilItHasBeenTold) {
+    const std::string path = World::Settings().dataDir + "/file";
+    Files::Write(path, "damaged");
+    SetAside::Keep(path);
+    Relaunch();
+    const std::vector<SetAside::Kept> untold = SetAside::Untold();
+    EXPECT_THAT(untold, testing::ElementsAre(SetAside::Kept{path, path + ".damaged"}));
+    SetAside::Told(untold);
+    Relaunch();
+    EXPECT_THAT(SetAside::Untold(), testing::IsEmpty());
+
+    Files::Write(path, "damaged again");
+    SetAside::Keep(path);
+    std::filesystem::remove(path + ".damaged2");
+    Relaunch();
+    EXPECT_THAT(SetAside::Untold(), testing::IsEmpty()) << "a refuge that has been taken away needs no telling";
 }
 
 TEST_F(StorageTest, TheClockIsInjectedAndKnowsTheCalendar) {

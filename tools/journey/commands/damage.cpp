@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "journey/command.h"
+#include "journey/forbid.h"
 
 namespace tt::journey {
 namespace {
@@ -77,14 +78,24 @@ void DamageSaves(Run& run, const Arguments&) {
     if (const auto text = Files::Read(preferences)) Files::Write(preferences, Spoiled(*text, run));
 }
 
+/// Where a save file or the preferences lie, which must be there.
+std::string SavePath(const Run& run, const std::string& name) {
+    const std::string path = name == "preferences.json" ? fmt::format("{}/{}", run.DataDir(), name)
+                                                        : fmt::format("{}/{}", SaveSystem::SAVE_FOLDER(), name);
+    if (!Files::Exists(path)) throw Failure("there is no " + path);
+    return path;
+}
+
 /// Puts the text, as it stands, in place of a save file or the preferences: `replace-save campaign.json {}`.
 void ReplaceSave(Run& run, const Arguments& arguments) {
     run.Quit();
-    const std::string& name = arguments.Word(0);
-    const std::string path = name == "preferences.json" ? fmt::format("{}/{}", run.DataDir(), name)
-                                                        : fmt::format("{}/{}", SaveSystem::SAVE_FOLDER(), name);
-    if (!Files::Exists(path)) throw Failure("there is no " + path + " to replace");
-    Files::Write(path, arguments.Word(1));
+    Files::Write(SavePath(run, arguments.Word(0)), arguments.Word(1));
+}
+
+/// The game may no longer open a save file or the preferences, or may again: `forbid-save campaign.json on`.
+void ForbidSave(Run& run, const Arguments& arguments) {
+    run.Quit();
+    Forbid(SavePath(run, arguments.Word(0)), arguments.Switch(1));
 }
 
 /// A write goes to a draft first, which cannot be made where a folder stands: this stops even the superuser.
@@ -132,6 +143,7 @@ void DamageContent(Run& run, const Arguments& arguments) {
 
 const Command kDamageSaves("damage-saves", DamageSaves, kSetUp);
 const Command kReplaceSave("replace-save FILE TEXT", ReplaceSave, kSetUp);
+const Command kForbidSave("forbid-save FILE on|off", ForbidSave, kSetUp);
 const Command kBlockSaves("block-saves on|off", BlockSaves, kSetUp);
 const Command kDamageContent("damage-content FOLDER", DamageContent, kSetUp);
 
