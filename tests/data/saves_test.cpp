@@ -370,7 +370,30 @@ TEST_F(SavesTest, FailingWritesLeaveTheOldFileAndKeepProgressInMemory) {
             EXPECT_EQ(SaveSystem::RawLoad(name), before);
             EXPECT_THAT(TakeErrors(),
                         testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Cannot write"))));
+            std::filesystem::remove_all(PathOf(name) + ".tmp");
+            Relaunch();  // Quitting writes what was refused.
         }
+    }
+}
+
+TEST_F(SavesTest, AWriteThatFailedIsTriedAgainNowAndThenAndOnQuitting) {
+    for (const bool isQuitting : {false, true}) {
+        SCOPED_TRACE(isQuitting ? "on quitting" : "now and then");
+        std::filesystem::remove_all(SaveSystem::SAVE_FOLDER());
+        Launch();
+        std::filesystem::create_directories(PathOf(SAVE_CAMPAIGN) + ".tmp");
+        WinStage(Rampage, 0);
+        EXPECT_TRUE(SaveSystem::HasUnwritten());
+        std::filesystem::remove_all(PathOf(SAVE_CAMPAIGN) + ".tmp");
+        if (isQuitting) {
+            Boot();
+        } else {
+            Run(11);
+            EXPECT_FALSE(SaveSystem::HasUnwritten());
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+        Launch();
+        EXPECT_EQ(Progress(Rampage), "Do--");
     }
 }
 
