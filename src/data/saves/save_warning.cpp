@@ -77,7 +77,7 @@ Routine SaveWarning::TellOfDamage() {
             co_await RealSeconds(kSecondsBetweenLooks);
             continue;
         }
-        // What is set aside while the notice is up joins it, rather than coming after it.
+        // News that comes together, as at a start, is told together.
         co_await RealSeconds(kSecondsBetweenLooks);
         const std::vector<SetAside::Kept> news = SetAside::Untold();
         std::vector<SetAside::Kept> denied, damaged;
