@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -24,8 +23,6 @@ std::optional<std::string> ContentFileIn(std::span<const std::string> folders, s
 }
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// Rigs are templates too, written by the bake.
 std::optional<std::string> FileOf(std::string_view path) {
@@ -112,16 +109,17 @@ bool Sources::Exists(std::string_view path) {
 }
 
 std::vector<std::string> Sources::List(std::string_view folder) {
-    const fs::path root = World::Settings().contentDir;
+    const std::string root = World::Settings().contentDir;
     std::set<std::string> paths;
     if (!folder.empty() && !IsInsideFolder(folder)) return {};
-    std::error_code absent;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, absent)) {
-        const fs::path& file = entry.path();
-        if (file.extension() == ".yaml") paths.insert(file.lexically_relative(root).replace_extension());
+    // Through links to folders too, since the files there load as any others.
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    for (const std::string& file : Files::Below(root + "/" + prefix)) {
+        if (file.ends_with(".yaml"))
+            paths.insert(prefix + file.substr(0, file.size() - std::string_view(".yaml").size()));
     }
     for (const auto& [path, yaml] : World::Settings().contentOverrides) {
-        if (folder.empty() || path.starts_with(std::string(folder) + "/")) paths.insert(path);
+        if (folder.empty() || path.starts_with(prefix)) paths.insert(path);
     }
     return {paths.begin(), paths.end()};
 }
@@ -138,7 +136,21 @@ Node Sources::Parse(std::string_view path, const Node& referrer) {
     } else if (std::optional<Node> parsed = _readAhead ? _readAhead->Take(path) : std::nullopt) {
         return std::move(*parsed);
     } else if (const std::optional<std::string> file = FileOf(path)) {
-        yaml = Files::Read(*file);
+        Files::Loaded loaded = Files::Load(*file, kLargestContentFile);
+        // The file is there, so the reason why it gives nothing is the mistake to tell, not its name.
+        const std::string name = fmt::format("{}.yaml", path);
+        switch (loaded.refusal) {
+            case Files::Refusal::None:
+            case Files::Refusal::Absent: break;
+            case Files::Refusal::Denied: Node{.file = name}.Fail("the game may not read this file");
+            case Files::Refusal::NotAFile: Node{.file = name}.Fail("this is no plain file, so it is not read");
+            case Files::Refusal::TooLarge:
+                Node{.file = name}.Fail(
+                    fmt::format("the file holds {} bytes, and no content file may hold more than {}", loaded.size,
+                                kLargestContentFile));
+            case Files::Refusal::Failed: Node{.file = name}.Fail("the file cannot be read");
+        }
+        yaml = std::move(loaded.text);
     }
     if (!yaml && referrer.line == 0) {
         // Asked for by the game itself, so the missing file is the place to name.
