@@ -75,6 +75,9 @@ std::optional<Options> Options::Parse(int count, const char* const* arguments) {
            "--seed", [&](const std::string& text) { options.world.seed = ReadSeed(text); }, "Fix the random numbers")
         ->option_text("N");
     app.add_option("--content-dir", options.world.contentDir, "Read content from here")->option_text("DIR");
+    app.add_flag("--vouch-for-content", options.vouchForContent,
+                 "Check all content and, when it passes, note beside the baked files that it did, so that a first "
+                 "start skips the check; then stop");
 
     try {
         app.parse(count, arguments);
