@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace tt {
 
@@ -29,6 +30,9 @@ std::optional<std::string> FileOf(std::string_view path) {
     const std::array folders{World::Settings().contentDir, World::Settings().bakedDir};
     return ContentFileIn(folders, path);
 }
+
+/// A map that brings fewer keys than this to another finds each by searching; a larger one looks them up.
+constexpr std::size_t kSearchedKeys = 16;
 
 bool IsChange(const Node& entry) { return entry.key.starts_with('$'); }
 
@@ -92,10 +96,23 @@ void Merge(Node& base, Node over) {
     }
     base.file = over.file;
     base.line = over.line;
+    // A few keys are searched for; many are looked up, so that merging costs no more than the two maps' length.
+    const bool isLarge = over.items.size() >= kSearchedKeys;
+    std::unordered_map<std::string, std::size_t> indexOf;
+    if (isLarge) {
+        for (std::size_t i = 0; i < base.items.size(); ++i) indexOf.try_emplace(base.items[i].key, i);
+    }
     for (Node& entry : over.items) {
-        if (Node* inherited = base.Find(entry.key)) {
+        Node* inherited = nullptr;
+        if (!isLarge) {
+            inherited = base.Find(entry.key);
+        } else if (const auto known = indexOf.find(entry.key); known != indexOf.end()) {
+            inherited = &base.items[known->second];
+        }
+        if (inherited) {
             Merge(*inherited, std::move(entry));
         } else {
+            if (isLarge) indexOf.try_emplace(entry.key, base.items.size());
             base.items.push_back(std::move(entry));
         }
     }
