@@ -45,8 +45,14 @@ std::uint64_t ReadSeed(const std::string& text) {
 }
 
 std::string ReadDataDir(const std::string& text) {
-    // An empty name would put the saves at the root of the file system.
+    // An empty name would put the saves at the root of the file system, and so would the root itself, by any name.
     if (text.empty()) throw std::runtime_error("--data-dir needs the name of a folder; it was given an empty one");
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(text), unknown);
+    if (!unknown && folder == folder.root_path()) {
+        throw std::runtime_error("--data-dir needs a folder of its own, not the root of the file system ('" + text +
+                                 "')");
+    }
     return text;
 }
 
