@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -18,7 +19,9 @@ std::optional<std::string> ContentFileIn(std::span<const std::string> folders, s
     if (!IsInsideFolder(path)) return std::nullopt;
     for (const std::string& folder : folders) {
         std::string file = fmt::format("{}/{}.yaml", folder, path);
-        if (Files::Exists(file)) return file;
+        // By the name itself, so that a link that leads nowhere is found, and reported as that.
+        std::error_code unknown;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) return file;
     }
     return std::nullopt;
 }
@@ -157,8 +160,8 @@ Node Sources::Parse(std::string_view path, const Node& referrer) {
         // The file is there, so the reason why it gives nothing is the mistake to tell, not its name.
         const std::string name = fmt::format("{}.yaml", path);
         switch (loaded.refusal) {
-            case Files::Refusal::None:
-            case Files::Refusal::Absent: break;
+            case Files::Refusal::None: break;
+            case Files::Refusal::Absent: Node{.file = name}.Fail("this is a link that leads to no file");
             case Files::Refusal::Denied: Node{.file = name}.Fail("the game may not read this file");
             case Files::Refusal::NotAFile: Node{.file = name}.Fail("this is no plain file, so it is not read");
             case Files::Refusal::TooLarge:

@@ -271,6 +271,7 @@ TEST(ContentFiles, AFileThatIsThereButCannotBeContentSaysWhy) {
     fs::resize_file(folder / "content/zz/huge.yaml", 64 << 20);
     Files::Write((folder / "elsewhere/broken.yaml").string(), "position: [1, x]\n");
     fs::create_symlink(folder / "elsewhere", folder / "content/linked");
+    fs::create_symlink(folder / "nothing", folder / "content/zz/nowhere.yaml");
 
     Audit audit;
     {
@@ -282,6 +283,7 @@ TEST(ContentFiles, AFileThatIsThereButCannotBeContentSaysWhy) {
                 ElementsAre(HasSubstr("linked/broken.yaml:1: expected a number"),
                             "zz/huge.yaml: the file holds 67108864 bytes, and no content file may hold more than "
                             "4194304",
+                            "zz/nowhere.yaml: this is a link that leads to no file",
                             "zz/pipe.yaml: this is no plain file, so it is not read"));
 }
 
