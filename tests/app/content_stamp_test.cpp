@@ -2,14 +2,13 @@
 
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "support/child_process.h"
 
 #include <fmt/format.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -80,30 +79,22 @@ TEST_F(ContentStampTest, TheStampIsReadAndWrittenAsTheSavesAre) {
         [&] { ASSERT_EQ(mkfifo(stamp.c_str(), 0600), 0); },
         [&] { fs::create_symlink("/dev/zero", stamp); },
         [&] { fs::create_symlink(outside, stamp); },
+        [&] {
+            Files::Write(stamp, "");
+            fs::resize_file(stamp, std::uintmax_t{1} << 34);  // Sparse: only a reader that takes it whole pays.
+        },
     };
     for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
         SCOPED_TRACE(plant);
         fs::remove(stamp);
         plants[plant]();
-        const pid_t start = fork();
-        ASSERT_GE(start, 0);
-        if (start == 0) {
-            try {
+        const std::optional<int> start = ExitCodeWithin(
+            [&] {
                 RefuseFaultyContentOnce(_world);
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(Files::Read(stamp) == ContentFingerprint(_world) ? 0 : 1);
-        }
-        int status = -1;
-        for (int look = 0; look < 200 && waitpid(start, &status, WNOHANG) == 0; ++look) usleep(50'000);
-        if (status == -1) {
-            kill(start, SIGKILL);
-            waitpid(start, nullptr, 0);
-            ADD_FAILURE() << "the start waits, or reads without end";
-            continue;
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+                return Files::Read(stamp) == ContentFingerprint(_world) ? 0 : 1;
+            },
+            std::chrono::seconds(10));
+        EXPECT_EQ(start, 0) << "nothing when the start waits, or reads without end";
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(stamp)));
         EXPECT_EQ(Files::Read(outside), "precious");
     }
