@@ -8,14 +8,11 @@
 namespace tt::Preferences {
 namespace {
 
-/// Bytes: far more than any settings take.
-constexpr std::size_t kLargestFile = 1 << 20;
-
 class Store : public System {
 public:
     Store() : _path(World::Settings().dataDir + "/preferences.json") {
         if (!Files::Exists(_path)) return;
-        const std::optional<std::string> text = Files::Read(_path, kLargestFile);
+        const std::optional<std::string> text = Files::Read(_path, Files::kLargestKept);
         std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
         if (json && std::holds_alternative<Json::Map>(json->value)) {
             _entries = std::get<Json::Map>(std::move(json->value));
