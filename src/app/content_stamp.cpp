@@ -1,64 +1,78 @@
 #include "app/content_stamp.h"
 
 #include "engine/content/audit.h"
+#include "engine/content/sources.h"
 #include "engine/scene/world.h"
+#include "engine/storage/digest.h"
+#include "engine/storage/files.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <stdexcept>
 
 namespace tt {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kStampName = "content.checked";
+/// Far beyond any picture, tune or font that the bake makes: a larger file counts by its size, so that a huge sparse
+/// file in the folder cannot keep the start reading.
+constexpr std::uintmax_t kLargestBakedFile = 256 << 20;
 
-std::string Describe(const fs::path& file, const fs::path& shownAs) {
-    // A file that cannot be looked at reads as empty and unchanged, so that the stamp no longer matches it.
-    std::error_code sizeError, timeError;
-    const auto size = fs::file_size(file, sizeError);
-    const auto changed = fs::last_write_time(file, timeError).time_since_epoch().count();
-    return fmt::format("{} {} {}\n", shownAs.generic_string(), sizeError ? 0 : size, timeError ? 0 : changed);
+std::string StampPath(const WorldSettings& world) { return world.dataDir + "/" + std::string(kStampName); }
+std::string VouchPath(const WorldSettings& world) { return world.bakedDir + "/" + std::string(kStampName); }
+
+/// One line for a folder: the digest of the names and bytes of its files, and their number. A file that cannot be
+/// read, or that is no plain file, counts by its name alone and a mark, so that it still changes the line; one beyond
+/// what content may hold is refused unread by the loader, so its size is enough.
+std::string DescribeFolder(std::string_view label, const std::string& folder, bool onlyContent) {
+    Digest digest;
+    int count = 0;
+    for (const std::string& name : Files::Below(folder)) {
+        if (onlyContent && !name.ends_with(".yaml")) continue;
+        if (name == kStampName) continue;
+        ++count;
+        const std::string path = folder + "/" + name;
+        digest.Add(name);
+        digest.Add(std::string_view("\0", 1));
+        const std::uintmax_t largest = name.ends_with(".yaml") ? kLargestContentFile : kLargestBakedFile;
+        if (const std::optional<std::uint64_t> bytes = Files::DigestOf(path, largest)) {
+            digest.Add(fmt::format("={:016x}\n", *bytes));
+            continue;
+        }
+        std::error_code unknown;
+        const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+        digest.Add(unknown ? std::string("?\n") : fmt::format(">{}\n", size));
+    }
+    return fmt::format("{} {:016x} {}\n", label, digest.Value(), count);
 }
-
-std::string StampPath(const WorldSettings& world) { return (fs::path(world.dataDir) / kStampName).string(); }
 
 }  // namespace
 
 std::string ContentFingerprint(const WorldSettings& world) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(world.contentDir, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->is_regular_file(error)) files.push_back(entry->path());
-    }
-    std::ranges::sort(files);
-    std::string fingerprint = Describe(fs::read_symlink("/proc/self/exe", error), "program");
-    for (const fs::path& file : files) fingerprint += Describe(file, file.lexically_relative(world.contentDir));
-    return fingerprint;
+    const std::optional<std::uint64_t> program = Files::DigestOf("/proc/self/exe");
+    return fmt::format("program {:016x}\n", program.value_or(0)) + DescribeFolder("content", world.contentDir, true) +
+           DescribeFolder("baked", world.bakedDir, false);
 }
 
 void RefuseFaultyContentOnce(const WorldSettings& world) {
     // Content that code replaces is not what the files hold.
-    const bool canRemember = world.contentOverrides.empty() && !world.dataDir.empty();
+    const bool canRemember = world.contentOverrides.empty();
+    const bool canKeep = canRemember && !world.dataDir.empty();
     const std::string fingerprint = canRemember ? ContentFingerprint(world) : std::string();
-    if (canRemember) {
-        std::ifstream stamp(StampPath(world), std::ios::binary);
-        std::stringstream last;
-        last << stamp.rdbuf();
-        if (stamp && last.str() == fingerprint) return;
-    }
+    if (canRemember && Files::Read(VouchPath(world), Files::kLargestKept) == fingerprint) return;
+    if (canKeep && Files::Read(StampPath(world), Files::kLargestKept) == fingerprint) return;
     RefuseFaultyContent(world);
-    if (!canRemember) return;
     // A stamp that cannot be written costs only another check at the next start.
-    std::error_code error;
-    fs::create_directories(world.dataDir, error);
-    std::ofstream(StampPath(world), std::ios::binary | std::ios::trunc) << fingerprint;
+    if (canKeep && Files::CreateFolder(world.dataDir)) Files::Write(StampPath(world), fingerprint);
+}
+
+void VouchForContent(const WorldSettings& world) {
+    const std::string fingerprint = ContentFingerprint(world);
+    RefuseFaultyContent(world);
+    if (!Files::Write(VouchPath(world), fingerprint)) {
+        throw std::runtime_error("cannot vouch for the content in " + VouchPath(world));
+    }
 }
 
 }  // namespace tt

@@ -16,6 +16,7 @@ void Play(const Options& options) {
     for (const std::string& folder : {options.world.contentDir, options.world.bakedDir}) {
         if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's files are missing: " + folder);
     }
+    if (options.vouchForContent) return VouchForContent(options.world);
     // Before anything is written there: a second game on the folder stops here.
     const FolderLock lock(options.world.dataDir);
     // Content that content-check refuses could fail in play, so it stops the game here, with the check's messages.

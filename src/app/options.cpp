@@ -45,8 +45,14 @@ std::uint64_t ReadSeed(const std::string& text) {
 }
 
 std::string ReadDataDir(const std::string& text) {
-    // An empty name would put the saves at the root of the file system.
+    // An empty name would put the saves at the root of the file system, and so would the root itself, by any name.
     if (text.empty()) throw std::runtime_error("--data-dir needs the name of a folder; it was given an empty one");
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(text), unknown);
+    if (!unknown && folder == folder.root_path()) {
+        throw std::runtime_error("--data-dir needs a folder of its own, not the root of the file system ('" + text +
+                                 "')");
+    }
     return text;
 }
 
@@ -75,6 +81,9 @@ std::optional<Options> Options::Parse(int count, const char* const* arguments) {
            "--seed", [&](const std::string& text) { options.world.seed = ReadSeed(text); }, "Fix the random numbers")
         ->option_text("N");
     app.add_option("--content-dir", options.world.contentDir, "Read content from here")->option_text("DIR");
+    app.add_flag("--vouch-for-content", options.vouchForContent,
+                 "Check all content and, when it passes, note beside the baked files that it did, so that a first "
+                 "start skips the check; then stop");
 
     try {
         app.parse(count, arguments);

@@ -14,6 +14,8 @@ struct Options {
     WindowSettings window;
     WorldSettings world;
     std::string scene{kFirstScene};
+    /// Only check the content and vouch for it, as an install does for what it ships.
+    bool vouchForContent = false;
 
     /// Nothing when the help was asked for and has been printed. Throws std::runtime_error for a bad option.
     static std::optional<Options> Parse(int count, const char* const* arguments);

@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <fmt/ranges.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace tt {
 namespace {
@@ -18,12 +21,20 @@ TEST(OptionsTest, TakeAFolderAndASeedAsGiven) {
     EXPECT_EQ(Parse({"--seed", "0"})->world.seed, 0);
 }
 
-// An empty folder name would put the saves at the root of the file system, and a seed that does not fit would be
-// another seed than the one asked for.
+// An empty folder name, or the root by any name, would put the saves at the root of the file system, and a seed that
+// does not fit would be another seed than the one asked for.
 TEST(OptionsTest, RefuseAnEmptyFolderAndASeedThatIsNotOne) {
+    const std::string link = std::filesystem::temp_directory_path() / fmt::format("tooth-and-tremor-root-{}", getpid());
+    std::filesystem::remove(link);
+    std::filesystem::create_directory_symlink("/", link);
+    const char* const kLinkToRoot = link.c_str();
     const std::pair<std::vector<const char*>, std::string_view> mistakes[] = {
         {{"--data-dir", ""}, "--data-dir needs the name of a folder"},
         {{"--data-dir="}, "--data-dir"},
+        {{"--data-dir", "/"}, "--data-dir needs a folder of its own, not the root of the file system ('/')"},
+        {{"--data-dir", "//"}, "not the root of the file system"},
+        {{"--data-dir", "/tmp/.."}, "not the root of the file system"},
+        {{"--data-dir", kLinkToRoot}, "not the root of the file system"},
         {{"--seed", "-1"}, "--seed takes a whole number"},
         {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
         {{"--seed", "99999999999999999999999"}, "--seed takes a whole number"},
@@ -40,6 +51,8 @@ TEST(OptionsTest, RefuseAnEmptyFolderAndASeedThatIsNotOne) {
             EXPECT_THAT(error.what(), testing::HasSubstr(message));
         }
     }
+    std::filesystem::remove(link);
+    EXPECT_EQ(Parse({"--data-dir", "/tmp/saves/.."})->world.dataDir, "/tmp/saves/..") << "a folder, whatever its name";
 }
 
 }  // namespace

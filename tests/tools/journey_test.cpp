@@ -51,12 +51,13 @@ protected:
     JourneyTest() { EXPECT_NE(mkdtemp(folder.data()), nullptr); }
     ~JourneyTest() override { fs::remove_all(folder); }
 
-    Outcome Try(const std::string& script, std::uint64_t seed = 1) {
+    Outcome Try(const std::string& script, std::uint64_t seed = 1, const std::string& dataDir = "") {
         Files::Write(folder + "/start.journey", "first-scene probe  # instead of the menu\n");
         Files::Write(folder + "/test.journey", "include start.journey\n" + script);
-        Options options{.world = {.contentDir = TT_CONTENT_DIR, .bakedDir = TT_BAKED_DIR, .seed = seed},
-                        .screenSize = {320, 180},
-                        .outDir = folder};
+        Options options{
+            .world = {.contentDir = TT_CONTENT_DIR, .bakedDir = TT_BAKED_DIR, .dataDir = dataDir, .seed = seed},
+            .screenSize = {320, 180},
+            .outDir = folder};
         options.world.contentOverrides["scenes/probe"] = kScene;
         return Play(folder + "/test.journey", options);
     }
@@ -115,6 +116,22 @@ TEST_F(JourneyTest, TheHashFollowsSeedAndPlayButNotDrawing) {
     EXPECT_EQ(Try(monkey + "wait 1").stateHash, Try(monkey + "shot look\nwait 1").stateHash);
     EXPECT_NE(Try(monkey).stateHash, Try(monkey, 2).stateHash);
     EXPECT_NE(Try("drag Volume 50 0").stateHash, Try("drag Volume 60 0").stateHash);
+}
+
+// A file in the data folder that is larger than a save may be counts by its size, unread.
+TEST_F(JourneyTest, TheHashReadsNoMoreOfAFileThanASaveMayHold) {
+    const auto hashWith = [&](std::size_t size, char last) {
+        const std::string data = folder + "/data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::string text(size, 'x');
+        text.back() = last;
+        Files::Write(data + "/save.json.damaged", text);
+        return Try("wait 0.1", 1, data).stateHash;
+    };
+    EXPECT_EQ(hashWith(Files::kLargestKept + 1, 'a'), hashWith(Files::kLargestKept + 1, 'b'));
+    EXPECT_NE(hashWith(Files::kLargestKept + 1, 'a'), hashWith(Files::kLargestKept + 2, 'a'));
+    EXPECT_NE(hashWith(Files::kLargestKept, 'a'), hashWith(Files::kLargestKept, 'b'));
 }
 
 }  // namespace

@@ -47,5 +47,20 @@ void CreateTemplateOf60Objects(benchmark::State& state) {
 }
 BENCHMARK(CreateTemplateOf60Objects)->Unit(benchmark::kMicrosecond);
 
+/// A template of that many children that extends one with the same children, so that both the check for a key given
+/// twice and the merge of the two meet every key.
+void LoadWideTemplate(benchmark::State& state) {
+    std::string children = "children:\n";
+    for (std::int64_t i = 0; i < state.range(0); ++i) children += fmt::format("  Part {}: {{}}\n", i);
+    for (auto _ : state) {
+        World world({.contentDir = TT_CONTENT_DIR,
+                     .bakedDir = TT_BAKED_DIR,
+                     .contentOverrides = {{"bench/base", "abstract: true\n" + children},
+                                          {"bench/wide", "extends: bench/base\n" + children}}});
+        benchmark::DoNotOptimize(Content::Load<Object>("bench/wide"));
+    }
+}
+BENCHMARK(LoadWideTemplate)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tt

@@ -1,4 +1,6 @@
+#include "app/content_stamp.h"
 #include "data/saves/save_records.h"
+#include "engine/scene/world.h"
 #include "engine/storage/json.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +26,14 @@ void ReadLongCampaign(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(ReadLongCampaign)->Arg(10'000)->Arg(100'000)->Arg(300'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
+
+/// What every start pays to tell whether the content has changed: a digest of the program and of every content and
+/// baked file, which the files' cache of the system holds after the first start.
+void FingerprintTheShippedContent(benchmark::State& state) {
+    const WorldSettings shipped{.contentDir = TT_CONTENT_DIR, .bakedDir = TT_BAKED_DIR};
+    for (auto _ : state) benchmark::DoNotOptimize(ContentFingerprint(shipped));
+}
+BENCHMARK(FingerprintTheShippedContent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tt

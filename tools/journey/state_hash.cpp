@@ -61,7 +61,13 @@ std::uint64_t HashState(const std::string& dataDir) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
         if (entry.is_regular_file()) files.insert(entry.path());
     }
-    for (const std::string& file : files) hasher.Add(Files::Read(file).value_or(""));
+    for (const std::string& file : files) {
+        // What is larger than a save may be counts by its size, so that a huge sparse file costs nothing to hash.
+        const Files::Loaded loaded = Files::Load(file, Files::kLargestKept);
+        hasher.Add(loaded.text.value_or(""));
+        hasher.Add(loaded.refusal);
+        if (loaded.refusal == Files::Refusal::TooLarge) hasher.Add(loaded.size);
+    }
     return hasher.Value();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/files.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ inline constexpr std::string_view SAVE_NEW_DAILY = "/newdaily.json";
 inline constexpr std::string_view SAVE_DAILY = "/daily.json";
 std::string SAVE_FOLDER();
 /// Bytes. The game's own files stay below a tenth of this; a larger one is not a save and is set aside unread.
-inline constexpr std::size_t kLargestFile = 1 << 20;
+inline constexpr std::size_t kLargestFile = Files::kLargestKept;
 
 /// Makes the folder.
 void Initialize();

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 namespace tt {
@@ -21,6 +22,9 @@ namespace {
 
 /// Aliases of aliases can multiply a small file beyond any memory.
 constexpr std::size_t kMostAliasedNodes = 200'000;
+/// A map with fewer keys is searched for a repeated key; a larger one keeps its keys in a set, so that the check
+/// costs no more than the map's length.
+constexpr std::size_t kSearchedKeys = 16;
 
 std::size_t CountNodes(const Node& node) {
     std::size_t count = 1;
@@ -39,7 +43,17 @@ private:
         Node node;
         YAML::anchor_t anchor;
         std::optional<Node> pendingKey;
+        std::unordered_set<std::string> keys;  ///< Those of a large map.
     };
+
+    /// Notes the key of the next entry, and says whether the map has it already.
+    static bool IsRepeated(Open& map, const std::string& key) {
+        if (map.keys.empty()) {
+            if (map.node.items.size() < kSearchedKeys) return map.node.Find(key) != nullptr;
+            for (const Node& entry : map.node.items) map.keys.insert(entry.key);
+        }
+        return !map.keys.insert(key).second;
+    }
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
@@ -90,7 +104,7 @@ private:
         if (parent.node.IsMap()) {
             if (!parent.pendingKey) {
                 if (!node.IsScalar()) node.Fail("a key must be plain text");
-                if (parent.node.Find(node.text)) node.Fail(fmt::format("the key '{}' is given twice", node.text));
+                if (IsRepeated(parent, node.text)) node.Fail(fmt::format("the key '{}' is given twice", node.text));
                 parent.pendingKey = std::move(node);
                 return;
             }

@@ -100,7 +100,7 @@ void ReadAhead::Work(const std::stop_token& stop) {
 
 std::optional<Node> ReadAhead::Parse(const std::string& path) {
     const std::optional<std::string> file = ContentFileIn(_folders, path);
-    const std::optional<std::string> yaml = file ? Files::Read(*file) : std::nullopt;
+    const std::optional<std::string> yaml = file ? Files::Read(*file, kLargestContentFile) : std::nullopt;
     if (!yaml) return std::nullopt;
     std::string_view fileName;
     {

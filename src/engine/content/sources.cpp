@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace tt {
 
@@ -18,20 +19,23 @@ std::optional<std::string> ContentFileIn(std::span<const std::string> folders, s
     if (!IsInsideFolder(path)) return std::nullopt;
     for (const std::string& folder : folders) {
         std::string file = fmt::format("{}/{}.yaml", folder, path);
-        if (Files::Exists(file)) return file;
+        // By the name itself, so that a link that leads nowhere is found, and reported as that.
+        std::error_code unknown;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) return file;
     }
     return std::nullopt;
 }
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// Rigs are templates too, written by the bake.
 std::optional<std::string> FileOf(std::string_view path) {
     const std::array folders{World::Settings().contentDir, World::Settings().bakedDir};
     return ContentFileIn(folders, path);
 }
+
+/// A map that brings fewer keys than this to another finds each by searching; a larger one looks them up.
+constexpr std::size_t kSearchedKeys = 16;
 
 bool IsChange(const Node& entry) { return entry.key.starts_with('$'); }
 
@@ -95,10 +99,23 @@ void Merge(Node& base, Node over) {
     }
     base.file = over.file;
     base.line = over.line;
+    // A few keys are searched for; many are looked up, so that merging costs no more than the two maps' length.
+    const bool isLarge = over.items.size() >= kSearchedKeys;
+    std::unordered_map<std::string, std::size_t> indexOf;
+    if (isLarge) {
+        for (std::size_t i = 0; i < base.items.size(); ++i) indexOf.try_emplace(base.items[i].key, i);
+    }
     for (Node& entry : over.items) {
-        if (Node* inherited = base.Find(entry.key)) {
+        Node* inherited = nullptr;
+        if (!isLarge) {
+            inherited = base.Find(entry.key);
+        } else if (const auto known = indexOf.find(entry.key); known != indexOf.end()) {
+            inherited = &base.items[known->second];
+        }
+        if (inherited) {
             Merge(*inherited, std::move(entry));
         } else {
+            if (isLarge) indexOf.try_emplace(entry.key, base.items.size());
             base.items.push_back(std::move(entry));
         }
     }
@@ -112,16 +129,17 @@ bool Sources::Exists(std::string_view path) {
 }
 
 std::vector<std::string> Sources::List(std::string_view folder) {
-    const fs::path root = World::Settings().contentDir;
+    const std::string root = World::Settings().contentDir;
     std::set<std::string> paths;
     if (!folder.empty() && !IsInsideFolder(folder)) return {};
-    std::error_code absent;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, absent)) {
-        const fs::path& file = entry.path();
-        if (file.extension() == ".yaml") paths.insert(file.lexically_relative(root).replace_extension());
+    // Through links to folders too, since the files there load as any others.
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    for (const std::string& file : Files::Below(root + "/" + prefix)) {
+        if (file.ends_with(".yaml"))
+            paths.insert(prefix + file.substr(0, file.size() - std::string_view(".yaml").size()));
     }
     for (const auto& [path, yaml] : World::Settings().contentOverrides) {
-        if (folder.empty() || path.starts_with(std::string(folder) + "/")) paths.insert(path);
+        if (folder.empty() || path.starts_with(prefix)) paths.insert(path);
     }
     return {paths.begin(), paths.end()};
 }
@@ -138,7 +156,21 @@ Node Sources::Parse(std::string_view path, const Node& referrer) {
     } else if (std::optional<Node> parsed = _readAhead ? _readAhead->Take(path) : std::nullopt) {
         return std::move(*parsed);
     } else if (const std::optional<std::string> file = FileOf(path)) {
-        yaml = Files::Read(*file);
+        Files::Loaded loaded = Files::Load(*file, kLargestContentFile);
+        // The file is there, so the reason why it gives nothing is the mistake to tell, not its name.
+        const std::string name = fmt::format("{}.yaml", path);
+        switch (loaded.refusal) {
+            case Files::Refusal::None: break;
+            case Files::Refusal::Absent: Node{.file = name}.Fail("this is a link that leads to no file");
+            case Files::Refusal::Denied: Node{.file = name}.Fail("the game may not read this file");
+            case Files::Refusal::NotAFile: Node{.file = name}.Fail("this is no plain file, so it is not read");
+            case Files::Refusal::TooLarge:
+                Node{.file = name}.Fail(
+                    fmt::format("the file holds {} bytes, and no content file may hold more than {}", loaded.size,
+                                kLargestContentFile));
+            case Files::Refusal::Failed: Node{.file = name}.Fail("the file cannot be read");
+        }
+        yaml = std::move(loaded.text);
     }
     if (!yaml && referrer.line == 0) {
         // Asked for by the game itself, so the missing file is the place to name.

@@ -3,6 +3,7 @@
 #include "engine/content/node.h"
 #include "engine/content/read_ahead.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace tt {
+
+/// Far beyond what any content file needs (the largest hold some tens of KiB). A larger file is refused unread.
+inline constexpr std::size_t kLargestContentFile = 4 << 20;
 
 /// The file of a content path, in the first of the folders that holds it.
 std::optional<std::string> ContentFileIn(std::span<const std::string> folders, std::string_view path);

@@ -1,15 +1,20 @@
 #include "engine/storage/files.h"
 
 #include "engine/base/log.h"
+#include "engine/storage/digest.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <system_error>
+#include <utility>
 
 namespace tt::Files {
 namespace {
@@ -22,6 +27,17 @@ bool Report(std::string_view deed, const std::string& path, std::error_code erro
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// Closed when it goes out of scope.
+struct OpenFile {
+    explicit OpenFile(int opened) : handle(opened) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (handle >= 0) close(handle);
+    }
+    int handle;
+};
 
 /// A new file of our own: never one that is there already, nor the target of a link that someone has put there.
 int CreateDraft(const std::string& path) {
@@ -64,27 +80,85 @@ bool Exists(const std::string& path) {
     return fs::exists(path, unknown);
 }
 
-std::optional<std::string> Read(const std::string& path, std::size_t largest) {
+Loaded Load(const std::string& path, std::size_t largest) {
+    Loaded loaded;
+    const auto refuse = [&](Refusal why) {
+        loaded.text.reset();
+        loaded.refusal = why;
+        return std::move(loaded);
+    };
+    const auto refuseFor = [&](int error) {
+        return refuse(error == ENOENT || error == ENOTDIR ? Refusal::Absent
+                      : error == EACCES || error == EPERM ? Refusal::Denied
+                                                          : Refusal::Failed);
+    };
     // Not blocking, so that a pipe or a device in the file's place cannot hold the game up; only files are read.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file < 0) return std::nullopt;
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.handle < 0) return refuseFor(errno);
     struct stat facts {};
-    std::optional<std::string> text;
-    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) && static_cast<std::uintmax_t>(facts.st_size) <= largest) {
-        text.emplace();
-        char block[16384];
-        while (true) {
-            const ssize_t size = read(file, block, sizeof block);
-            if (size < 0 && errno == EINTR) continue;
-            if (size <= 0 || text->size() + static_cast<std::size_t>(size) > largest) {
-                if (size != 0) text.reset();
-                break;
+    if (fstat(file.handle, &facts) != 0) return refuseFor(errno);
+    if (!S_ISREG(facts.st_mode)) return refuse(Refusal::NotAFile);
+    loaded.size = static_cast<std::uintmax_t>(facts.st_size);
+    if (loaded.size > largest) return refuse(Refusal::TooLarge);
+    loaded.text.emplace();
+    loaded.text->reserve(loaded.size);
+    char block[16384];
+    while (true) {
+        const ssize_t size = read(file.handle, block, sizeof block);
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0) return refuseFor(errno);
+        if (size == 0) return loaded;
+        // A file that grows while it is read may still outgrow what is allowed.
+        if (loaded.text->size() + static_cast<std::size_t>(size) > largest) return refuse(Refusal::TooLarge);
+        loaded.text->append(block, static_cast<std::size_t>(size));
+    }
+}
+
+std::optional<std::string> Read(const std::string& path, std::size_t largest) { return Load(path, largest).text; }
+
+std::optional<std::uint64_t> DigestOf(const std::string& path, std::uintmax_t largest) {
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    struct stat facts {};
+    if (file.handle < 0 || fstat(file.handle, &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(facts.st_size) > largest) return std::nullopt;
+    Digest digest;
+    std::uintmax_t total = 0;
+    static thread_local std::array<char, 1 << 16> block;
+    while (true) {
+        const ssize_t size = read(file.handle, block.data(), block.size());
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0) return std::nullopt;
+        if (size == 0) return digest.Value();
+        total += static_cast<std::uintmax_t>(size);
+        if (total > largest) return std::nullopt;
+        digest.Add({block.data(), static_cast<std::size_t>(size)});
+    }
+}
+
+std::vector<std::string> Below(const std::string& folder) {
+    std::vector<std::string> found;
+    std::set<std::pair<dev_t, ino_t>> entered;
+    // Folders still to walk, by their real path and the path shown for them.
+    std::vector<std::pair<fs::path, std::string>> waiting{{folder, ""}};
+    while (!waiting.empty()) {
+        auto [path, shown] = std::move(waiting.back());
+        waiting.pop_back();
+        struct stat facts {};
+        if (stat(path.c_str(), &facts) != 0 || !entered.insert({facts.st_dev, facts.st_ino}).second) continue;
+        std::error_code error;
+        for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+            std::string name = shown + entry->path().filename().string();
+            std::error_code unknown;
+            // is_directory follows a link, so a link to a folder is walked like the folder.
+            if (entry->is_directory(unknown)) {
+                waiting.emplace_back(entry->path(), name + "/");
+            } else {
+                found.push_back(std::move(name));
             }
-            text->append(block, static_cast<std::size_t>(size));
         }
     }
-    close(file);
-    return text;
+    std::ranges::sort(found);
+    return found;
 }
 
 bool Write(const std::string& path, std::string_view text) {

@@ -9,8 +9,6 @@
 namespace tt::Preferences {
 namespace {
 
-/// Bytes: far more than any settings take.
-constexpr std::size_t kLargestFile = 1 << 20;
 /// Real time between tries after a write has failed: each logs its error.
 constexpr double kSecondsBetweenTries = 10;
 
@@ -18,7 +16,7 @@ class Store : public System {
 public:
     Store() : _path(World::Settings().dataDir + "/preferences.json") {
         if (!Files::Exists(_path)) return;
-        const std::optional<std::string> text = Files::Read(_path, kLargestFile);
+        const std::optional<std::string> text = Files::Read(_path, Files::kLargestKept);
         // What it holds is unknown, so it is not written over, and the settings last for this run only.
         if (!text && Files::IsDenied(_path)) {
             _isDenied = true;

@@ -4,6 +4,9 @@
 #include "engine/storage/files.h"
 #include "support/world_test.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace tt {
@@ -253,6 +256,35 @@ TEST(StartCheck, ContentThatTheCheckRefusesStopsTheGameWithTheCheckMessages) {
         EXPECT_THAT(error.what(), ContainsRegex("match/hud/health/bar.yaml:[0-9]+: .*needs itemFilled and a segment"));
         EXPECT_THAT(error.what(), HasSubstr("scenes/loading.yaml:1: the file is empty"));
     }
+}
+
+// What is wrong with a file that is there is told as that, with the file named: one far too large is not read at
+// all. A folder that the content reaches by a link is checked like any other.
+TEST(ContentFiles, AFileThatIsThereButCannotBeContentSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("tooth-and-tremor-content-files-{}", getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "content/zz");
+    fs::create_directories(folder / "elsewhere");
+    ASSERT_EQ(mkfifo((folder / "content/zz/pipe.yaml").c_str(), 0600), 0);
+    Files::Write((folder / "content/zz/huge.yaml").string(), "");
+    fs::resize_file(folder / "content/zz/huge.yaml", 64 << 20);
+    Files::Write((folder / "elsewhere/broken.yaml").string(), "position: [1, x]\n");
+    fs::create_symlink(folder / "elsewhere", folder / "content/linked");
+    fs::create_symlink(folder / "nothing", folder / "content/zz/nowhere.yaml");
+
+    Audit audit;
+    {
+        const World world({.contentDir = (folder / "content").string(), .dataDir = (folder / "data").string()});
+        audit = AuditContent("");
+    }
+    fs::remove_all(folder);
+    EXPECT_THAT(audit.mistakes,
+                ElementsAre(HasSubstr("linked/broken.yaml:1: expected a number"),
+                            "zz/huge.yaml: the file holds 67108864 bytes, and no content file may hold more than "
+                            "4194304",
+                            "zz/nowhere.yaml: this is a link that leads to no file",
+                            "zz/pipe.yaml: this is no plain file, so it is not read"));
 }
 
 TEST_F(ContentTest, ASceneThatCannotBeFoundOrShowsNothingEndsTheGame) {

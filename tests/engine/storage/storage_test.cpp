@@ -5,13 +5,12 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/set_aside.h"
 #include "journey/forbid.h"
+#include "support/child_process.h"
 #include "support/world_test.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace tt {
@@ -86,21 +85,15 @@ TEST_F(StorageTest, OnlyPlainFilesAreReadAndReadingNeverWaits) {
     ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
     Files::CreateFolder(folder + "/folder");
     Files::Write(folder + "/big", std::string(2000, 'x'));
-    const pid_t reader = fork();
-    ASSERT_GE(reader, 0);
-    if (reader == 0) {
-        const bool isRefused = !Files::Read(folder + "/pipe") && !Files::Read(folder + "/folder") &&
-                               !Files::Read(folder + "/big", 1999) && Files::Read(folder + "/big", 2000);
-        _exit(isRefused ? 0 : 1);
-    }
-    int status = -1;
-    for (int look = 0; look < 100 && waitpid(reader, &status, WNOHANG) == 0; ++look) usleep(50'000);
-    if (status == -1) {
-        kill(reader, SIGKILL);
-        waitpid(reader, nullptr, 0);
-        FAIL() << "reading the pipe waits";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::optional<int> refused = ExitCodeWithin(
+        [&] {
+            return !Files::Read(folder + "/pipe") && !Files::Read(folder + "/folder") &&
+                           !Files::Read(folder + "/big", 1999) && Files::Read(folder + "/big", 2000)
+                       ? 0
+                       : 1;
+        },
+        std::chrono::seconds(5));
+    EXPECT_EQ(refused, 0) << "nothing when reading the pipe waits";
 }
 
 TEST_F(StorageTest, PreferencesLastAndADamagedStoreMeansDefaults) {
