@@ -1,9 +1,11 @@
+#include "characters/ai/character_ai.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/character_camera_broadcaster.h"
 #include "characters/units/armour/stagger_shield.h"
 #include "characters/units/hit.h"
 #include "characters/units/unit_base.h"
 #include "core/behaviours/test_cam_pos.h"
+#include "data/definitions/character_data.h"
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/saves/save_handler.h"
@@ -480,6 +482,37 @@ TEST_F(MatchFlow, TheDuelsResultNamesEachSideAndCountsItsWinsAndLosses) {
     EXPECT_EQ(side("Second Side", "Who"), "AI");
     EXPECT_EQ(side("Second Side", "Wins"), "W:1");
     EXPECT_EQ(side("Second Side", "Losses"), "L:0");
+}
+
+TEST_F(MatchFlow, TheComputerKeepsTheChosenLevelThroughARematchAndARestart) {
+    const auto level = [] {
+        const Ref<Object> computer = Game().secondPlayer;
+        return computer->Get<CharacterAI>()->CurrentCharacterAIData();
+    };
+    const auto fellAndRematch = [this] {
+        Fell(Game().firstPlayer);
+        ASSERT_TRUE(RunUntilShown("REMATCH"));
+        Tap("REMATCH");
+    };
+    const auto pauseAndRestart = [this] {
+        Tap("Pause Button");
+        Tap("RESTART");
+    };
+    const Ref<CharacterData> rex = Content::Load<Object>(kRex)->Get<UnitBase>()->unitData;
+    for (const auto& [way, leave] :
+         {std::pair<const char*, std::function<void()>>{"REMATCH", fellAndRematch}, {"RESTART", pauseAndRestart}}) {
+        // The stage's own level is Medium; the player chose Hard.
+        Backstage().PlayDuel("versus/stages/fern_hollow", {kRex, kRex}, {true, false}, ScreenType::LandscapeNormal,
+                             Difficulty::Hard);
+        RunUntilReady();
+        ASSERT_EQ(level(), rex->GetAIDifficultyData(static_cast<int>(Difficulty::Hard))) << way;
+        leave();
+        const Ref<GameManager> before = GameManager::Instance();
+        ASSERT_TRUE(RunUntil([&] { return GameManager::Instance() != before && Game().isGameReady; }, 10)) << way;
+        Frame();
+        EXPECT_EQ(level(), rex->GetAIDifficultyData(static_cast<int>(Difficulty::Hard))) << way;
+        EXPECT_EQ(Runtime().VersusDifficulty(), 2) << way;
+    }
 }
 
 TEST_F(MatchFlow, OnlyAPersonHasAPad) {
