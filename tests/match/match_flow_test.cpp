@@ -515,6 +515,23 @@ TEST_F(MatchFlow, TheComputerKeepsTheChosenLevelThroughARematchAndARestart) {
     }
 }
 
+TEST_F(MatchFlow, ThePadsShrinkForTheKeysOnlyWhileOnePersonPlays) {
+    // The span from a pad's attack button to its block button, on the screen.
+    const auto span = [](const std::string& pad) {
+        return distance(journey::PlaceOf(pad + "/Attack"), journey::PlaceOf(pad + "/Block"));
+    };
+    PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
+    const float wide = span("Solo 1");
+    Press(Key::Space);
+    EXPECT_LT(span("Solo 1"), 0.7f * wide) << "alone on the keys, the pad is only a reminder";
+
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeSplit);
+    const float half = span("Duo 2");
+    Press(Key::Space);
+    EXPECT_NEAR(span("Duo 1"), half, 1);
+    EXPECT_NEAR(span("Duo 2"), half, 1);
+}
+
 TEST_F(MatchFlow, OnlyAPersonHasAPad) {
     PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
     EXPECT_TRUE(Shows("Solo 1") && !Shows("Solo 2"));
