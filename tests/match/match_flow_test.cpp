@@ -571,6 +571,15 @@ TEST_F(MatchFlow, AnEdgeProbeSitsOnTheMiddleOfItsEdgeOfTheView) {
     }
 }
 
+TEST_F(MatchFlow, OnAScreenOfOddWidthTheTopsMiddleIsTheWholePixelBelowHalfTheWidth) {
+    Screen::Resize(1281, 720);
+    Play(kFirstStage);
+    CameraBehavior& view = *MultipleCamera::Instance()->GetCameraByPlayer(0);
+    const Camera& camera = *view.CamUsed();
+    EXPECT_NEAR(camera.WorldToScreen(Vec2(view.UpperCenter())).x, 640, 0.01f);
+    EXPECT_NEAR(camera.WorldToScreen(Vec2(view.BottomCenter())).x, 640.5f, 0.01f);
+}
+
 TEST_F(MatchFlow, AShakeBeyondTheCamerasLimitReachesLaterListenersLowered) {
     Play(kFirstStage);
     AddContent("test/shakes", "{type: ShakeDataSet, baseShakeDatas: [{type: M, data: {shakeAmount: 30}}]}");
