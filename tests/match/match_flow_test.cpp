@@ -2,7 +2,9 @@
 #include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/character_camera_broadcaster.h"
 #include "characters/units/armour/stagger_shield.h"
+#include "characters/units/character_take_hit.h"
 #include "characters/units/hit.h"
+#include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "core/behaviours/test_cam_pos.h"
 #include "data/definitions/character_data.h"
@@ -641,6 +643,45 @@ TEST_F(MatchFlow, TheLetterKeysAskForTheAttackAndTheSkillsAndTheFirstOfSeveralCo
         EXPECT_EQ(Hero().actionQueue, asked) << keys.size() << " keys";
         for (const Key key : keys) InputFeed::KeyUp(key);
         Frame();
+    }
+}
+
+TEST_F(MatchFlow, AnUltimateTappedWhileTheHeroIsBusyFiresOnceItMayWithinASecond) {
+    struct Case {
+        const char* busy;
+        std::function<void()> begin;
+        float busyFor;  // seconds after the tap
+        bool fires;
+    };
+    const auto hurt = [](float seconds) { return [seconds] { Hero().takeHit->timeToRecovery = seconds + 0.4f; }; };
+    const auto skillA = [] { InputFeed::KeyDown(Key::A); };
+    const auto block = [] { InputFeed::KeyDown(Key::W); };
+    const auto blockByHand = [] { InputFeed::FingerDown(kMouseFinger, journey::PlaceOf("Solo 1/Block")); };
+    for (const auto& [busy, begin, busyFor, fires] : {
+             Case{"in its skill A", skillA, 0, true},
+             Case{"hurt for half a second more", hurt(0.5f), 0.5f, true},
+             Case{"hurt for a second and a half more", hurt(1.5f), 1.5f, false},
+             Case{"blocking with the key", block, 0.5f, true},
+             Case{"blocking with the pad", blockByHand, 0.5f, true},
+         }) {
+        SCOPED_TRACE(busy);
+        Play(kFirstStage);
+        Press(Key::Space);  // the keys drive the hero, and W blocks
+        Run(1);
+        Hero().skill->SetEnergySkillU(100);
+        begin();
+        Run(0.3f);
+        ASSERT_TRUE(Hero().stats->isUsingSkill || Hero().unitBase->isBlocking || Hero().unitBase->isHitted);
+        InputFeed::KeyDown(Key::Q);
+        Run(0.08f);
+        InputFeed::KeyUp(Key::Q);
+        ASSERT_EQ(Hero().skill->EnergySkillU(), 100) << "not while busy";
+        Run(busyFor);
+        InputFeed::KeyUp(Key::A);
+        InputFeed::KeyUp(Key::W);
+        InputFeed::FingerUp(kMouseFinger, Input::PointerPosition());
+        Run(1.2f);
+        EXPECT_EQ(Hero().stats->isUltimate, fires) << "energy " << Hero().skill->EnergySkillU();
     }
 }
 
