@@ -111,6 +111,24 @@ TEST_F(BranchTest, TheBoardLeavesOutAnInactiveMissionAndWarnsOfATokenThatIsHeld)
     EXPECT_TRUE(Shows("Mission Info/Play"));
 }
 
+TEST_F(BranchTest, LookingAtOtherFightersForTheMissionsAndGoingBackKeepsTheEquippedCostume) {
+    const Ref<CharacterSelection> selection = CharacterSelection::Instance();
+    selection->GetCharacter(0)->UnlockCostume(1);
+    selection->UpdateCharacterIndex(0, 1, false);  // Ember Brakka, as the campaign's costume arrow equips it
+    Open(MenuBranch::Mission);
+    Tap("Change Fighter");
+    Run(0.5f);
+    EXPECT_TRUE(Shows("Ember Brakka"));
+    Tap("Fighters/Back");
+    Run(0.5f);
+    EXPECT_EQ(selection->CurrentCostumePlayerEquip(), 1);
+
+    Open(MenuBranch::Versus);
+    Tap("VS COMPUTER");
+    Run(0.5f);
+    EXPECT_TRUE(Shows("Ember Brakka"));
+}
+
 TEST_F(BranchTest, ADuelGetsTheChosenStageOpponentAndDifficulty) {
     Open(MenuBranch::Versus);
     Tap("Harder");
