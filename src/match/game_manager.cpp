@@ -270,6 +270,9 @@ void GameManager::RestartStage() {
     } else {
         runtimeData->SetStage(tempCurrentStageInfo);
     }
+    // Setting the stage has put its own level into force; a duel is fought again at the one the player chose.
+    const Ref<StageData> stage = runtimeData->CurrentStageData();
+    if (stage && stage->gameMode == GameMode::Versus) runtimeData->SetVersusDifficulty(runtimeData->VersusDifficulty());
 }
 
 void GameManager::Check(Problems& problems) const {

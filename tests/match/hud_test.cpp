@@ -2,6 +2,7 @@
 #include "characters/fighters/character_direction_locker.h"
 #include "characters/units/object_game_view_visibility.h"
 #include "characters/units/unit_base.h"
+#include "core/color_tint.h"
 #include "data/definitions/character_data.h"
 #include "data/definitions/section_data.h"
 #include "data/definitions/stage_data.h"
@@ -327,6 +328,25 @@ TEST_F(Hud, APanelAndAMarkerNameAPersonByTheSlotAndTheComputerAsAI) {
         }
         EXPECT_EQ(who("Second Marker"), secondMarker);
     }
+}
+
+TEST_F(Hud, APersonsNameTagIsInTheColourOfItsMarkerAndTheComputersInTheAIColour) {
+    const auto colourOf = [](const std::string& where) -> Color {
+        const Ref<Object> found = Named(where);
+        if (const Ref<Text> text = found->Get<Text>()) return text->color;
+        return found->Get<Image>()->color;
+    };
+    PlayDuel("versus/stages/fern_hollow", {true, true}, ScreenType::LandscapeSplit);
+    Run(1);
+    // Both fighters are Brakka, whose own colour is neither slot's.
+    EXPECT_EQ(colourOf("Player Panel/Who"), colourOf("First Marker/Pin"));
+    EXPECT_EQ(colourOf("Enemy Panel/Who"), colourOf("Second Marker/Pin"));
+    EXPECT_NE(colourOf("Player Panel/Who"), colourOf("Enemy Panel/Who"));
+
+    PlayDuel("versus/stages/fern_hollow", {true, false}, ScreenType::LandscapeNormal);
+    Run(1);
+    EXPECT_EQ(colourOf("Enemy Panel/Who"), ColorTint::Instance()->AIColor());
+    EXPECT_EQ(colourOf("Enemy Panel/Who"), colourOf("Second Marker/Pin"));
 }
 
 TEST_F(Hud, AHealthPanelShakesWithTheDamageUpToTwentyUnitsForUpToASecond) {

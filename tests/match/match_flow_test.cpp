@@ -1,9 +1,13 @@
+#include "characters/ai/character_ai.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/character_camera_broadcaster.h"
 #include "characters/units/armour/stagger_shield.h"
+#include "characters/units/character_take_hit.h"
 #include "characters/units/hit.h"
+#include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "core/behaviours/test_cam_pos.h"
+#include "data/definitions/character_data.h"
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/saves/save_handler.h"
@@ -482,6 +486,54 @@ TEST_F(MatchFlow, TheDuelsResultNamesEachSideAndCountsItsWinsAndLosses) {
     EXPECT_EQ(side("Second Side", "Losses"), "L:0");
 }
 
+TEST_F(MatchFlow, TheComputerKeepsTheChosenLevelThroughARematchAndARestart) {
+    const auto level = [] {
+        const Ref<Object> computer = Game().secondPlayer;
+        return computer->Get<CharacterAI>()->CurrentCharacterAIData();
+    };
+    const auto fellAndRematch = [this] {
+        Fell(Game().firstPlayer);
+        ASSERT_TRUE(RunUntilShown("REMATCH"));
+        Tap("REMATCH");
+    };
+    const auto pauseAndRestart = [this] {
+        Tap("Pause Button");
+        Tap("RESTART");
+    };
+    const Ref<CharacterData> rex = Content::Load<Object>(kRex)->Get<UnitBase>()->unitData;
+    for (const auto& [way, leave] :
+         {std::pair<const char*, std::function<void()>>{"REMATCH", fellAndRematch}, {"RESTART", pauseAndRestart}}) {
+        // The stage's own level is Medium; the player chose Hard.
+        Backstage().PlayDuel("versus/stages/fern_hollow", {kRex, kRex}, {true, false}, ScreenType::LandscapeNormal,
+                             Difficulty::Hard);
+        RunUntilReady();
+        ASSERT_EQ(level(), rex->GetAIDifficultyData(static_cast<int>(Difficulty::Hard))) << way;
+        leave();
+        const Ref<GameManager> before = GameManager::Instance();
+        ASSERT_TRUE(RunUntil([&] { return GameManager::Instance() != before && Game().isGameReady; }, 10)) << way;
+        Frame();
+        EXPECT_EQ(level(), rex->GetAIDifficultyData(static_cast<int>(Difficulty::Hard))) << way;
+        EXPECT_EQ(Runtime().VersusDifficulty(), 2) << way;
+    }
+}
+
+TEST_F(MatchFlow, ThePadsShrinkForTheKeysOnlyWhileOnePersonPlays) {
+    // The span from a pad's attack button to its block button, on the screen.
+    const auto span = [](const std::string& pad) {
+        return distance(journey::PlaceOf(pad + "/Attack"), journey::PlaceOf(pad + "/Block"));
+    };
+    PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
+    const float wide = span("Solo 1");
+    Press(Key::Space);
+    EXPECT_LT(span("Solo 1"), 0.7f * wide) << "alone on the keys, the pad is only a reminder";
+
+    PlayDuel(kDuel, {true, true}, ScreenType::LandscapeSplit);
+    const float half = span("Duo 2");
+    Press(Key::Space);
+    EXPECT_NEAR(span("Duo 1"), half, 1);
+    EXPECT_NEAR(span("Duo 2"), half, 1);
+}
+
 TEST_F(MatchFlow, OnlyAPersonHasAPad) {
     PlayDuel(kDuel, {true, false}, ScreenType::LandscapeNormal);
     EXPECT_TRUE(Shows("Solo 1") && !Shows("Solo 2"));
@@ -519,6 +571,15 @@ TEST_F(MatchFlow, AnEdgeProbeSitsOnTheMiddleOfItsEdgeOfTheView) {
         EXPECT_NEAR(probe->Position().y, expected.y, 0.01f);
         EXPECT_EQ(probe->Position().z, 4);
     }
+}
+
+TEST_F(MatchFlow, OnAScreenOfOddWidthTheTopsMiddleIsTheWholePixelBelowHalfTheWidth) {
+    Screen::Resize(1281, 720);
+    Play(kFirstStage);
+    CameraBehavior& view = *MultipleCamera::Instance()->GetCameraByPlayer(0);
+    const Camera& camera = *view.CamUsed();
+    EXPECT_NEAR(camera.WorldToScreen(Vec2(view.UpperCenter())).x, 640, 0.01f);
+    EXPECT_NEAR(camera.WorldToScreen(Vec2(view.BottomCenter())).x, 640.5f, 0.01f);
 }
 
 TEST_F(MatchFlow, AShakeBeyondTheCamerasLimitReachesLaterListenersLowered) {
@@ -582,6 +643,45 @@ TEST_F(MatchFlow, TheLetterKeysAskForTheAttackAndTheSkillsAndTheFirstOfSeveralCo
         EXPECT_EQ(Hero().actionQueue, asked) << keys.size() << " keys";
         for (const Key key : keys) InputFeed::KeyUp(key);
         Frame();
+    }
+}
+
+TEST_F(MatchFlow, AnUltimateTappedWhileTheHeroIsBusyFiresOnceItMayWithinASecond) {
+    struct Case {
+        const char* busy;
+        std::function<void()> begin;
+        float busyFor;  // seconds after the tap
+        bool fires;
+    };
+    const auto hurt = [](float seconds) { return [seconds] { Hero().takeHit->timeToRecovery = seconds + 0.4f; }; };
+    const auto skillA = [] { InputFeed::KeyDown(Key::A); };
+    const auto block = [] { InputFeed::KeyDown(Key::W); };
+    const auto blockByHand = [] { InputFeed::FingerDown(kMouseFinger, journey::PlaceOf("Solo 1/Block")); };
+    for (const auto& [busy, begin, busyFor, fires] : {
+             Case{"in its skill A", skillA, 0, true},
+             Case{"hurt for half a second more", hurt(0.5f), 0.5f, true},
+             Case{"hurt for a second and a half more", hurt(1.5f), 1.5f, false},
+             Case{"blocking with the key", block, 0.5f, true},
+             Case{"blocking with the pad", blockByHand, 0.5f, true},
+         }) {
+        SCOPED_TRACE(busy);
+        Play(kFirstStage);
+        Press(Key::Space);  // the keys drive the hero, and W blocks
+        Run(1);
+        Hero().skill->SetEnergySkillU(100);
+        begin();
+        Run(0.3f);
+        ASSERT_TRUE(Hero().stats->isUsingSkill || Hero().unitBase->isBlocking || Hero().unitBase->isHitted);
+        InputFeed::KeyDown(Key::Q);
+        Run(0.08f);
+        InputFeed::KeyUp(Key::Q);
+        ASSERT_EQ(Hero().skill->EnergySkillU(), 100) << "not while busy";
+        Run(busyFor);
+        InputFeed::KeyUp(Key::A);
+        InputFeed::KeyUp(Key::W);
+        InputFeed::FingerUp(kMouseFinger, Input::PointerPosition());
+        Run(1.2f);
+        EXPECT_EQ(Hero().stats->isUltimate, fires) << "energy " << Hero().skill->EnergySkillU();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -13,6 +14,7 @@
 #include "menus/menu_handler.h"
 #include "menus/rewards/costume_reward.h"
 #include "menus/rewards/reward_icons.h"
+#include "menus/selection/ui_character_visual.h"
 #include "menus/versus/btn_versus_arena_selection.h"
 #include "menus/versus/ui_versus_arena_select.h"
 #include "menus/versus/ui_versus_arena_select_controller.h"
@@ -107,6 +109,24 @@ TEST_F(BranchTest, TheBoardLeavesOutAnInactiveMissionAndWarnsOfATokenThatIsHeld)
     Tap("Lower Row/WorldDominion");
     EXPECT_TRUE(Shows("Warning"));
     EXPECT_TRUE(Shows("Mission Info/Play"));
+}
+
+TEST_F(BranchTest, LookingAtOtherFightersForTheMissionsAndGoingBackKeepsTheEquippedCostume) {
+    const Ref<CharacterSelection> selection = CharacterSelection::Instance();
+    selection->GetCharacter(0)->UnlockCostume(1);
+    selection->UpdateCharacterIndex(0, 1, false);  // Ember Brakka, as the campaign's costume arrow equips it
+    Open(MenuBranch::Mission);
+    Tap("Change Fighter");
+    Run(0.5f);
+    EXPECT_TRUE(Shows("Ember Brakka"));
+    Tap("Fighters/Back");
+    Run(0.5f);
+    EXPECT_EQ(selection->CurrentCostumePlayerEquip(), 1);
+
+    Open(MenuBranch::Versus);
+    Tap("VS COMPUTER");
+    Run(0.5f);
+    EXPECT_TRUE(Shows("Ember Brakka"));
 }
 
 TEST_F(BranchTest, ADuelGetsTheChosenStageOpponentAndDifficulty) {
@@ -312,6 +332,25 @@ TEST_F(DnaBarTest, AFullBarIsAnnouncedOnceAndSavedEmptyEvenIfItIsPlayedAgainMean
     EXPECT_EQ(Counts().size(), 3U);
     EXPECT_EQ(Runtime().GetCurrentDailyStage(0)->currentCollectedProgress, 0);
     EXPECT_EQ(Runtime().GetCurrentDailyStage(0)->unlockedCostumeIndex, 3);
+}
+
+TEST_F(BranchTest, AFigureStandsAtItsOwnSizeOnItsPodiumAtEveryShapeOfWindowAndTheOtherSideFacesBack) {
+    // The podium scales with the shape of the window (about 1.47 at 16:9, 1.1 at 4:3); the figure must take that
+    // scale once, whichever shape the menu began in.
+    const auto sides = Scenes::FindAll<UI_CharacterVisual>(Inactive::Include);
+    ASSERT_GE(sides.size(), 2u);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {2560, 1080}}) {
+        Screen::Resize(width, height);
+        Run(0.2f);
+        for (const Ref<UI_CharacterVisual>& side : sides) {
+            SCOPED_TRACE(fmt::format("{}x{}, side {}", width, height, side->indexFaction));
+            const Ref<Object> figure = side->ModelsOf(0)->VisualPrefabs.at(0);
+            const Vec2 onPodium = Vec2(figure->Scale()) / Vec2(side->CharacterVisualContainer()->Scale());
+            EXPECT_NEAR(onPodium.x, figure->LocalScale().x, 1e-4f);
+            EXPECT_NEAR(onPodium.y, figure->LocalScale().y, 1e-4f);
+            EXPECT_EQ(figure->Scale().x > 0, side->indexFaction == 0) << "the other side faces back";
+        }
+    }
 }
 
 }  // namespace

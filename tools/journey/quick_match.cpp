@@ -73,7 +73,8 @@ void QuickMatch::PlayDuel(const std::string& stage, const std::array<std::string
     const Ref<StageData> data = Require<StageData>(stage);
     Choose(EntryOf(stage), data, MenuBranch::Versus, layout);
     RuntimeData& runtime = *RuntimeData::Instance();
-    runtime.CurrentDifficulty = level;
+    // As the menu does: the choice is stored, and puts its level into force.
+    runtime.SetVersusDifficulty(static_cast<int>(level) - 1);
     runtime.SetPlayerCharacter(Seat(0, fighters[0], isPerson[0]));
     data->sections.at(0)->unitToDefeat = {Seat(1, fighters[1], isPerson[1])};
     Enter();

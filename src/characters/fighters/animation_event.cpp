@@ -193,7 +193,8 @@ void AnimationEvent::ResetAction() {
     if (animationActionEvent && animationActionEvent->IsEnabled()) animationActionEvent->ExecuteActionReset();
     if (stats.isAction || stats.isAttacking || stats.isUsingSkill || stats.isUltimate) mainControll->RestoreGravity();
 
-    mainControll->actionQueue.clear();
+    // A press of the ultimate made during the move waits for its end.
+    if (mainControll->actionQueue != QueuedAction::kSkillU) mainControll->actionQueue.clear();
     stats.isAction = stats.isAttacking = stats.isUltimate = stats.isTurning = false;
     stats.SetIsUsingSkill(false);
     stats.atkCounter = 0;

@@ -33,6 +33,8 @@ constexpr float kRegistrationDelay = 0.15f;  ///< Leaves the spawner time to set
 constexpr float kFlightStartDelay = 0.3f;
 constexpr float kJumpTimeout = 1;  ///< Ends a jump whose clip was cut short.
 constexpr float kFlightGravityScale = 0.5f;
+/// How long a press of the ultimate waits for a fighter that cannot use it yet.
+constexpr float kUltimatePressKept = 1;
 
 }  // namespace
 
@@ -111,8 +113,21 @@ void CharacterMainController::ServeActionQueue() {
     } else if (actionQueue == QueuedAction::kSkillA) {
         if (TryStartSkill(SkillType::SkillA, UseSkillA)) AnnounceSkill(WhichSkill::SkillA);
     } else if (actionQueue == QueuedAction::kSkillU) {
-        TryStartSkill(SkillType::SkillU, UseSkillU);
+        ServeUltimate();
     }
+    if (actionQueue != QueuedAction::kSkillU) ultimateWaited = 0;
+}
+
+// The ultimate asks more of the moment than the other skills: the fighter must also be unhurt, not blocking and out of
+// its last ultimate. Its bar glows all the same, so a press made while one of those passes waits for it, for a while,
+// instead of being lost. Without a full bar it is lost at once.
+void CharacterMainController::ServeUltimate() {
+    if (CekStatusCanUse(SkillType::SkillU)) {
+        UseSkillU.Raise();
+        return;
+    }
+    ultimateWaited += Time::Delta();
+    if (ultimateWaited > kUltimatePressKept || !skill->SkillUse(WhichSkill::SkillU)) actionQueue.clear();
 }
 
 bool CharacterMainController::TryStartSkill(SkillType question, const InputEvent& start) {

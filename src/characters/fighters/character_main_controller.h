@@ -161,6 +161,7 @@ private:
     void CountDownJumpCooldown();
     void ServeActionQueue();
     bool TryStartSkill(SkillType question, const InputEvent& start);
+    void ServeUltimate();
     void AnnounceSkill(WhichSkill used) const;
     void SettleState();
     /// False when the input is used up, and must not also flap the wings.
@@ -169,6 +170,7 @@ private:
     bool isJumpCooldown = false;
     float jumpCooldown = 0.6f;  ///< Seconds between two charged jumps.
     float currentJumpCooldown = 0;
+    float ultimateWaited = 0;  ///< Seconds that the press of the ultimate in the queue has waited.
 
     HitEffectData hitTakenEffect;
     HitEffectData hitBlockedEffect;

@@ -186,7 +186,9 @@ void CharacterMovement::ReportStopAndSprint() {
 void CharacterMovement::OnDeffend(bool index) {
     UnitBase& unit = *mainControl->unitBase;
     const bool mayBlock = Can(SkillType::HoldBlock);
-    if (mayBlock && unit.isBlocking && !index) mainControl->actionQueue.clear();
+    // What was pressed during the block is dropped with it, but for the ultimate, which waits for the block's end.
+    const bool letsGo = mayBlock && unit.isBlocking && !index;
+    if (letsGo && mainControl->actionQueue != QueuedAction::kSkillU) mainControl->actionQueue.clear();
     unit.SetIsBlocking(mayBlock && index);
 }
 

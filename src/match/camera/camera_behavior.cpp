@@ -104,6 +104,13 @@ Vec3 CameraBehavior::ScreenPoint(Vec3& latest, Vec2 share) const {
     return latest;
 }
 
+Vec3 CameraBehavior::UpperCenter() {
+    const Vec2 screen = Screen::Size();
+    const Vec2 point(static_cast<float>(static_cast<int>(screen.x) / 2), screen.y);
+    if (camUsed) upperCenter = Vec3(camUsed->ScreenToWorld(point), 0);
+    return upperCenter;
+}
+
 void CameraBehavior::SetDefaultCamSize(float size) {
     defaultCamSize = size;
     if (bgStill) bgStill->Owner()->SetLocalScale(Vec3((size + kBackdropMargin) / kBackdropHalfHeight));

@@ -58,8 +58,8 @@ public:
     void SetDoUltimate(bool value) { doUltimate = value; }
 
     // The world points at the edges of the screen. After StopCameraFollow they are the last ones asked for.
-    /// At exactly half the width, as the others: rounded, it would stand aside from the bottom's middle.
-    Vec3 UpperCenter() { return ScreenPoint(upperCenter, {0.5f, 1}); }
+    /// At the whole pixel at or below half the width: on a screen of odd width, half a pixel left of the others.
+    Vec3 UpperCenter();
     Vec3 BottomCenter() { return ScreenPoint(bottomCenter, {0.5f, 0}); }
     Vec3 LefCenter() { return ScreenPoint(leftCenter, {0, 0.5f}); }
     Vec3 RightCenter() { return ScreenPoint(rightCenter, {1, 0.5f}); }

@@ -4,6 +4,7 @@
 #include "characters/fighters/character_main_controller.h"
 #include "characters/fighters/character_movement.h"
 #include "characters/units/stats.h"
+#include "data/state/runtime_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/ui/joystick.h"
@@ -44,9 +45,11 @@ void PlayerController::OnCreate() {
 
 void PlayerController::ShowKeyboardMode() {
     ShowAll(keyHints, isUsingKeyboard);
-    for (std::size_t i = 0; i < padsForKeys.size(); ++i) {
-        padsForKeys[i]->SetLocalScale(_padScales[i] * (isUsingKeyboard ? keyPadScale : 1.0f));
-    }
+    // Two people share the screen, and the other one's pad is played by hand: the halves stay alike.
+    const Ref<RuntimeData> runtime = RuntimeData::Instance();
+    const bool sharesTheScreen = runtime && runtime->isMultiplayerVersus && runtime->IsAllPlayerActive();
+    const float scale = isUsingKeyboard && !sharesTheScreen ? keyPadScale : 1.0f;
+    for (std::size_t i = 0; i < padsForKeys.size(); ++i) padsForKeys[i]->SetLocalScale(_padScales[i] * scale);
 }
 
 void PlayerController::AssignPlayer(Ref<CharacterMainController> fighter) {

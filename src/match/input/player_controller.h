@@ -46,7 +46,8 @@ private:
     bool keysWithoutTouchScreen = false;  ///< Starts on the keyboard where there is nothing to touch.
     std::vector<Ref<Object>> keyHints;    ///< Shown while it is on the keyboard.
     /// Parts of its pads that shrink while it is on the keyboard, where they are only reminders of the keys, so that
-    /// the cameras, which frame the fight beside the controls, give it more room.
+    /// the cameras, which frame the fight beside the controls, give it more room. Not while two people share the
+    /// screen, whose halves are alike.
     std::vector<Ref<Object>> padsForKeys;
     float keyPadScale = 0.6f;
 

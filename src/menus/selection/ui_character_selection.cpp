@@ -146,6 +146,10 @@ void UI_CharacterSelection::OnEnable() {
                                      isCPU);
     characterSelectedIndex = GetCharacter();
     costumeSelectedIndex = GetCostume();
+    // The pick on show is the last playable one from the start: a pair saved at once is this one, not the last visit's.
+    if (Store()->IsSelectedCharacterPlayable(characterSelectedIndex, isCPU))
+        lastCharacterSelectedIndex = characterSelectedIndex;
+    if (IsCostumePlayable()) lastCostumeSelectedIndex = costumeSelectedIndex;
     SetSelectedCharacter(Store()->GetCharacter(characterSelectedIndex));
     Store()->ValidateDominatorCostumeWithTokenPossession(DominatorToken::IsHeld());
 
@@ -207,10 +211,12 @@ void UI_CharacterSelection::KeepCostumeInRange() {
 void UI_CharacterSelection::SaveCurrentCharacter() {
     lastSavedCharacterIndex = lastCharacterSelectedIndex;
     lastSavedCostumeIndex = lastCostumeSelectedIndex;
+    hasSavedCharacter = true;
 }
 
+// With nothing saved there is nothing to go back to, and the player's pick stays as it is.
 void UI_CharacterSelection::UseSelectedCharacter(bool isUsed) {
-    if (isUsed) return;
+    if (isUsed || !hasSavedCharacter) return;
     SetCharacter(lastSavedCharacterIndex);
     SetCostume(lastSavedCostumeIndex);
 }

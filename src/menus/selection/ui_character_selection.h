@@ -150,6 +150,7 @@ private:
     Ref<Characters> selectedCharacter;
     int lastCharacterSelectedIndex = 0, lastCostumeSelectedIndex = 0;
     int lastSavedCharacterIndex = 0, lastSavedCostumeIndex = 0;
+    bool hasSavedCharacter = false;         ///< SaveCurrentCharacter has run.
     Ref<UI_ControlSelect> uiControlSelect;  ///< Names the versus slot, so every panel has one, if only hidden.
 
     // The list that SelectCharacterOnList walks.

@@ -1,8 +1,6 @@
 #include "match/hud/health/hud_name.h"
 
-#include "characters/units/unit_base.h"
 #include "core/color_tint.h"
-#include "data/definitions/character_data.h"
 #include "data/definitions/stage_data.h"
 #include "data/state/runtime_data.h"
 #include "engine/ui/text.h"
@@ -17,10 +15,11 @@ void HUD_Name::OnStart() {
         objPanel->SetActive(RuntimeData::Instance()->CurrentStageData()->gameMode == GameMode::Versus);
 }
 
-void HUD_Name::UpdatePanel(const UnitBase& unitBase) {
+void HUD_Name::UpdatePanel(const UnitBase& /*unitBase*/) {
     const bool isPerson = RuntimeData::Instance()->players.at(playerIndex)->isPlayer;
     txtName->text = isPerson ? fmt::format("Player {}", playerIndex + 1) : "AI";
-    txtName->color = isPerson ? unitBase.unitData->unitColorCode : ColorTint::Instance()->AIColor();
+    // The slot's colour, as the marker over the fighter's head and the result panel show it.
+    txtName->color = ColorTint::Instance()->SlotColor(playerIndex, isPerson);
 }
 
 }  // namespace tt
