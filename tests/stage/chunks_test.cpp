@@ -1,5 +1,6 @@
 // Every shipped chunk, played in the real match.
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "characters/fighters/character_main_controller.h"
@@ -25,6 +26,13 @@ std::vector<std::string> ChunkNames() {
     }
     std::ranges::sort(names);
     return names;
+}
+
+/// Where an enemy gets to turns on its whims and on when the traps go off, so each chunk is crossed on this many seeds.
+/// Set TT_SEEDS for a longer search.
+int SeedCount() {
+    const char* wanted = std::getenv("TT_SEEDS");
+    return wanted ? std::max(1, std::atoi(wanted)) : 8;
 }
 
 /// A fighter is placed 3 above the ground, and all else on it.
@@ -96,12 +104,20 @@ TEST_P(ChunkTest, EnemiesStartOnOpenGroundAndCrossItBothWays) {
     Play("difficultyCampaign: Easy\nsections: [" + Waiting(Path(), 999) + "]");
     ExpectMarkersOnOpenGround();
     if (IsEscape()) return;  // Only the hero has to get through one.
-    // A locked door holds all but its keeper, who opens it for good as he comes out; the props' tests pin that.
-    for (const Ref<DoorBuilding>& door : Scenes::FindAll<DoorBuilding>()) door->SetIsLocked(false);
-    Hero()->isInvicible = true;
-    for (const char* enemy : {"enemies/nipper", "enemies/bulwark"}) {
-        ExpectToArrive(enemy, Length() - 6, 8);
-        ExpectToArrive(enemy, 8, Length() - 6);
+    for (int seed = 1; seed <= SeedCount(); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        if (seed > 1) {
+            World::Settings().seed = seed;
+            Relaunch();
+            Play("difficultyCampaign: Easy\nsections: [" + Waiting(Path(), 999) + "]");
+        }
+        // A locked door holds all but its keeper, who opens it for good as he comes out; the props' tests pin that.
+        for (const Ref<DoorBuilding>& door : Scenes::FindAll<DoorBuilding>()) door->SetIsLocked(false);
+        Hero()->isInvicible = true;
+        for (const char* enemy : {"enemies/nipper", "enemies/bulwark"}) {
+            ExpectToArrive(enemy, Length() - 6, 8);
+            ExpectToArrive(enemy, 8, Length() - 6);
+        }
     }
 }
 

@@ -31,4 +31,14 @@ bool AIPathfindingDetectionRange::IsGroundObstacleAhead() const {
                                               _groundObstacleRaycastDistance, _groundObstacleLayer));
 }
 
+bool AIPathfindingDetectionRange::IsEdgeAgainst(const Bounds& body, float direction) const {
+    constexpr float kAboveSoles = 0.05f;  // clear of level ground
+    constexpr float kBeyond = 0.1f;       // what the body leans on, and no more
+    const float front = direction > 0 ? body.max.x + kBeyond : body.min.x - kBeyond;
+    Bounds half = Bounds::Nothing();
+    half.Include(Vec2(body.Center().x, body.min.y + kAboveSoles));
+    half.Include(Vec2(front, body.Center().y));
+    return Physics::OverlapBox(half.Center(), half.Size(), _groundObstacleLayer).WasSet();
+}
+
 }  // namespace tt

@@ -62,6 +62,9 @@ public:
     /// Near enough to jump or drop to. Only colliders on `targetLayer` are looked at.
     bool IsTargetNear(Ref<Object> targetObject, Layer targetLayer) const;
     bool IsGroundObstacleAhead() const;
+    /// Whether ground or a wall reaches into the front half of a body that heads that way, above its soles: an edge
+    /// that the obstacle ray passes over. Other bodies are none.
+    bool IsEdgeAgainst(const Bounds& body, float direction) const;
     /// A smaller difference in height is not worth a jump or a drop.
     float YDiffMargin() const { return _yDiffMargin; }
     /// A chase stops this far from its target.

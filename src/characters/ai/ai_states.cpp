@@ -5,6 +5,7 @@
 #include "characters/fighters/character_main_controller.h"
 #include "characters/fighters/character_movement.h"
 #include "characters/units/status/character_status_effect.h"
+#include "engine/physics/physics.h"
 
 namespace tt {
 namespace {
@@ -15,6 +16,8 @@ constexpr float kMaxWanderingDuration = 3;
 constexpr float kMinBreakDuration = 2;
 constexpr float kMaxBreakDuration = 4;
 constexpr float kRandomJumpCheckInterval = 1;
+constexpr float kLongestPushOnTheSpot = 0.5f;
+constexpr float kStandingSpeed = 0.05f;  // units a second
 
 }  // namespace
 
@@ -39,13 +42,18 @@ void StateIdle::StartBreak() {
     _timeLeft = Random::Range(kMinBreakDuration, kMaxBreakDuration);
 }
 
-void StateSeek::Approach(Ref<Object> target, float stopWithin) const {
+void StateSeek::Approach(Ref<Object> target, float stopWithin) {
     if (!target) return;
     CharacterMainController& fighter = *_characterMainController;
     const AIPathfindingDetectionRange& senses = *_pathfindingDetectionRange;
     const Vec2 offset = target->Position() - fighter.Position();
     const float direction = Sign(offset.x);
-    if (std::abs(offset.x) > stopWithin) fighter.Move(direction);
+    const bool isPushing = std::abs(offset.x) > stopWithin;
+    if (isPushing) fighter.Move(direction);
+    if (IsCaught(isPushing, direction)) {
+        fighter.Jump(direction);
+        return;
+    }
 
     if (!senses.IsTargetNear(target, target->GetLayer())) {
         if (senses.IsGroundObstacleAhead()) fighter.Jump(direction);
@@ -58,6 +66,28 @@ void StateSeek::Approach(Ref<Object> target, float stopWithin) const {
                fighter.CekStatusCanUse(SkillType::FallThroughPlatform)) {
         fighter.move->ForceDown();
     }
+}
+
+// The obstacle ray looks ahead at one height, so it passes over an edge below it that the fighter has landed on or
+// caught its feet against: a corner of a wall, a lip where two grounds meet. Walking cannot free it from there, a jump
+// can. One held up by a crowd waits its turn.
+bool StateSeek::IsCaught(bool isPushing, float direction) {
+    const CharacterMainController& fighter = *_characterMainController;
+    const bool isOnTheSpot = isPushing && fighter.CekStatusCanUse(SkillType::Move) &&
+                             fighter.CekStatusCanUse(SkillType::OnGround) &&
+                             std::abs(fighter.rb->Velocity().x) < kStandingSpeed;
+    _pushedOnTheSpot = isOnTheSpot ? _pushedOnTheSpot + Time::kStep : 0;
+    if (_pushedOnTheSpot < kLongestPushOnTheSpot) return false;
+    _pushedOnTheSpot = 0;
+    return _pathfindingDetectionRange->IsEdgeAgainst(SolidBounds(fighter), direction);
+}
+
+Bounds StateSeek::SolidBounds(const CharacterMainController& fighter) {
+    Bounds bounds = Bounds::Nothing();
+    for (const Ref<Collider>& part : fighter.rb->Owner()->GetAllInChildren<Collider>()) {
+        if (!part->IsTrigger() && part->AttachedBody() == fighter.rb) bounds.Include(part->WorldBounds());
+    }
+    return bounds;
 }
 
 void StateChase::FixedTick() { Approach(_aiTarget.NearestUnit(), _pathfindingDetectionRange->XDiffMargin()); }

@@ -48,11 +48,19 @@ protected:
         : _characterMainController(fighter), _pathfindingDetectionRange(senses), _aiTarget(target) {}
 
     /// Walks on until no more than `stopWithin` is left across.
-    void Approach(Ref<Object> target, float stopWithin) const;
+    void Approach(Ref<Object> target, float stopWithin);
 
     Ref<CharacterMainController> _characterMainController;
     Ref<AIPathfindingDetectionRange> _pathfindingDetectionRange;
     const AITarget& _aiTarget;
+
+private:
+    /// Whether the fighter has pushed on the spot for so long, against ground or a wall, that it must be caught on an
+    /// edge.
+    bool IsCaught(bool isPushing, float direction);
+    static Bounds SolidBounds(const CharacterMainController& fighter);
+
+    float _pushedOnTheSpot = 0;  ///< Seconds.
 };
 
 class StateChase : public StateSeek {
