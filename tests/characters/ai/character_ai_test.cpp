@@ -212,5 +212,41 @@ TEST_F(AiTest, ACheckerControllerWithoutAFighterSwitchesItselfOff) {
     EXPECT_FALSE(holder->FindChild("Checks")->IsActiveSelf());
 }
 
+TEST_F(AiTest, EveryFighterIsMadeWithItsObstacleCheckersWiredToIt) {
+    for (const char* kind : {"fighters/rex/rex", "enemies/nipper", "enemies/bulwark"}) {
+        SCOPED_TRACE(kind);
+        const Ref<Object> open = Floor({0, -2});
+        const Ref<Object> edge = Floor({-49, -4});  // ends at x = 1, below the first
+        const Ref<Object> fighter = Instantiate(Content::Load<Object>(kind), Vec3(0, 0, 0));
+        Run(0.4f);  // landed, and still waking
+
+        ASSERT_TRUE(fighter->Get<AICheckerController>());
+        const auto& checkers = fighter->Get<AICheckerController>()->ProblemCheckers();
+        EXPECT_EQ(checkers.size(), 5);
+        for (const Ref<ProblemChecker>& checker : checkers) {
+            EXPECT_EQ(checker->mainController, fighter->Get<CharacterMainController>());
+        }
+        EXPECT_TRUE(fighter->GetInChildren<ProblemChecker_RandomChanceJump>());
+        EXPECT_TRUE(fighter->GetInChildren<ProblemChecker_Stuck>());
+        EXPECT_TRUE(fighter->GetInChildren<ProblemChecker_WallInFront>());
+        ASSERT_TRUE(fighter->GetInChildren<ProblemChecker_HoleJump>());
+        ASSERT_TRUE(fighter->GetInChildren<ProblemChecker_StuckOnHead>());
+
+        ProblemChecker& hole = *fighter->GetInChildren<ProblemChecker_HoleJump>();
+        ProblemChecker& head = *fighter->GetInChildren<ProblemChecker_StuckOnHead>();
+        EXPECT_FALSE(hole.CheckProblem()) << "ground ahead";
+        EXPECT_FALSE(head.CheckProblem()) << "its own body is no burden";
+        const Vec2 above = Vec2(head.Position()) + Vec2(0, 0.5f);
+        const Ref<Object> rider = Instantiate(Content::Load<Object>("enemies/nipper"), Vec3(above, 0));
+        EXPECT_TRUE(head.CheckProblem()) << "a body on its head";
+        DestroyNow(rider);
+        DestroyNow(open);
+        fighter->SetPosition(Vec2(fighter->Position()) - Vec2(0, 2));  // on the lower floor, at its end
+        EXPECT_TRUE(hole.CheckProblem()) << "nothing ahead to step on";
+        DestroyNow(fighter);
+        DestroyNow(edge);
+    }
+}
+
 }  // namespace
 }  // namespace tt
