@@ -239,5 +239,26 @@ TEST_F(LevelTest, EveryEscapeOfTheCampaignsSaysGoAndHasItsOwnMusic) {
     }
 }
 
+// The camp of Trappers' Trail gets no reinforcements and asks for two fewer than it posts, so none may stay at a post
+// that the hero has gone by.
+TEST_F(LevelTest, ThePostsOfTheTrappersCampComeForAHeroWhoHasGoneBy) {
+    constexpr const char* kTrail = "campaigns/hunter/stage_5";
+    std::vector<Ref<SectionData>>& sections = Content::Load<StageData>(kTrail)->sections;
+    sections.erase(sections.begin());  // the camp alone
+    QuickMatch([this] { Frame(); }).Play(kTrail, kHero);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->isGameReady; }, 5));
+    Hero()->isInvicible = true;
+    MoveHero(StageGenerator::Instance()->GetLevel()->stagesCamPosXLimit.at(0).y - 2);
+
+    Run(60);
+    std::vector<Ref<UnitBase>> posted = Living(Faction::Enemy);
+    std::erase_if(posted, [](Ref<UnitBase> unit) { return !unit->Owner()->Get<CharacterMainController>(); });
+    EXPECT_EQ(posted.size(), 18U);
+    for (const Ref<UnitBase>& soldier : posted) {
+        EXPECT_LT(Hero()->Position().x - soldier->Position().x, 30)
+            << soldier->Owner()->Name() << " stays at " << soldier->Position().x;
+    }
+}
+
 }  // namespace
 }  // namespace tt
