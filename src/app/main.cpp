@@ -2,6 +2,7 @@
 #include "app/options.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/memory.h"
+#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folder_lock.h"
 
@@ -42,6 +43,7 @@ int main(int count, char** arguments) {
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "tooth-and-tremor: " << error.what() << '\n';
+        tt::ShowStartFailure("Tooth and Tremor", std::string("The game cannot start: ") + error.what() + '.');
         return 1;
     }
 }

@@ -2,8 +2,10 @@
 #include "engine/storage/folder_lock.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace tt {
@@ -31,7 +33,9 @@ TEST(SecondGame, OnTheSameDataFolderSaysSoAndStopsWithoutWriting) {
     Files::Write((data / "Saves/campaign.json").string(), "progress of the first game");
     const auto before = Contents(data);
 
-    const std::string command = fmt::format("timeout 60 {} --data-dir {} 2>&1", TT_GAME_PROGRAM, data.string());
+    // With no display at hand the line is all that the second game can give.
+    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 {} --data-dir {} 2>&1",
+                                            TT_GAME_PROGRAM, data.string());
     FILE* const second = popen(command.c_str(), "r");
     ASSERT_TRUE(second);
     std::string said;
@@ -44,6 +48,32 @@ TEST(SecondGame, OnTheSameDataFolderSaysSoAndStopsWithoutWriting) {
                                 data.string()));
     EXPECT_EQ(Contents(data), before);
     EXPECT_EQ(Files::Read((data / "Saves/campaign.json").string()), "progress of the first game");
+    fs::remove_all(data);
+}
+
+// Started from a desktop menu, the game has no terminal for its line: it shows the reason in a box on the display.
+TEST(SecondGame, WithoutATerminalShowsWhyItStopsInABox) {
+    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    const fs::path data = fs::temp_directory_path() / "tooth-and-tremor-second-game-box";
+    fs::remove_all(data);
+    const FolderLock first(data.string());
+    ASSERT_TRUE(first.IsHeld());
+    const fs::path log = data / "box.log";
+    // A display of its own, the second game on it with its errors in a file, and a look for a window of its title:
+    // the game's own window never opens, so only the box can be it.
+    const std::string script = fmt::format(
+        "Xvfb :{0} -nolisten tcp >/dev/null 2>&1 & screen=$!; sleep 1; "
+        "DISPLAY=:{0} timeout 20 {1} --data-dir {2} 2>{3} </dev/null & game=$!; found=1; "
+        "for try in $(seq 50); do "
+        "  for window in $(DISPLAY=:{0} xdotool search --onlyvisible --class '' 2>/dev/null); do "
+        "    [ \"$(DISPLAY=:{0} xdotool getwindowname $window 2>/dev/null)\" = 'Tooth and Tremor' ] && found=0; "
+        "  done; [ $found = 0 ] && break; sleep 0.2; "
+        "done; kill $game; wait $game; kill $screen; wait $screen; exit $found",
+        90 + getpid() % 400, TT_GAME_PROGRAM, data.string(), log.string());
+    EXPECT_EQ(std::system(script.c_str()), 0) << "no box showed";
+    EXPECT_THAT(Files::Read(log.string()).value_or(""), testing::HasSubstr("another game is already using"));
     fs::remove_all(data);
 }
 

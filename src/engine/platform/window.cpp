@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 namespace tt {
 namespace {
 
@@ -167,5 +169,11 @@ void Window::MeasureScreen() const {
 }
 
 bool Window::HasFlag(unsigned flag) const { return (SDL_GetWindowFlags(_device->NativeWindow()) & flag) != 0; }
+
+void ShowStartFailure(const std::string& title, const std::string& reason) {
+    if (isatty(STDERR_FILENO)) return;
+    // Without a display the box fails at once, and the printed line is all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+}
 
 }  // namespace tt

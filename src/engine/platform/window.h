@@ -37,4 +37,9 @@ private:
     std::shared_ptr<SdlDevice> _device;
 };
 
+/// Tells the player, in a box of its own, why the game stops before or while its window opens, when they started it
+/// from a menu and have no terminal that shows what it printed. Returns once the player closes the box; does nothing
+/// where a terminal takes the game's errors or there is no display to show a box on.
+void ShowStartFailure(const std::string& title, const std::string& reason);
+
 }  // namespace tt
