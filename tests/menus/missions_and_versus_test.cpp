@@ -145,6 +145,27 @@ TEST_F(BranchTest, ADuelGetsTheChosenStageOpponentAndDifficulty) {
     EXPECT_TRUE(Runtime().isMultiplayerVersus);
 }
 
+// An arrow that could take the computer's skill no further is not offered, as on the missions' board.
+TEST_F(BranchTest, TheSkillArrowsGoAtEitherEndOfTheScale) {
+    const auto offered = [](const char* arrow) { return journey::FindTappable(arrow).has_value(); };
+    Open(MenuBranch::Versus);
+    struct Step {
+        const char* shown;
+        bool easier, harder;
+    };
+    for (const Step& step :
+         {Step{"EASY", false, true}, {"MEDIUM", true, true}, {"HARD", true, true}, {"ULTRA", true, false}}) {
+        SCOPED_TRACE(step.shown);
+        EXPECT_TRUE(Shows(step.shown));
+        EXPECT_EQ(offered("Easier"), step.easier);
+        EXPECT_EQ(offered("Harder"), step.harder);
+        if (step.harder) Tap("Harder");
+    }
+    Tap("Easier");
+    EXPECT_TRUE(Shows("HARD"));
+    EXPECT_TRUE(offered("Harder"));
+}
+
 TEST_F(BranchTest, EachSideOfADuelWithTheComputerNamesWhoControlsIt) {
     const auto who = [](const char* side) {
         return journey::FindAll(fmt::format("{}/Slot/Name", side)).at(0).object->Get<Text>()->text;

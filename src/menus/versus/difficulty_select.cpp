@@ -21,6 +21,8 @@ void DifficultySelect::OnStart() {
 void DifficultySelect::SelectDifficulty(int indexAdd) {
     difficultyIndex = std::clamp(difficultyIndex + indexAdd, 0, kUltra);
     RuntimeData::Instance()->SetVersusDifficulty(difficultyIndex);
+    if (_btnEasier) _btnEasier->SetActive(difficultyIndex > 0);
+    if (_btnHarder) _btnHarder->SetActive(difficultyIndex < kUltra);
     onDifficultyChange.Raise(difficultyIndex);
 }
 

@@ -19,8 +19,12 @@ protected:
 
 private:
     int difficultyIndex = 0;
+    /// The arrows, each hidden where it could step no further.
+    Ref<Object> _btnEasier;
+    Ref<Object> _btnHarder;
 
-    TT_DESCRIBE(DifficultySelect, Component, difficultyIndex, onDifficultyChange, SelectDifficulty)
+    TT_DESCRIBE(DifficultySelect, Component, difficultyIndex, onDifficultyChange, _btnEasier, _btnHarder,
+                SelectDifficulty)
 };
 
 }  // namespace tt
