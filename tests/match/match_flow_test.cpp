@@ -40,6 +40,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/audio/interface_sounds.h"
 #include "stage/level.h"
+#include "stage/objectives/specified_unit.h"
 #include "stage/objectives/win_objective.h"
 #include "support/match_test.h"
 
@@ -212,13 +213,39 @@ TEST_F(MatchFlow, AReviveAtTheOpenExitBeforeTheLastSectionIsGranted) {
     EXPECT_FALSE(Game().isGameOver);
 }
 
-TEST_F(MatchFlow, AReviveIsDeclinedWhenTheLastSectionWasWonAsTheHeroFell) {
-    Play(kFirstStage);
-    Goal().time = 0;
-    Frame();
-    Fell(Game().firstPlayer);
-    Tap("REVIVE!");
-    EXPECT_TRUE(RunUntilShown("YOU LOSE"));
+// A stage whose last target has fallen is won, however soon after it the hero falls: a fighter counts in the frame
+// of its fall, and a Survive section as its clock runs out.
+TEST_F(MatchFlow, AHeroWhoFallsJustAfterTheLastTargetWinsTheStage) {
+    for (const char* target : {"enemies/nipper"}) {
+        AddContent(fmt::format("test/{}", target), fmt::format(R"(
+            type: StageData
+            sections:
+              - chunk: chunks/clearing
+                info: target
+                unitToDefeat: {}
+                winObjectives: {{objectiveName: TakeDown, condition: SpecificUnit}})",
+                                                               target));
+    }
+    struct Case {
+        const char* target;  ///< Nothing for a Survive section.
+        float gap;           ///< Seconds from the target's fall to the hero's.
+    };
+    for (const auto& [target, gap] :
+         {Case{"enemies/nipper", 0}, Case{"enemies/nipper", 0.05f}, Case{nullptr, 0}, Case{nullptr, 0.05f}}) {
+        SCOPED_TRACE(fmt::format("{} and {} s", target ? target : "Survive", gap));
+        Play(target ? fmt::format("test/{}", target) : kFirstStage);
+        if (target) {
+            Fell(Goal().objectives.at(0)->unitSpecified->specifiedUnits.at(0));
+        } else {
+            Goal().time = 0;
+        }
+        Run(gap);
+        Fell(Game().firstPlayer);
+        const auto isSettled = [] { return Shows("YOU WIN") || Shows("YOU LOSE") || Shows("Revive Offer"); };
+        ASSERT_TRUE(RunUntil(isSettled, 10));
+        EXPECT_TRUE(Shows("YOU WIN"));
+        EXPECT_FALSE(Shows("Revive Offer"));
+    }
 }
 
 TEST_F(MatchFlow, TheFirstOfferOpensWithItsSoundOverADimmedOverlay) {

@@ -7,6 +7,7 @@
 #include "stage/level.h"
 #include "stage/objectives/specified_unit.h"
 #include "stage/objectives/war_cumulatif_hp.h"
+#include "stage/objectives/win_objective.h"
 #include "stage/props/destroyable_object_counter.h"
 
 namespace tt {
@@ -56,7 +57,11 @@ void LoseObjective::CheckUnRegisteredUnit(Ref<Object> item) {
 void LoseObjective::OnFrame() {
     GameObjective::OnFrame();
     GameManager& match = *GameManager::Instance();
-    if (!match.isGameOver && CheckObjectivesMet()) match.GameOver(false);
+    if (match.isGameOver || !CheckObjectivesMet()) return;
+    // The win is decided a moment before the level flow is told, and a hero who falls in that moment, or in the same
+    // frame as the last target, has still won.
+    if (const Ref<WinObjective> win = Get<WinObjective>(); win && win->IsBeingWon()) return;
+    match.GameOver(false);
 }
 
 bool LoseObjective::CheckObjectivesMet() {

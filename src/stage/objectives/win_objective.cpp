@@ -86,6 +86,8 @@ bool WinObjective::IsFinishDue() {
            !Match::IsReviveOnOffer() && !_flagCoroutineFinishObjective;
 }
 
+bool WinObjective::IsBeingWon() { return _flagCoroutineFinishObjective || IsFinishDue(); }
+
 void WinObjective::OnFrame() {
     GameObjective::OnFrame();
     if (IsFinishDue()) Start(Finish());

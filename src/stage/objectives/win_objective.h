@@ -13,6 +13,8 @@ public:
 
     void CheckUnRegisteredUnit(Ref<Object> item) override;
     bool CheckObjectivesMet() override;
+    /// The section's win has been decided, and is being finished.
+    bool IsBeingWon();
 
 protected:
     void OnStart() override;
