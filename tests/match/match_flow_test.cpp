@@ -214,9 +214,9 @@ TEST_F(MatchFlow, AReviveAtTheOpenExitBeforeTheLastSectionIsGranted) {
 }
 
 // A stage whose last target has fallen is won, however soon after it the hero falls: a fighter counts in the frame
-// of its fall, and a Survive section as its clock runs out.
+// of its fall, a building as its collapse begins, and a Survive section as its clock runs out.
 TEST_F(MatchFlow, AHeroWhoFallsJustAfterTheLastTargetWinsTheStage) {
-    for (const char* target : {"enemies/nipper"}) {
+    for (const char* target : {"enemies/nipper", "stage/nests/den"}) {
         AddContent(fmt::format("test/{}", target), fmt::format(R"(
             type: StageData
             sections:

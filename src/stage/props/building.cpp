@@ -71,15 +71,15 @@ void Building::UnitBase_OnTakeHit(const Hit& hit) {
 void Building::UnitBase_OnDie() {
     if (const Ref<ReviveSystem> revives = ReviveSystem::Instance()) revives->isBuildingExploding = true;
     for (const Ref<ObjectVisual>& part : _buildingObjectVisuals) part->TriggerDestroy();
-    CallAfter(kCollapseTime, [this] { EndGame(); });
-}
-
-void Building::EndGame() {
+    // Destroyed as it falls: the objectives hear of it now, so that a hero who falls during the collapse has still
+    // brought it down.
     if (const Ref<DestroyableObjectCounter> counter = DestroyableObjectCounter::Instance()) {
         counter->UnRegisterItem(Owner());
     }
-    Owner()->SetActive(false);
+    CallAfter(kCollapseTime, [this] { EndGame(); });
 }
+
+void Building::EndGame() { Owner()->SetActive(false); }
 
 void Building::Check(Problems& problems) const {
     problems.Require(unitBase && _visual && _buildingCollider, "needs a unitBase, a visual and a buildingCollider");

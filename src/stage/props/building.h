@@ -10,12 +10,13 @@ class ObjectVisual;
 class UnitBase;
 struct Hit;
 
-/// A base to destroy or to defend. It counts as a unit of its section until its collapse is over.
+/// A base to destroy or to defend. It counts as a unit of its section until it falls, and is hidden once its collapse
+/// is over.
 class Building : public Component {
 public:
     Ref<UnitBase> unitBase;
 
-    /// Tells the objectives that it is gone, and hides it.
+    /// Hides the fallen building.
     void EndGame();
 
     void Check(Problems& problems) const override;
