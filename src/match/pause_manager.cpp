@@ -14,6 +14,7 @@
 #include "match/match_state.h"
 #include "match/show_all.h"
 #include "match/time/time_controller.h"
+#include "menus/back_key.h"
 
 namespace tt {
 namespace {
@@ -48,8 +49,11 @@ void PauseManager::OnStart() {
 }
 
 void PauseManager::OnFrame() {
-    if (!Input::Pressed(Key::Escape) || !IsMatchRunning()) return;
-    if (isPaused) {
+    if (!Input::Pressed(Key::Escape)) return;
+    // Over, the match shows its end panel, and the back key takes that panel's way back where it has one.
+    if (Match::IsOver() && !Match::IsReviveOnOffer() && !_isLeaving) {
+        BackKey::PressWayBack();
+    } else if (isPaused && IsMatchUnderWay()) {
         Resume();
     } else {
         PauseIfPlaying();
@@ -57,13 +61,15 @@ void PauseManager::OnFrame() {
 }
 
 void PauseManager::OnSuspend(bool /*suspended*/) {
-    if (!isMenuScene) PauseIfPlaying();
+    if (!isMenuScene && IsMatchRunning()) PauseIfPlaying();
 }
 
-bool PauseManager::IsMatchRunning() const {
+bool PauseManager::IsMatchUnderWay() const {
     const Ref<GameManager> match = GameManager::Instance();
-    return pausePanel && match && match->isGameReady && !match->isGameOver && !Match::IsReviveOnOffer() && !_isLeaving;
+    return pausePanel && match && !match->isGameOver && !Match::IsReviveOnOffer() && !_isLeaving;
 }
+
+bool PauseManager::IsMatchRunning() const { return IsMatchUnderWay() && GameManager::Instance()->isGameReady; }
 
 void PauseManager::SetIsGamePaused(bool paused) {
     ShowAll(coverPanelUltimate, false);
@@ -92,7 +98,7 @@ void PauseManager::Pause() {
 }
 
 void PauseManager::PauseIfPlaying() {
-    if (IsMatchRunning() && !_isPaused && !isPaused) Pause();
+    if (IsMatchUnderWay() && !_isPaused && !isPaused) Pause();
 }
 
 void PauseManager::Resume() {

@@ -23,7 +23,8 @@ public:
     void SetIsGamePausedNotPausePanel(bool paused);
 
     void Pause();
-    /// Pauses if the match is running and nothing else holds it, as the back key does.
+    /// Pauses if the match is under way and nothing else holds it, as the back key does; also while a section's
+    /// caption shows.
     void PauseIfPlaying();
     /// Lets the panel slide away first.
     void Resume();
@@ -51,6 +52,9 @@ protected:
     void OnSuspend(bool suspended) override;
 
 private:
+    /// Begun and not yet over, with no revive on offer and no way out taken.
+    bool IsMatchUnderWay() const;
+    /// The same, and past the section's caption.
     bool IsMatchRunning() const;
     Routine ClosePanel();
     /// False when a way out has begun already.

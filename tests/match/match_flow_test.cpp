@@ -345,7 +345,11 @@ TEST_F(MatchFlow, AHitOnOrByAPlayerStopsTimeForItsStaggerOverFiveHundredAtMostHa
 
 TEST_F(MatchFlow, TheBackKeyAndSuspensionPauseOnlyARunningMatch) {
     Backstage().Play(kFirstStage, kRex);
-    Press(Key::Escape);
+    ASSERT_TRUE(RunUntilShown("Survive for 60 seconds"));
+    InputFeed::Suspend();
+    Frame();
+    InputFeed::Resume();
+    Frame();
     EXPECT_FALSE(Shows("Pause Panel"));
     RunUntilReady();
 
@@ -366,6 +370,42 @@ TEST_F(MatchFlow, TheBackKeyAndSuspensionPauseOnlyARunningMatch) {
     Press(Key::Escape);
     Run(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The player may pause while a section's caption is read: the caption waits under the panel, and the section begins
+// once it has gone.
+TEST_F(MatchFlow, TheBackKeyAndThePauseButtonPauseWhileTheCaptionShows) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"back key", [this] { Press(Key::Escape); }},
+        {"pause button", [this] { Tap("Pause Button"); }},
+    };
+    for (const auto& [way, pause] : ways) {
+        SCOPED_TRACE(way);
+        Backstage().Play(kFirstStage, kRex);
+        ASSERT_TRUE(RunUntilShown("Survive for 60 seconds"));
+        pause();
+        EXPECT_TRUE(RunUntilShown("PAUSED", 1));
+        Run(4);
+        EXPECT_TRUE(Shows("Survive for 60 seconds"));
+        EXPECT_FALSE(Game().isGameReady);
+        EXPECT_EQ(Goal().time, 60);
+        Tap("RESUME");
+        EXPECT_TRUE(RunUntil([] { return !Shows("PAUSED"); }, 1));
+        RunUntilReady();
+        EXPECT_FALSE(Shows("Survive for 60 seconds"));
+    }
+}
+
+// Escape on the lose panel does what its back choice, SELECT, does.
+TEST_F(MatchFlow, TheBackKeyOnTheLosePanelGoesBackToTheSelection) {
+    Play(kFirstStage);
+    Fell(Game().firstPlayer);
+    Tap("GIVE UP");
+    ASSERT_TRUE(RunUntilShown("YOU LOSE"));
+    Run(1);
+    Press(Key::Escape);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; }, 3));
+    EXPECT_EQ(Runtime().LatestBranchSelect(), MenuBranch::Campaign);
 }
 
 TEST_F(MatchFlow, TutorialPagesTurnOneAtATimeAndTheGoalFollowsTheIntro) {
