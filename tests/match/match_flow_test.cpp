@@ -213,9 +213,9 @@ TEST_F(MatchFlow, AReviveAtTheOpenExitBeforeTheLastSectionIsGranted) {
     EXPECT_FALSE(Game().isGameOver);
 }
 
-// A stage whose last target has fallen is won, however soon after it the hero falls: a fighter counts in the frame
-// of its fall, a building as its collapse begins, and a Survive section as its clock runs out.
-TEST_F(MatchFlow, AHeroWhoFallsJustAfterTheLastTargetWinsTheStage) {
+// A stage whose last target falls within a moment of the hero is won, whichever falls first: a fighter counts in the
+// frame of its fall, a building as its collapse begins, and a Survive section as its clock runs out.
+TEST_F(MatchFlow, AHeroWhoFallsWithTheLastTargetWinsTheStage) {
     for (const char* target : {"enemies/nipper", "stage/nests/den"}) {
         AddContent(fmt::format("test/{}", target), fmt::format(R"(
             type: StageData
@@ -228,19 +228,23 @@ TEST_F(MatchFlow, AHeroWhoFallsJustAfterTheLastTargetWinsTheStage) {
     }
     struct Case {
         const char* target;  ///< Nothing for a Survive section.
-        float gap;           ///< Seconds from the target's fall to the hero's.
+        float gap;           ///< Seconds from the target's fall to the hero's; below 0, the hero falls first.
     };
     for (const auto& [target, gap] :
-         {Case{"enemies/nipper", 0}, Case{"enemies/nipper", 0.05f}, Case{nullptr, 0}, Case{nullptr, 0.05f}}) {
+         {Case{"enemies/nipper", 0}, Case{"enemies/nipper", 0.05f}, Case{"enemies/nipper", -0.05f}, Case{nullptr, 0},
+          Case{nullptr, 0.05f}, Case{"stage/nests/den", 0.05f}, Case{"stage/nests/den", 1.5f},
+          Case{"stage/nests/den", -0.05f}}) {
         SCOPED_TRACE(fmt::format("{} and {} s", target ? target : "Survive", gap));
         Play(target ? fmt::format("test/{}", target) : kFirstStage);
-        if (target) {
+        const auto felled = [&] {
+            if (!target) return static_cast<void>(Goal().time = 0);
             Fell(Goal().objectives.at(0)->unitSpecified->specifiedUnits.at(0));
-        } else {
-            Goal().time = 0;
-        }
-        Run(gap);
-        Fell(Game().firstPlayer);
+        };
+        const std::function<void()> first = gap < 0 ? std::function<void()>([] { Fell(Game().firstPlayer); }) : felled;
+        const std::function<void()> second = gap < 0 ? felled : std::function<void()>([] { Fell(Game().firstPlayer); });
+        first();
+        Run(std::abs(gap));
+        second();
         const auto isSettled = [] { return Shows("YOU WIN") || Shows("YOU LOSE") || Shows("Revive Offer"); };
         ASSERT_TRUE(RunUntil(isSettled, 10));
         EXPECT_TRUE(Shows("YOU WIN"));

@@ -9,6 +9,10 @@
 #include "match/game_manager.h"
 #include "match/hud/objectives/hud_objectives.h"
 #include "match/revive_system.h"
+#include "stage/level.h"
+#include "stage/objectives/specified_unit.h"
+#include "stage/objectives/war_cumulatif_hp.h"
+#include "stage/objectives/win_objective.h"
 
 namespace tt::journey {
 namespace {
@@ -24,6 +28,41 @@ constexpr float kSecondsToSettle = 1;
 constexpr float kSecondsBetweenGlances = 0.25f;
 
 bool Shows(const std::string& name) { return !FindAll(name).empty(); }
+
+/// Whether the level's goal has been reached: its last section won, or that section's targets, count or army all
+/// down. A clock and a way out are left aside, since a lost match's clock reads zero.
+bool IsLevelGoalMet() {
+    const Ref<Level> level = Level::Instance();
+    if (!level) return false;
+    if (level->currentStage >= level->totalStage) return true;
+    const Ref<Object> section = level->CurrentSection();
+    const Ref<WinObjective> goal = section ? section->Get<WinObjective>() : nullptr;
+    if (level->currentStage != level->totalStage - 1 || !goal) return false;
+
+    Ref<SpecifiedUnit> targets;
+    for (const Shared<Objective>& record : goal->objectives) {
+        if (!targets && record->condition == ObjectiveCondition::SpecificUnit) targets = record->unitSpecified;
+    }
+    int judged = 0;
+    int met = 0;
+    for (const Shared<Objective>& record : goal->objectives) {
+        const std::optional<bool> isMet = [&]() -> std::optional<bool> {
+            switch (record->condition) {
+                case ObjectiveCondition::SpecificUnit: {
+                    const Ref<SpecifiedUnit> holder = record->unitSpecified ? record->unitSpecified : targets;
+                    return holder && holder->specifiedUnits.empty();
+                }
+                case ObjectiveCondition::UnitCount: return goal->remainingUnits <= 0;
+                case ObjectiveCondition::War: return goal->enemyWarHp && goal->enemyWarHp->GetHP() <= 0;
+                default: return std::nullopt;
+            }
+        }();
+        if (!isMet) continue;
+        ++judged;
+        met += *isMet;
+    }
+    return judged > 0 && (goal->objectiveType == ObjectiveType::And ? met == judged : met > 0);
+}
 
 void Press(Run& run, const std::string& name) {
     for (const char* command : {"until-tappable", "tap"}) {
@@ -65,7 +104,12 @@ public:
             } else if (_match->isGameOver) {
                 if (Shows("REMATCH")) return Finish(RuntimeData::Instance()->players.at(0)->isTheWinner);
                 if (Shows("YOU WIN")) return Finish(true);
-                if (Shows("YOU LOSE")) return Finish(false);
+                if (Shows("YOU LOSE")) {
+                    const bool isGoalMet = IsLevelGoalMet();
+                    Finish(false);
+                    if (isGoalMet) throw Failure("\"YOU LOSE\" shows, though the level's goal has been reached");
+                    return false;
+                }
                 if (Shows("GIVE UP")) AnswerOffer(revivesAllowed);
             }
         }
