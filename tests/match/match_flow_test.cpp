@@ -214,7 +214,8 @@ TEST_F(MatchFlow, AReviveAtTheOpenExitBeforeTheLastSectionIsGranted) {
 }
 
 // A stage whose last target falls within a moment of the hero is won, whichever falls first: a fighter counts in the
-// frame of its fall, a building as its collapse begins, and a Survive section as its clock runs out.
+// frame of its fall, a building as its collapse begins, and a Survive section as its clock runs out. A hero who fell
+// well before the last target is offered a revive.
 TEST_F(MatchFlow, AHeroWhoFallsWithTheLastTargetWinsTheStage) {
     for (const char* target : {"enemies/nipper", "stage/nests/den"}) {
         AddContent(fmt::format("test/{}", target), fmt::format(R"(
@@ -229,26 +230,33 @@ TEST_F(MatchFlow, AHeroWhoFallsWithTheLastTargetWinsTheStage) {
     struct Case {
         const char* target;  ///< Nothing for a Survive section.
         float gap;           ///< Seconds from the target's fall to the hero's; below 0, the hero falls first.
+        const char* outcome = "YOU WIN";
     };
-    for (const auto& [target, gap] :
-         {Case{"enemies/nipper", 0}, Case{"enemies/nipper", 0.05f}, Case{"enemies/nipper", -0.05f}, Case{nullptr, 0},
-          Case{nullptr, 0.05f}, Case{"stage/nests/den", 0.05f}, Case{"stage/nests/den", 1.5f},
-          Case{"stage/nests/den", -0.05f}}) {
+    for (const auto& [target, gap, outcome] :
+         {Case{"enemies/nipper", 0}, Case{"enemies/nipper", 0.05f}, Case{"enemies/nipper", -0.05f},
+          Case{"enemies/nipper", -0.5f, "Revive Offer"}, Case{nullptr, 0}, Case{nullptr, 0.05f},
+          Case{"stage/nests/den", 0.05f}, Case{"stage/nests/den", 1.5f}, Case{"stage/nests/den", -0.05f}}) {
         SCOPED_TRACE(fmt::format("{} and {} s", target ? target : "Survive", gap));
         Play(target ? fmt::format("test/{}", target) : kFirstStage);
-        const auto felled = [&] {
+        const auto targetFalls = [&] {
             if (!target) return static_cast<void>(Goal().time = 0);
             Fell(Goal().objectives.at(0)->unitSpecified->specifiedUnits.at(0));
         };
-        const std::function<void()> first = gap < 0 ? std::function<void()>([] { Fell(Game().firstPlayer); }) : felled;
-        const std::function<void()> second = gap < 0 ? felled : std::function<void()>([] { Fell(Game().firstPlayer); });
-        first();
-        Run(std::abs(gap));
-        second();
+        const auto heroFalls = [] { Fell(Game().firstPlayer); };
+        if (gap < 0) {
+            heroFalls();
+            Run(-gap);
+            targetFalls();
+        } else {
+            targetFalls();
+            Run(gap);
+            heroFalls();
+        }
         const auto isSettled = [] { return Shows("YOU WIN") || Shows("YOU LOSE") || Shows("Revive Offer"); };
         ASSERT_TRUE(RunUntil(isSettled, 10));
-        EXPECT_TRUE(Shows("YOU WIN"));
-        EXPECT_FALSE(Shows("Revive Offer"));
+        for (const char* shown : {"YOU WIN", "YOU LOSE", "Revive Offer"}) {
+            EXPECT_EQ(Shows(shown), std::string_view(shown) == outcome) << shown;
+        }
     }
 }
 
