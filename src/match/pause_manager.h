@@ -52,7 +52,7 @@ protected:
     void OnSuspend(bool suspended) override;
 
 private:
-    /// Begun and not yet over, with no revive on offer and no way out taken.
+    /// Not over, with no revive on offer and no way out taken.
     bool IsMatchUnderWay() const;
     /// The same, and past the section's caption.
     bool IsMatchRunning() const;
