@@ -50,7 +50,9 @@ bool IsLevelGoalMet() {
             switch (record->condition) {
                 case ObjectiveCondition::SpecificUnit: {
                     const Ref<SpecifiedUnit> holder = record->unitSpecified ? record->unitSpecified : targets;
-                    return holder && holder->specifiedUnits.empty();
+                    // A building is down as it collapses, before it leaves the list.
+                    const auto isDown = [](const Ref<Object>& unit) { return !UnitBase::On(unit)->isAlive; };
+                    return holder && std::ranges::all_of(holder->specifiedUnits, isDown);
                 }
                 case ObjectiveCondition::UnitCount: return goal->remainingUnits <= 0;
                 case ObjectiveCondition::War: return goal->enemyWarHp && goal->enemyWarHp->GetHP() <= 0;
@@ -105,9 +107,10 @@ public:
                 if (Shows("REMATCH")) return Finish(RuntimeData::Instance()->players.at(0)->isTheWinner);
                 if (Shows("YOU WIN")) return Finish(true);
                 if (Shows("YOU LOSE")) {
-                    const bool isGoalMet = IsLevelGoalMet();
                     Finish(false);
-                    if (isGoalMet) throw Failure("\"YOU LOSE\" shows, though the level's goal has been reached");
+                    if (_goalReachedAt && *_goalReachedAt <= _lostAt) {
+                        throw Failure("\"YOU LOSE\" shows, though the level's goal was reached before it was lost");
+                    }
                     return false;
                 }
                 if (Shows("GIVE UP")) AnswerOffer(revivesAllowed);
@@ -126,6 +129,10 @@ private:
                 _opponentName = opponent->unitData->unitName;
             }
             if (!_match->isGameOver && !HUD_Objectives::Instance()->isDoingTutorial) _seconds += Run::kFrame;
+            // A goal reached in the frame of the loss counts as before it: the two came together.
+            ++_frames;
+            if (!_goalReachedAt && IsLevelGoalMet()) _goalReachedAt = _frames;
+            if (!std::exchange(_wasLost, _match->isGameLost) && _match->isGameLost) _lostAt = _frames;
             const float health = _hero ? std::max(0.0f, _hero->currentHealth) : 0;
             _damage += std::max(0.0f, std::exchange(_health, health) - health);
         }
@@ -174,6 +181,11 @@ private:
     float _damage = 0;
     float _seconds = 0;  ///< Of play: without the tutorial's pages, the endings and the videos.
     int _revives = 0;
+    /// Frames watched, and the frames in which the level's goal was first reached and the match last lost.
+    int _frames = 0;
+    std::optional<int> _goalReachedAt;
+    int _lostAt = 0;
+    bool _wasLost = false;
 };
 
 const Command kPlayOut("play-out [REVIVES]", [](Run& run, const Arguments& arguments) {
