@@ -213,10 +213,10 @@ TEST_F(MatchFlow, AReviveAtTheOpenExitBeforeTheLastSectionIsGranted) {
     EXPECT_FALSE(Game().isGameOver);
 }
 
-// A stage whose last target falls within a moment of the hero is won, whichever falls first: a fighter counts in the
-// frame of its fall, a building as its collapse begins, and a Survive section as its clock runs out. A hero who fell
-// well before the last target is offered a revive.
-TEST_F(MatchFlow, AHeroWhoFallsWithTheLastTargetWinsTheStage) {
+// A stage whose last target has fallen is won, however soon after it the hero falls: a fighter counts in the frame of
+// its fall, a building as its collapse begins, and a Survive section as its clock runs out. A hero who falls first has
+// lost, and is offered a revive unless a building has come down since.
+TEST_F(MatchFlow, AHeroWhoFallsJustAfterTheLastTargetWinsTheStage) {
     for (const char* target : {"enemies/nipper", "stage/nests/den"}) {
         AddContent(fmt::format("test/{}", target), fmt::format(R"(
             type: StageData
@@ -233,9 +233,9 @@ TEST_F(MatchFlow, AHeroWhoFallsWithTheLastTargetWinsTheStage) {
         const char* outcome = "YOU WIN";
     };
     for (const auto& [target, gap, outcome] :
-         {Case{"enemies/nipper", 0}, Case{"enemies/nipper", 0.05f}, Case{"enemies/nipper", -0.05f},
-          Case{"enemies/nipper", -0.5f, "Revive Offer"}, Case{nullptr, 0}, Case{nullptr, 0.05f},
-          Case{"stage/nests/den", 0.05f}, Case{"stage/nests/den", 1.5f}, Case{"stage/nests/den", -0.05f}}) {
+         {Case{"enemies/nipper", 0}, Case{"enemies/nipper", 0.05f}, Case{"enemies/nipper", -0.05f, "Revive Offer"},
+          Case{nullptr, 0}, Case{nullptr, 0.05f}, Case{"stage/nests/den", 0.05f}, Case{"stage/nests/den", 1.5f},
+          Case{"stage/nests/den", -0.05f, "YOU LOSE"}}) {
         SCOPED_TRACE(fmt::format("{} and {} s", target ? target : "Survive", gap));
         Play(target ? fmt::format("test/{}", target) : kFirstStage);
         const auto targetFalls = [&] {

@@ -92,8 +92,7 @@ TEST_F(ObjectivesTest, TheCountdownWaitsForARevive) {
     Kill(Hero());
     Run(6);
     EXPECT_TRUE(ReviveSystem::Instance()->isRevivingTime);
-    // It runs on until the loss stands.
-    EXPECT_NEAR(win->time, 5 - GameObjective::kSettleSeconds, 0.05f);
+    EXPECT_NEAR(win->time, 5, 0.1f);
 }
 
 TEST_F(ObjectivesTest, OnlyTheFallThatDecidesTheSectionSlowsTime) {

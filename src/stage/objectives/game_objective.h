@@ -10,10 +10,6 @@ namespace tt {
 /// Judges one side of a section, its winning or its losing, and keeps that side's countdown and unit count.
 class GameObjective : public Component {
 public:
-    /// Seconds of real time that a result waits before it stands. A win and a loss met within it of each other go to
-    /// the player.
-    static constexpr float kSettleSeconds = 0.1f;
-
     ObjectiveType objectiveType = ObjectiveType::And;
     std::vector<Shared<Objective>> objectives;
     bool isLastObjective = false;

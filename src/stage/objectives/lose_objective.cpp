@@ -57,15 +57,11 @@ void LoseObjective::CheckUnRegisteredUnit(Ref<Object> item) {
 void LoseObjective::OnFrame() {
     GameObjective::OnFrame();
     GameManager& match = *GameManager::Instance();
-    if (match.isGameOver || !CheckObjectivesMet()) {
-        _lostFor = 0;
-        return;
-    }
-    // A loss waits as long as a win does before it stands, and gives way to a win met meanwhile: a hero who falls
-    // a moment before or after the last target, or in the same frame, has won.
+    if (match.isGameOver || !CheckObjectivesMet()) return;
+    // The win is confirmed a moment after it is met, and a hero who falls in that moment, or in the same frame as
+    // the last target, has still won.
     if (const Ref<WinObjective> win = Get<WinObjective>(); win && win->IsBeingWon()) return;
-    _lostFor += Time::UnscaledDelta();
-    if (_lostFor >= kSettleSeconds) match.GameOver(false);
+    match.GameOver(false);
 }
 
 bool LoseObjective::CheckObjectivesMet() {

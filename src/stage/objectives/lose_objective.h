@@ -28,8 +28,6 @@ private:
     void CountLoss(Ref<Object> item);
     bool HasLostWard(Objective& objective) const;
 
-    float _lostFor = 0;  ///< Seconds of real time for which the lose records have been met.
-
     TT_DESCRIBE(LoseObjective, GameObjective, playerWarHp)
 };
 

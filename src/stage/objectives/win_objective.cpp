@@ -95,7 +95,7 @@ void WinObjective::OnFrame() {
 
 Routine WinObjective::Finish() {
     _flagCoroutineFinishObjective = true;
-    co_await RealSeconds(kSettleSeconds);
+    co_await RealSeconds(0.1f);
     Level::Instance()->SetIsStageComplete(true);
     Level::Instance()->NextStageUnlock();
     HUD_Objectives::Instance()->StageComplete();
