@@ -37,7 +37,10 @@ bool IsLevelGoalMet() {
     if (level->currentStage >= level->totalStage) return true;
     const Ref<Object> section = level->CurrentSection();
     const Ref<WinObjective> goal = section ? section->Get<WinObjective>() : nullptr;
-    if (level->currentStage != level->totalStage - 1 || !goal) return false;
+    // Until the walk into it is over, the last section's counts have not begun.
+    if (level->currentStage != level->totalStage - 1 || !goal || !section->IsActive() || level->movingStage) {
+        return false;
+    }
 
     Ref<SpecifiedUnit> targets;
     for (const Shared<Objective>& record : goal->objectives) {
