@@ -480,6 +480,17 @@ TEST_F(SavesTest, EachCostumeTakesFiveWinsAndAnExhaustedMissionMakesWayForAToken
     EXPECT_TRUE(Daily(2).isActive && Daily(2).canGetDominatorToken);
 }
 
+TEST_F(SavesTest, ACostumeOwnedBeforeItsBarFillsIsNotAnnouncedAgain) {
+    Launch();
+    ASSERT_TRUE(roster->GetInfo(4)->UnlockCostume(1));
+    EXPECT_FALSE(roster->GetInfo(4)->UnlockCostume(1)) << "a costume is owned once";
+    for (int win = 1; win <= 15; ++win) {
+        WinDaily(0);
+        EXPECT_EQ(runtime->canGetDailyMissionReward, win == 5 || win == 15) << win;
+    }
+    EXPECT_THAT(Costumes(4), ElementsAre(true, true, true));
+}
+
 TEST_F(SavesTest, AnAdCanCompleteACostumeButNotTwoInARow) {
     Launch();
     for (int win = 0; win < 4; ++win) WinDaily(0);

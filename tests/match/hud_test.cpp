@@ -1,5 +1,6 @@
 #include "characters/ai/character_ai.h"
 #include "characters/fighters/character_direction_locker.h"
+#include "characters/units/armour/stagger_shield.h"
 #include "characters/units/object_game_view_visibility.h"
 #include "characters/units/unit_base.h"
 #include "core/color_tint.h"
@@ -408,6 +409,24 @@ TEST(Captions, SayWhatASectionAsksWithItsAmountAndItsTarget) {
         SectionData section;
         section.info = {.type = type, .variableAmount = 12, .bosName = "Brakka"};
         EXPECT_EQ(GetAreaStageName::GetAreaSectionQuest(section, arena), caption);
+    }
+}
+
+TEST_F(Hud, TheArmourStripsHaveASegmentForEachFiftyOfTheMaximumAndFollowItsChanges) {
+    AddContent("test/stage", "{type: StageData, sections: {chunk: chunks/clearing, winObjectives: {time: 60}}}");
+    Play("test/stage", "fighters/triceratops/triceratops");
+    const auto segments = [] {
+        std::vector<std::size_t> counts;
+        for (const char* strip : {"Armour/Empty", "Armour/Full"})
+            counts.push_back(journey::FindAll(strip).at(0).object->Children().size());
+        return counts;
+    };
+    // A strip of 50 to a segment has floor(maximum / 50) + 1 segments, the last one partial.
+    for (const auto& [added, maximum, count] : {std::tuple{0.f, 120.f, 3U}, {80.f, 200.f, 5U}, {-170.f, 30.f, 1U}}) {
+        Hero().Get<StaggerShield>()->IncreaseMaxShieldValue(added);
+        Frame();
+        EXPECT_EQ(Hero().Get<StaggerShield>()->CurrentMaxStaggerShield(), maximum);
+        EXPECT_EQ(segments(), (std::vector<std::size_t>{count, count})) << maximum;
     }
 }
 

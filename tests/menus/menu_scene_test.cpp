@@ -231,6 +231,25 @@ TEST_F(MenuSceneTest, EachKindOfLockedPickShowsItsOwnLockAndBarsTheWayOn) {
     }
 }
 
+TEST_F(MenuSceneTest, TheRosterShowsALockOnEachLockedFighterAndMarksOnlyThePickedOne) {
+    OpenRampage();
+    // Of the campaign's fighters the hero owns a costume, and the two dominators count as open.
+    const std::pair<Fighter, bool> roster[] = {
+        {kHero, true}, {kPrize, false}, {kDominator, true}, {kRidaz, true}, {kBred, false}};
+    const auto part = [](Fighter fighter, const char* name) { return fmt::format("Fighter {}/{}", +fighter, name); };
+    for (const auto& [picked, _] : roster) {
+        Pick(picked);
+        for (const auto& [fighter, isOpen] : roster) {
+            const std::string which = fmt::format("fighter {} with {} picked", +fighter, +picked);
+            EXPECT_EQ(Shows(part(fighter, "Lock")), !isOpen) << which;
+            EXPECT_EQ(Shows(part(fighter, "Glow")), fighter == picked) << which;
+            EXPECT_EQ(Shows(part(fighter, "Gold Frame")), fighter == picked) << which;
+            const Ref<Image> portrait = journey::FindAll(part(fighter, "Portrait")).at(0).object->Get<Image>();
+            EXPECT_EQ(portrait->color, *Color::FromHex(isOpen ? "FFFFFF" : "7A7494")) << which;
+        }
+    }
+}
+
 TEST_F(MenuSceneTest, ACostumesLockLeadsToItsStageMapOrToTheCardsWhileThatIsLocked) {
     OpenRampage();
     EXPECT_FALSE(Shows("Previous Costume"));

@@ -166,17 +166,34 @@ TEST_F(BranchTest, TheSkillArrowsGoAtEitherEndOfTheScale) {
     EXPECT_TRUE(offered("Harder"));
 }
 
-TEST_F(BranchTest, EachSideOfADuelWithTheComputerNamesWhoControlsIt) {
-    const auto who = [](const char* side) {
-        return journey::FindAll(fmt::format("{}/Slot/Name", side)).at(0).object->Get<Text>()->text;
-    };
+/// Who controls each side of a duel of that kind, and in which colour the side's slot shows it.
+struct SlotLook {
+    const char* mode;
+    std::array<const char*, 2> titles;
+    std::array<const char*, 2> colours;
+};
+
+class SlotLookTest : public BranchTest, public testing::WithParamInterface<SlotLook> {};
+
+TEST_P(SlotLookTest, EachSideOfADuelNamesWhoControlsItInThatSlotsColour) {
+    const SlotLook& look = GetParam();
     Open(MenuBranch::Versus);
-    Tap("VS COMPUTER");
-    EXPECT_EQ(who("First Side"), "Player 1");
-    Tap("First Side/Next");
-    Run(0.5f);
-    EXPECT_EQ(who("Second Side"), "AI");
+    Tap(look.mode);
+    for (const int side : {0, 1}) {
+        const std::string slot = side == 0 ? "First Side/Slot" : "Second Side/Slot";
+        if (side == 1) Tap("First Side/Next");
+        Run(0.5f);
+        const Color colour = *Color::FromHex(look.colours.at(side));
+        EXPECT_EQ(journey::FindAll(slot + "/Name").at(0).object->Get<Text>()->text, look.titles.at(side)) << slot;
+        EXPECT_EQ(journey::FindAll(slot).at(0).object->Get<Image>()->color, colour) << slot;
+        EXPECT_EQ(journey::FindAll(slot + "/Icon").at(0).object->Get<Image>()->color, colour) << slot;
+    }
 }
+
+// The palette's colours of the first and second slot, and the computer's own.
+INSTANTIATE_TEST_SUITE_P(Versus, SlotLookTest,
+                         testing::Values(SlotLook{"VS COMPUTER", {"Player 1", "AI"}, {"4DB8FF", "FF6B57"}},
+                                         SlotLook{"TWO PLAYERS", {"Player 1", "Player 2"}, {"4DB8FF", "FFC933"}}));
 
 // Each fighter's logo, by its place in the roster: the drawing of its badge and sign.
 constexpr std::array<std::string_view, 16> kLogos = {

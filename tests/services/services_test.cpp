@@ -63,6 +63,33 @@ TEST_F(ServicesTest, FailedAdLoadsBackOffUntilOneSucceeds) {
     EXPECT_THAT(provider->loadTimes, ElementsAre(0, 2, 6, 14, 30, 62, 126, 190, 192));
 }
 
+TEST_F(ServicesTest, AScreensVideoButtonShowsExactlyWhileAVideoIsLoaded) {
+    const auto provider = Spawn<ScriptedAdProvider>("{AdsManager: {id: {}, provider: .}, ScriptedAdProvider: {}}");
+    provider->OnInitialized.Raise();
+    const Ref<Object> screen = Spawn(R"(
+GetAdRewards: {buttonAdReady: ./Watch, buttonAdFailedLoadAd: ./Unavailable}
+children:
+  Watch: {Button: {}, Btn_RewardedAd: {getAdReward: ..}}
+  Unavailable: {}
+)");
+    const Ref<Object> watch = screen->FindChild("Watch");
+    const Ref<Object> unavailable = screen->FindChild("Unavailable");
+    EXPECT_FALSE(watch->IsActiveSelf()) << "no video has loaded yet";
+    EXPECT_FALSE(unavailable->IsActiveSelf()) << "nor has a load failed";
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"loaded", [&] { provider->OnLoaded.Raise(); }, true},
+        {"failed to load", [&] { provider->OnFailedToLoad.Raise(); }, false},
+        {"loaded again", [&] { provider->OnLoaded.Raise(); }, true},
+    };
+    for (const auto& [what, happen, isOffered] : cases) {
+        happen();
+        Frame();
+        EXPECT_EQ(watch->IsActiveSelf(), isOffered) << what;
+        EXPECT_EQ(unavailable->IsActiveSelf(), !isOffered) << what;
+        EXPECT_TRUE(!isOffered || watch->Get<Button>()->interactable) << what;
+    }
+}
+
 TEST_F(ServicesTest, TheHouseCardPaysOnlyWhenWatchedToItsEnd) {
     Launch();
     const Ref<AdsManager> ads = AdsManager::Instance();

@@ -1,6 +1,7 @@
 #include "characters/units/unit_base.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "stage/boundaries/boundary_wall.h"
 #include "stage/buildings/door_building.h"
 #include "stage/buildings/dressing.h"
 #include "stage/pickups/pick_up_item.h"
@@ -163,6 +164,24 @@ DoorBuilding: {distanceSensor: ., solidCol: ., isLocked: true}
     EXPECT_FALSE(door->Get<Collider>()->IsEnabled());
     EXPECT_FALSE(visitor->hasBuildingKey());
     EXPECT_EQ(openings, 1);
+}
+
+TEST_F(PropsTest, AWallFadesOutAsItOpensAndInAsItClosesOverItsDuration) {
+    const Ref<BoundaryWall> wall = Spawn<BoundaryWall>(R"(
+BoundaryWall: {wallSpriteParent: ., transitionDuration: 1}
+children: {Stone: {SpriteRenderer: {sprite: art/props/structures#wall-intact}}}
+)");
+    const Ref<SpriteRenderer> stone = wall->Owner()->Child(0)->Get<SpriteRenderer>();
+    Frame();
+    EXPECT_EQ(stone->color.a, 1) << "a wall starts open unless it is told otherwise";
+    // The alpha goes with the share of the duration that has passed, and stays at its end.
+    for (const auto& [isOpening, alphas] : {std::pair{true, std::array{.5f, 0.f, 0.f}}, {false, {.5f, 1.f, 1.f}}}) {
+        isOpening ? wall->OpenWall() : wall->CloseWall();
+        for (const float alpha : alphas) {
+            Run(.5f);
+            EXPECT_NEAR(stone->color.a, alpha, .05f) << (isOpening ? "opening" : "closing");
+        }
+    }
 }
 
 TEST_F(PropsTest, IndoorWallsAreDressedByTheShareOfEachPick) {

@@ -45,6 +45,34 @@ TEST_F(AiTest, ItWakesChasesTheNearestFoeAndAttacksInRange) {
     EXPECT_GT(ai->Target().NearestUnit()->Position().x, 0) << "the fallen are left alone";
 }
 
+TEST_F(AiTest, OfWhatIsInSightAHostileThingWithoutAUnitIsATargetButAFallenOrUntouchableFoeIsNot) {
+    Floor();
+    const Fighter far = Hero(12);
+    const Ref<CharacterAI> ai = Brain("hostility: 1");
+    const auto fighter = [&](const std::function<void(UnitBase&)>& change) {
+        const Fighter near = Hero(3);
+        change(*near->unitBase);
+        return near->Owner();
+    };
+    // A shot of the other side is such a thing: it takes sides, but it is no unit.
+    const std::string still = "Body: {gravityScale: 0}, BoxCollider: {}}";
+    const std::pair<std::function<Ref<Object>()>, bool> cases[] = {
+        {[&] { return Spawn("{position: [3, 0], layer: DestroyableItem, Bullet: {side: Player}, " + still); }, true},
+        {[&] { return fighter([](UnitBase&) {}); }, true},
+        {[&] { return fighter([](UnitBase& unit) { unit.isKnockdown = true; }); }, false},
+        {[&] { return fighter([](UnitBase& unit) { unit.isFullInvulnerable = true; }); }, false},
+        {[&] { return fighter([](UnitBase& unit) { unit.Die(); }); }, false},
+    };
+    for (const auto& [place, isTarget] : cases) {
+        const Ref<Object> near = place();
+        Frame();
+        EXPECT_EQ(ai->Target().NearestUnit() == near, isTarget) << near->Name();
+        EXPECT_EQ(ai->Target().NearestUnit() == far->Owner(), !isTarget) << near->Name();
+        Destroy(near);
+        Frame();
+    }
+}
+
 TEST_F(AiTest, ACautiousFighterBlocksAndDropsItsGuardWhenTheFoeIsGone) {
     Floor();
     const Fighter foe = Hero(3);
