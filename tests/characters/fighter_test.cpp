@@ -469,7 +469,7 @@ TEST_F(FighterTest, ContentCheckCatchesWhatWouldLeaveAFighterStuck) {
     AddContent("broken/fighter", R"(
 extends: fighters/rex/rex
 UnitBase: {unitData: {extends: fighters/rex/data, dashDuration: [.1], energySkillU: 0}}
-CharacterCombat: {comboAmount: 0, isBulletLaunchInAngle: true, bulletSpawnPoint: .}
+CharacterCombat: {comboAmount: 0, isBulletLaunchInAngle: true, bulletSpawnPoint: ., chainLerpSizeDetection: [[4, 2]]}
 $Visual:
   Animator:
     clips:
@@ -480,9 +480,10 @@ $Visual:
   AnimationActionEvent: {resetActionSeriesName: Rest}
 )");
     const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
-    for (const char* expected : {"KnockdownFinish", "\"Hitt\"", "OpenCombo", "dashDuration", "energySkillU",
-                                 "comboAmount", "ExecuteActionSet", "no sound 'Wosh'", "no coded shake 'Quake'",
-                                 "no action 'Bitee'", "no ActionSeries named Rest", "an angled shot"}) {
+    for (const char* expected :
+         {"KnockdownFinish", "\"Hitt\"", "OpenCombo", "dashDuration", "energySkillU", "comboAmount", "ExecuteActionSet",
+          "no sound 'Wosh'", "no coded shake 'Quake'", "no action 'Bitee'", "no ActionSeries named Rest",
+          "an angled shot", "chainLerpSizeDetection needs two sizes"}) {
         EXPECT_THAT(mistakes, Contains(HasSubstr(expected)));
     }
 }

@@ -162,6 +162,30 @@ TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
     EXPECT_FALSE(Shows("YOUR DINO"));
 }
 
+TEST_F(MenuSceneTest, TheDetailsOfAPickShowItsFiguresAndWhatEachSkillCosts) {
+    OpenRampage();
+    Tap("Details Button");
+    ASSERT_TRUE(Shows("DETAILS"));
+    // The shared figures of the shipped fighter: a size of 2.1 and a sprint of 11. The tabs that line the figures up
+    // read as blanks.
+    EXPECT_THAT(journey::VisibleTexts(), testing::IsSupersetOf({"Brakka", "L", "Health : 1100", "Armor : 0",
+                                                                "Attack : 42", "Energy Gain : 100", "Speed : Medium"}));
+    // Skills A and D cool down for 6 and 9 s.
+    const std::tuple<const char*, const char*, const char*> rows[] = {
+        {"Passive", "Tyrant's Presence", nullptr},          {"Combo", "Bonebreaker", nullptr},
+        {"Skill A", "Crushing Lunge", "cooldown: 6 s"},     {"Skill D", "Thunder Roar", "cooldown: 9 s"},
+        {"Ultimate", "Feeding Frenzy", "Energy Cost: 100"},
+    };
+    for (const auto& [row, name, cost] : rows) {
+        const auto part = [&](const char* what) { return fmt::format("Details/{}/{}", row, what); };
+        EXPECT_EQ(journey::FindAll(part("Name")).at(0).object->Get<Text>()->text, name) << row;
+        EXPECT_EQ(Shows(part("Cost")), cost != nullptr) << row;
+        if (cost) {
+            EXPECT_EQ(journey::FindAll(part("Cost")).at(0).object->Get<Text>()->text, cost) << row;
+        }
+    }
+}
+
 TEST_F(MenuSceneTest, SmallDisplaysFollowTheRatingOfTheCostumeAndTheSidesPick) {
     OpenRampage();
     AddContent("test/rated_panel", R"(
