@@ -428,13 +428,19 @@ TEST_F(FighterTest, LockOnPrefersAFoeInFrontAndTurnsAgainstTheStick) {
     EXPECT_TRUE(rex->stats->isFacingRight);
 }
 
-TEST_F(FighterTest, ALongFrameWindowStrikesEachFoeOnceAndClosesByItself) {
-    const Fighter rex = Place(kRex, -2.2f);
-    const Fighter foe = Place(kRex, 2.2f, Faction::Enemy);
-    rex->combat->HitLongFrameInitialize(true);
-    Run(0.6f);
-    EXPECT_NEAR(HealthLost(foe), rex->charBase->CurrentDamage(), 0.01f);
-    EXPECT_FALSE(rex->combat->isHitLongFrame);
+TEST_F(FighterTest, ALongFrameWindowStrikesEachFoeOnceByItsShareOfTheDamageAndClosesByItself) {
+    // The slam's template gives the share of the fighter's damage that each of its hits deals.
+    for (const float share : {1.f, 2.5f}) {
+        AddContent("slammer",
+                   fmt::format("{{extends: {}, CharacterCombat: {{hitSlam: {{amount: {}}}}}}}", kRex, share));
+        Relaunch();
+        const Fighter rex = Place("slammer", -2.2f);
+        const Fighter foe = Place(kRex, 2.2f, Faction::Enemy);
+        rex->combat->HitLongFrameInitialize(true);
+        Run(0.6f);
+        EXPECT_NEAR(HealthLost(foe), rex->charBase->CurrentDamage() * share, 0.01f) << share;
+        EXPECT_FALSE(rex->combat->isHitLongFrame);
+    }
 }
 
 TEST_F(FighterTest, AShotPassesAlliesAndHitsTheFoeAlsoWithoutATargetToLobAt) {

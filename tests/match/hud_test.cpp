@@ -412,6 +412,19 @@ TEST(Captions, SayWhatASectionAsksWithItsAmountAndItsTarget) {
     }
 }
 
+TEST_F(Hud, ASectionToCrossOpensWithTheGoBannerAndNoOtherDoes) {
+    for (const auto& [name, objective, isGo] :
+         {std::tuple{"test/escape", "{objectiveName: Escape, condition: GoAcrossLine}", true},
+          {"test/survive", "{objectiveName: Survive, time: 60}", false}}) {
+        AddContent(name, fmt::format("{{type: StageData, sections: {{chunk: chunks/clearing, info: survive, "
+                                     "winObjectives: {}}}}}",
+                                     objective));
+        Play(name);
+        Run(2);
+        EXPECT_EQ(Shows("GO!"), isGo) << name;
+    }
+}
+
 TEST_F(Hud, TheArmourStripsHaveASegmentForEachFiftyOfTheMaximumAndFollowItsChanges) {
     AddContent("test/stage", "{type: StageData, sections: {chunk: chunks/clearing, winObjectives: {time: 60}}}");
     Play("test/stage", "fighters/triceratops/triceratops");
