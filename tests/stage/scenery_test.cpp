@@ -1,4 +1,5 @@
 #include "data/state/character_selection.h"
+#include "engine/content/audit.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "stage/effects/background_visual_effect.h"
@@ -29,6 +30,26 @@ TEST_F(SceneryTest, RowsOfTilesOverlapOrKeepTheirStep) {
         EXPECT_THAT(places, Pointwise(FloatNear(0.01f), expected)) << settings;
         EXPECT_TRUE(row->Child(2)->IsOnLayer("FirstView"));
     }
+}
+
+TEST_F(SceneryTest, ContentCheckRefusesARowOfTilesWithNothingToLay) {
+    AddContent("broken/row", "CasmGenerator: {amount: 3}");
+    AddContent("broken/bare", "CasmGenerator: {bgVariant: test/bare, amount: 3}");
+    AddContent("test/bare", "{}");
+    EXPECT_THAT(AuditContent("broken").mistakes,
+                testing::IsSupersetOf({testing::HasSubstr("needs a bgVariant"),
+                                       testing::HasSubstr("every bgVariant needs a sprite on its root")}));
+}
+
+TEST_F(SceneryTest, AFlipIsEitherWayWithEvenOdds) {
+    AddContent("test/flipper",
+               "{SpriteRenderer: {sprite: art/arenas/jungle#ground-fill}, RandomizeFlip: {spriteToFlip: "
+               "., flipX: true}}");
+    for (int i = 0; i < 400; ++i) Spawn("extends: test/flipper");
+    Frame();
+    const auto sprites = Scenes::FindAll<SpriteRenderer>();
+    ASSERT_EQ(sprites.size(), 400U);
+    EXPECT_NEAR(std::ranges::count_if(sprites, [](Ref<SpriteRenderer> each) { return each->flipX; }), 200, 30);
 }
 
 TEST_F(SceneryTest, LayersFollowTheCameraLessOnATallerStage) {
