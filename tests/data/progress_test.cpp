@@ -1,4 +1,5 @@
 #include "data/data_test.h"
+#include "data/definitions/section_data.h"
 #include "data/state/progress_utils.h"
 #include "engine/storage/json.h"
 #include "stage/objectives/objective.h"
@@ -321,6 +322,24 @@ TEST_F(DataTest, ContentRulesNameWhatIsMissing) {
     EXPECT_THAT(problems.found, Contains(HasSubstr("Hunter stage 1: ")));
     EXPECT_THAT(problems.found,
                 testing::Not(Contains(testing::AnyOf(HasSubstr("Duel"), testing::StartsWith("Rampage")))));
+}
+
+TEST_F(DataTest, ContentRulesRefuseASectionThatCannotBeBuilt) {
+    AddContent("test/not_a_chunk", "{}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "needs a chunk"},
+        {", chunk: [chunks/clearing, test/not_a_chunk]", "every chunk needs a ChunkData on its root"},
+        {", chunk: chunks/clearing, useSpawner: true", "useSpawner needs spawnerSetDatas"},
+        {", chunk: chunks/clearing, unitToProtect: enemies/nipper",
+         "unitToProtect needs a SpecificUnit lose objective"},
+    };
+    for (int index = 0; const auto& [fields, mistake] : cases) {
+        const std::string name = fmt::format("test/section_{}", index++);
+        AddContent(name, fmt::format("{{type: SectionData{}}}", fields));
+        Problems problems;
+        Content::Load<SectionData>(name)->Check(problems);
+        EXPECT_THAT(problems.found, testing::ElementsAre(mistake)) << fields;
+    }
 }
 
 TEST_F(WorldTest, TheShippedManagersStartFromAnEmptyDataFolder) {

@@ -2,6 +2,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/set_aside.h"
+#include "engine/ui/text.h"
 #include "journey/forbid.h"
 
 #include <fmt/ranges.h>
@@ -250,6 +251,30 @@ TEST_F(SavesTest, ADamagedFileIsSetAsideAndCostsNoCostume) {
             EXPECT_THAT(Costumes(4), ElementsAre(true, false, false));
             EXPECT_EQ(Daily(0).unlockedCostumeIndex, name == SAVE_NEW_DAILY ? 0 : 1);
         }
+    }
+}
+
+TEST_F(SavesTest, TheNoticeOfADamagedFileSaysInThePlayersWordsWhatItHeld) {
+    const Ref<Object> warning = Spawn("{extends: app/save_warning, SaveWarning: {secondsShown: 1}}");
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(SAVE_FILE), "Your costumes and choices"},
+        {std::string(SAVE_CAMPAIGN), "Your campaign progress"},
+        {std::string(SAVE_NEW_DAILY), "Your daily missions"},
+        {std::string(SAVE_DAILY), "Your daily missions"},
+        {"/preferences.json", "Your settings"},
+        {"/other.json", "A saved file"},
+    };
+    for (const auto& [name, held] : cases) {
+        Put(name, "damaged");
+        SetAside::Keep(PathOf(name));
+        Run(1);
+        const std::string refuge = name.substr(1) + ".damaged";
+        EXPECT_EQ(warning->FindChild("Notice/Strip/Reason")->Get<Text>()->text,
+                  fmt::format("{} could not be read. The game rebuilt what it could from your other saves, and kept "
+                              "the damaged file as {}.",
+                              held, refuge));
+        Run(1.5f);
+        EXPECT_FALSE(warning->FindChild("Notice")->IsActiveSelf()) << name;
     }
 }
 
