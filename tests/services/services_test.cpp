@@ -157,6 +157,20 @@ TEST_F(ServicesTest, TheMuteButtonTheSliderAndTheStoredLevelAgree) {
     shows(false, 0.6f);
 }
 
+TEST_F(ServicesTest, AVolumeControlOpensOnTheSavedLevelAndShowsMutedOnlyAtNone) {
+    AddContent("settings/audio", "{type: AudioSettings, groups: {BGM: 0, SFX: 0, Character: 0}}");
+    Launch();
+    for (const auto& [level, isMuted] : {std::pair{0.f, true}, {0.5f, false}, {1.f, false}}) {
+        RuntimeData::Instance()->SetSfxCurrentVolume(level);
+        const Ref<Object> control = Spawn("extends: ui/settings/volume");
+        Frame();
+        const Ref<Image> icon = control->GetInChildren<Button>()->Owner()->Child(0)->Get<Image>();
+        EXPECT_FLOAT_EQ(control->GetInChildren<Slider>()->Value(), level);
+        EXPECT_EQ(icon->sprite == Sprite::Named("art/ui/menu#muted"), isMuted) << level;
+        Destroy(control);
+    }
+}
+
 TEST_F(ServicesTest, MusicFollowsTheSceneTheArenaAndTheKindOfSection) {
     AddContent("scenes/menu", "{}");
     AddContent("scenes/building_arena", "{}");
@@ -322,8 +336,15 @@ TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {
     Run(10);
     EXPECT_FALSE(Scenes::Find("Sfx Hit"));
     EXPECT_TRUE(Scenes::Find("Loop Fire")->Get<AudioSource>()->IsPlaying());
+    // A stopped loop fades out over the delay, and goes a tenth of a second after it.
+    const Ref<AudioSource> loop = Scenes::Find("Loop Fire")->Get<AudioSource>();
     table->StopAllLoop(1);
-    Run(1.2f);
+    Run(0.5f);
+    EXPECT_NEAR(loop->volume, 0.5f, 0.05f);
+    Run(0.55f);
+    ASSERT_TRUE(Scenes::Find("Loop Fire"));
+    EXPECT_FALSE(loop->IsPlaying());
+    Run(0.1f);
     EXPECT_FALSE(Scenes::Find("Loop Fire"));
 }
 

@@ -163,7 +163,8 @@ TEST_F(ContentTest, EveryMistakeGivesFileLineAndReason) {
         {"\nextends: ../../../../etc/hosts", ":2: '../../../../etc/hosts' is not a file inside the content"},
         {"\nextends: /etc/hosts", ":2: '/etc/hosts' is not a file inside the content"},
         {"\nextends: fighters/./rex", ":2: 'fighters/./rex' is not a file inside the content"},
-        {"\nSpriteRenderer: {sprite: ../../art/ui/kit#bar-frame}", ":2: '../../art/ui/kit' is not a drawing inside"},
+        {"\nSpriteRenderer: {sprite: ../../art/ui/kit#bar-frame}",
+         ":2: '../../art/ui/kit' is not a drawing inside the content: name it as in art/effects/effects"},
         {"\nSpriteRenderer: {sprite: /tmp/kit#bar-frame}", ":2: '/tmp/kit' is not a drawing inside"},
         {"\nAtlasPreloader: {atlases: [../baked/art/ui/kit]}", ":2: '../baked/art/ui/kit' is not a drawing inside"},
     };
