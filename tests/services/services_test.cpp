@@ -108,6 +108,19 @@ TEST_F(ServicesTest, TheHouseCardPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_TRUE(ads->rewardedReady);
 }
 
+// Full volume is each group's level in the shipped mixer settings, and the floors are -40 dB for music and -35 dB for
+// sounds, with the fighters 5 dB above the other sounds.
+TEST_F(ServicesTest, VolumeLevelsSpanFromTheFloorToTheShippedLevelOfEachGroup) {
+    Launch();
+    for (const auto& [level, music, sounds] : {std::tuple{1.f, -5.f, -11.f}, {.5f, -22.5f, -23.f}}) {
+        UISfxManager::Instance()->SetVolume("BGM", level);
+        UISfxManager::Instance()->SetVolume("SFX", level);
+        EXPECT_FLOAT_EQ(*Mixer::Decibels("BGMVolume"), music) << level;
+        EXPECT_FLOAT_EQ(*Mixer::Decibels("SFXVolume"), sounds) << level;
+        EXPECT_FLOAT_EQ(*Mixer::Decibels("CharacterVolume"), sounds + 5) << level;
+    }
+}
+
 TEST_F(ServicesTest, VolumeLevelsMapOntoTheMixerAndAMuteOutlastsARelaunch) {
     AddContent("settings/audio", "{type: AudioSettings, groups: {BGM: 0, SFX: 0, Character: 0}}");
     Launch();
