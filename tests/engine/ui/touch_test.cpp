@@ -188,5 +188,19 @@ TEST_F(TouchTest, ASliderReportsOnlyRealChangesWithinItsRange) {
     EXPECT_THAT(values, testing::ElementsAre(0.75f, 0, 1));
 }
 
+TEST_F(TouchTest, ContentCheckRefusesASliderThatCannotShowItsValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{fill: ./Fill, min: 0, max: 1}", "the slider's fill image needs a `fill`, such as FromLeft"},
+        {"{min: 2, max: 1}", "the slider's min is above its max"},
+    };
+    for (const auto& [fields, mistake] : cases) {
+        const Ref<Slider> slider =
+            Spawn<Slider>(fmt::format("{{Slider: {}, children: {{Fill: {{Image: {{}}}}}}}}", fields));
+        Problems problems;
+        slider->Check(problems);
+        EXPECT_THAT(problems.found, testing::ElementsAre(mistake)) << fields;
+    }
+}
+
 }  // namespace
 }  // namespace tt
