@@ -55,5 +55,23 @@ TEST(OptionsTest, RefuseAnEmptyFolderAndASeedThatIsNotOne) {
     EXPECT_EQ(Parse({"--data-dir", "/tmp/saves/.."})->world.dataDir, "/tmp/saves/..") << "a folder, whatever its name";
 }
 
+// The help lists what a player may want first, and the rest under a heading of its own.
+TEST(OptionsTest, HelpListsThePlayersOptionsAndThenTheDevelopers) {
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Parse({"--help"}));
+    const std::string help = testing::internal::GetCapturedStdout();
+    const std::size_t developers = help.find("For developers");
+    ASSERT_NE(developers, std::string::npos) << help;
+    for (const char* player : {"Where saves and settings are kept", "WxH [1280x720]", "The size of the window",
+                               "Fill the display; F11 switches while playing"}) {
+        EXPECT_LT(help.find(player), developers) << player;
+    }
+    for (const char* developer :
+         {"Start from this scene of content/scenes", "Fix the random numbers", "Read content from here"}) {
+        const std::size_t at = help.find(developer);
+        EXPECT_TRUE(at != std::string::npos && at > developers) << developer;
+    }
+}
+
 }  // namespace
 }  // namespace tt

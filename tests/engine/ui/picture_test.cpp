@@ -38,12 +38,15 @@ TEST_F(PictureTest, AFillUncoversItsShareOfAnImageAndOfWhatTheImageMasks) {
         {"fill: FromBottom, fillAmount: 0", "........"},
         {"fill: FromRight, fillAmount: 3", "########"},
     };
+    // The same dial, also with its pivot at a corner: the fill turns about the image's centre.
     for (const auto& [fill, lit] : cases) {
         for (const char* rest :
              {"sprite: art/ui/kit#disc}", "color: '00000000'}, Mask: {}, children: {A: {Image: {}}}"}) {
-            Show("Dial: {Rect: {size: 800}, Image: {" + fill + ", " + rest + "}");
-            EXPECT_EQ(LitEighths(), lit) << fill << ", " << rest;
-            DestroyNow(Scenes::Find("Dial")->Root());
+            for (const char* rect : {"{size: 800}", "{size: 800, pivot: [0, 0], at: [-400, -400]}"}) {
+                Show(fmt::format("Dial: {{Rect: {}, Image: {{{}, {}}}", rect, fill, rest));
+                EXPECT_EQ(LitEighths(), lit) << fill << ", " << rest << ", " << rect;
+                DestroyNow(Scenes::Find("Dial")->Root());
+            }
         }
     }
 }
