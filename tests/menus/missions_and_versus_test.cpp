@@ -166,6 +166,23 @@ TEST_F(BranchTest, TheSkillArrowsGoAtEitherEndOfTheScale) {
     EXPECT_TRUE(offered("Harder"));
 }
 
+TEST_F(BranchTest, TheArenaScreenNamesAndShowsBothFightersThatTheSidesPicked) {
+    const auto shown = [](const std::string& name) { return journey::FindAll(name).at(0).object; };
+    Open(MenuBranch::Versus);
+    Tap("VS COMPUTER");
+    const std::string first = shown("First Side/Costume Name")->Get<Text>()->text;
+    Tap("First Side/Next");
+    Run(0.5f);
+    const std::string second = shown("Second Side/Costume Name")->Get<Text>()->text;
+    Tap("Second Side/Next");
+    Run(0.5f);
+    EXPECT_EQ(shown("First Contender/Name")->Get<Text>()->text, first);
+    EXPECT_EQ(shown("Second Contender/Name")->Get<Text>()->text, second);
+    for (const char* side : {"First", "Second"}) {
+        EXPECT_TRUE(shown(fmt::format("{} Contender/Portrait/Head", side))->Get<Image>()->sprite) << side;
+    }
+}
+
 /// Who controls each side of a duel of that kind, and in which colour the side's slot shows it.
 struct SlotLook {
     const char* mode;
@@ -244,6 +261,8 @@ TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
         EXPECT_EQ(stage, Runtime().CurrentStageData());
         EXPECT_EQ(stage->backgroundArena, CharacterSelection::Instance()->ArenaSelected()) << choice->stageName;
         EXPECT_TRUE(Shows("Ring Previews/" + choice->stageName));
+        EXPECT_EQ(journey::FindAll("Gold Frame").size(), 1U) << "only the box chosen last is framed";
+        EXPECT_TRUE(Shows(choice->stageName + " Box/Gold Frame"));
         EXPECT_THAT(stages, testing::Not(testing::Contains(stage)));
         stages.push_back(stage);
     }

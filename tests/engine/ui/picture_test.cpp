@@ -51,6 +51,26 @@ TEST_F(PictureTest, AFillUncoversItsShareOfAnImageAndOfWhatTheImageMasks) {
     }
 }
 
+TEST_F(PictureTest, AShownTextIsDrawnAnewWhenItsWordsOrSizeChange) {
+    Show("Label: {Rect: {size: [1800, 600]}, Text: {text: '8', font: Figures, size: 300, color: FF0000}}");
+    const Ref<Text> text = Scenes::Find("Label")->Get<Text>();
+    const auto lit = [this] {
+        Frame();
+        const Pixels picture = Screen::Capture();
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) count += picture.At(x, y).r > 128 ? 1 : 0;
+        }
+        return count;
+    };
+    const int one = lit();
+    ASSERT_GT(one, 0);
+    text->text = "8888";
+    EXPECT_NEAR(lit(), 4 * one, one);
+    text->size = 150;
+    EXPECT_NEAR(lit(), one, one / 2);
+}
+
 TEST_F(PictureTest, NestedMasksAndGroupsCombine) {
     Show(R"(
 Round:
