@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "menus/campaign/ui_button_stage_selection.h"
 #include "menus/hangar_drone.h"
+#include "menus/menu_background.h"
 #include "menus/selection/ui_character_detail_info.h"
 #include "menus/widgets/btn_irregular_updater.h"
 #include "menus/widgets/button_guards.h"
@@ -188,6 +189,22 @@ children:
     model->SetActive(false);
     model->SetActive(true);
     EXPECT_EQ(Vec2(model->Position()), Vec2(screen->FindChild("Frame")->Position()));
+}
+
+// A background asked for at random shows one of its arenas, any of them, and only that one.
+TEST_F(MenuWidgetTest, ARandomBackgroundShowsAnyOfItsArenasAndOneAtATime) {
+    const Ref<MenuBackground> background = Spawn<MenuBackground>(
+        "{MenuBackground: {isBGMenuOnly: true, arenas: [./A, ./B, ./C]}, children: {A: {}, B: {}, C: {}}}");
+    std::array<int, 3> shown{};
+    for (int draw = 0; draw < 60; ++draw) {
+        background->Activate(MenuBackground::kRandomArena);
+        int active = 0;
+        for (int arena = 0; arena < 3; ++arena) {
+            if (background->Owner()->Child(arena)->IsActiveSelf()) ++shown.at(arena), ++active;
+        }
+        EXPECT_EQ(active, 1);
+    }
+    for (const int count : shown) EXPECT_GT(count, 5);
 }
 
 }  // namespace
