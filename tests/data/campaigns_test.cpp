@@ -124,10 +124,12 @@ TEST_F(CampaignsTest, EachMissionSlotMustOfferWhatItsSlotPromises) {
     dna.dailyRewardType = DailyRewardType::Token;
     Mission& token = *generator->MissionOf(ActiveMissionType::WorldDominion);
     token.missionType = MissionType::Free;
+    generator->MissionOf(ActiveMissionType::SharpClaw)->maxCollectedProgress = 4;
     Problems problems;
     generator->Check(problems);
-    EXPECT_THAT(problems.found, ElementsAre(HasSubstr("DeepFang is Daily, for Dna"),
-                                            HasSubstr("WorldDominion is Daily, for the Token")));
+    EXPECT_THAT(problems.found,
+                ElementsAre(HasSubstr("DeepFang is Daily, for Dna"), "SharpClaw needs maxCollectedProgress 5",
+                            HasSubstr("WorldDominion is Daily, for the Token")));
 }
 
 // The stage info names the amount and every target of each section, as the match's captions do.

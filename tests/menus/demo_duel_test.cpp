@@ -1,5 +1,6 @@
 #include "characters/units/unit_base.h"
 #include "data/state/character_selection.h"
+#include "engine/content/audit.h"
 #include "engine/render/camera.h"
 #include "menus/menu_duel_manager.h"
 #include "support/world_test.h"
@@ -39,6 +40,17 @@ TEST_F(DemoDuelTest, EveryFighterOfTheRosterDuelsInViewWithoutDyingOrStoppingThe
         EXPECT_GT(blows, 10);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
+}
+
+TEST_F(DemoDuelTest, ContentCheckRefusesADuelWithoutItsCornersItsHealOrAKnownTag) {
+    AddContent("test/no_heal", "{}");
+    AddContent("broken/duel", R"(
+MenuDuelManager: {duelArea: ., healPrefab: test/no_heal, duelSpawnPositions: [.], disabledOnUiTag: Nobody}
+)");
+    EXPECT_THAT(AuditContent("broken").mistakes,
+                testing::IsSupersetOf({testing::HasSubstr("needs two duelSpawnPositions"),
+                                       testing::HasSubstr("healPrefab needs a PassiveRegenHP"),
+                                       testing::HasSubstr("settings/tags.yaml has no tag 'Nobody'")}));
 }
 
 }  // namespace
