@@ -71,6 +71,27 @@ TEST_F(PictureTest, AShownTextIsDrawnAnewWhenItsWordsOrSizeChange) {
     EXPECT_NEAR(lit(), one, one / 2);
 }
 
+// A slab whose ends are its only border keeps its shape at any height: its ends grow with it.
+TEST_F(PictureTest, ASlicedSlabWithEndsOnlyScalesThemWithItsHeight) {
+    const auto picture = [this](const char* mode) {
+        Show(fmt::format("Slab: {{Rect: {{size: [1200, 440]}}, Image: {{sprite: art/ui/kit#button-gold, mode: {}}}}}",
+                         mode));
+        Frame();
+        const Pixels shown = Screen::Capture();
+        DestroyNow(Scenes::Find("Slab")->Root());
+        return shown;
+    };
+    const Pixels sliced = picture("Sliced"), whole = picture("Simple");
+    int differing = 0;
+    for (int y = 0; y < sliced.height; ++y) {
+        for (int x = 0; x < sliced.width; ++x) {
+            const auto a = sliced.At(x, y), b = whole.At(x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(differing, sliced.width * sliced.height / 100);
+}
+
 TEST_F(PictureTest, NestedMasksAndGroupsCombine) {
     Show(R"(
 Round:
