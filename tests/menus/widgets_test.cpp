@@ -14,6 +14,7 @@
 #include "menus/widgets/btn_irregular_updater.h"
 #include "menus/widgets/button_guards.h"
 #include "menus/widgets/button_space_separator.h"
+#include "menus/widgets/locked_notification.h"
 #include "support/world_test.h"
 
 namespace tt {
@@ -205,6 +206,15 @@ TEST_F(MenuWidgetTest, ARandomBackgroundShowsAnyOfItsArenasAndOneAtATime) {
         EXPECT_EQ(active, 1);
     }
     for (const int count : shown) EXPECT_GT(count, 5);
+}
+
+TEST_F(MenuWidgetTest, ContentCheckRefusesALockedNoticeThatCannotFadeOrPlay) {
+    const Ref<LockedNotification> notice = Spawn<LockedNotification>(
+        "{LockedNotification: {notification: ./Notice}, children: {Notice: {active: false}}}");
+    Problems problems;
+    notice->Check(problems);
+    EXPECT_THAT(problems.found,
+                testing::ElementsAre("needs a CanvasGroup beside it", "needs a notification with an Animator"));
 }
 
 }  // namespace
