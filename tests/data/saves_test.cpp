@@ -488,6 +488,17 @@ TEST_F(SavesTest, MidnightBringsNewStagesAndKeepsProgressAndToken) {
     EXPECT_FALSE(Daily(0).isCollectedToday || Daily(1).isCollectedToday);
 }
 
+TEST_F(SavesTest, ADailyFileWithoutAResetTimeWaitsForTheNextMidnight) {
+    Launch();
+    const auto unset = Replaced(R"("resetTarget":\{[^}]*\})",
+                                R"("resetTarget":{"year":0,"month":0,"day":0,"hour":0,"minute":0,"second":0})");
+    Put(SAVE_NEW_DAILY, unset(*SaveSystem::RawLoad(SAVE_NEW_DAILY)));
+    Launch();
+    const DateSave& target = runtime->DailyMission().resetTarget;
+    EXPECT_EQ((std::array{target.year, target.month, target.day, target.hour}), (std::array{2027, 2, 1, 0}));
+    EXPECT_FALSE(runtime->DailyMission().IsResetDue());
+}
+
 TEST_F(SavesTest, EachCostumeTakesFiveWinsAndAnExhaustedMissionMakesWayForAToken) {
     Launch();
     for (int win = 1; win <= 15; ++win) {
