@@ -481,6 +481,7 @@ $Visual:
     clips:
       base: fighters/rex/clips
       wake-up: {length: 1}
+      skill-d: {length: 1}
       combo-2: {events: {.1: Action Hitt, .4: [Action RESET ACTION, PlaySFX Wosh, CodedShake Quake]}}
       skill-a: {events: {.4: [Action RESET ACTION, Action RESET BASE, ExecuteAction Bitee]}}
   AnimationActionEvent: {resetActionSeriesName: Rest}
@@ -489,7 +490,8 @@ $Visual:
     for (const char* expected :
          {"KnockdownFinish", "\"Hitt\"", "OpenCombo", "dashDuration", "energySkillU", "comboAmount", "ExecuteActionSet",
           "no sound 'Wosh'", "no coded shake 'Quake'", "no action 'Bitee'", "no ActionSeries named Rest",
-          "an angled shot", "chainLerpSizeDetection needs two sizes"}) {
+          "an angled shot", "chainLerpSizeDetection needs two sizes",
+          "the clip of skill-d never sends \"RESET ACTION\""}) {
         EXPECT_THAT(mistakes, Contains(HasSubstr(expected)));
     }
 }

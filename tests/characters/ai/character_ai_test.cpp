@@ -3,6 +3,7 @@
 #include "characters/ai/character_ai_data.h"
 #include "characters/ai/checkers/checker_controllers.h"
 #include "characters/ai/checkers/problem_checkers.h"
+#include "characters/ai/gun_sight.h"
 #include "characters/units/dummy_test.h"
 #include "characters/units/status/character_status_effect.h"
 #include "core/targeting/hit_box.h"
@@ -71,6 +72,13 @@ TEST_F(AiTest, OfWhatIsInSightAHostileThingWithoutAUnitIsATargetButAFallenOrUnto
         Destroy(near);
         Frame();
     }
+}
+
+TEST_F(AiTest, ContentCheckRefusesAGunSightWithoutItsMarkerOrAComputerFighter) {
+    const Ref<GunSight> sight = Spawn<GunSight>("GunSight: {}");
+    Problems problems;
+    sight->Check(problems);
+    EXPECT_THAT(problems.found, testing::ElementsAre("needs a marker", "belongs on a computer fighter's root"));
 }
 
 TEST_F(AiTest, ACautiousFighterBlocksAndDropsItsGuardWhenTheFoeIsGone) {
