@@ -38,6 +38,7 @@
 #include "stage/level.h"
 #include "stage/objectives/war_cumulatif_hp.h"
 #include "stage/objectives/win_objective.h"
+#include "stage/scenery/bg_still.h"
 #include "stage/section_base.h"
 #include "stage/spawning/spawner_controller.h"
 #include "stage/stage_generator.h"
@@ -409,6 +410,18 @@ TEST(Captions, SayWhatASectionAsksWithItsAmountAndItsTarget) {
         SectionData section;
         section.info = {.type = type, .variableAmount = 12, .bosName = "Brakka"};
         EXPECT_EQ(GetAreaStageName::GetAreaSectionQuest(section, arena), caption);
+    }
+}
+
+TEST_F(Hud, TheStillBackdropGrowsWithTheCamerasDefaultSize) {
+    PlaySection();
+    const Ref<BG_Still> backdrop = Scenes::FindFirst<BG_Still>();
+    ASSERT_TRUE(backdrop);
+    // It covers (size + 4.5) / 12.5 of its drawn height.
+    for (const auto& [size, scale] : {std::pair{10.f, 1.16f}, {20.f, 1.96f}}) {
+        for (const Ref<CameraBehavior>& rig : Scenes::FindAll<CameraBehavior>()) rig->SetDefaultCamSize(size);
+        EXPECT_NEAR(backdrop->Owner()->LocalScale().x, scale, 1e-4f) << size;
+        EXPECT_NEAR(backdrop->Owner()->LocalScale().y, scale, 1e-4f) << size;
     }
 }
 
