@@ -157,7 +157,13 @@ TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
     Tap("Info Button");
     ASSERT_TRUE(Shows("YOUR DINO"));
     EXPECT_TRUE(Shows("Ember Brakka"));
-    EXPECT_TRUE(Shows("Feeding Frenzy"));
+    // Each row under its heading, in order: the passive, the combo, skills A and D, and the ultimate.
+    const std::vector<std::string> rows{"PASSIVE",  "Tyrant's Presence", "COMBO", "Bonebreaker",
+                                        "SKILL",    "Crushing Lunge",    "SKILL", "Thunder Roar",
+                                        "ULTIMATE", "Feeding Frenzy"};
+    std::vector<std::string> shown = journey::VisibleTexts();
+    std::erase_if(shown, [&](const std::string& text) { return std::ranges::find(rows, text) == rows.end(); });
+    EXPECT_EQ(shown, rows);
     Tap("Dino Info/Box/Close");
     EXPECT_FALSE(Shows("YOUR DINO"));
 }

@@ -88,6 +88,16 @@ TEST_F(BranchTest, ADnaLockAmongTheMissionsFightersLeadsToTheBoard) {
     EXPECT_TRUE(Shows("Mission Board"));
 }
 
+TEST_F(BranchTest, AMissionWhoseCostumesAreAllWonStillShowsTheLastOnesDna) {
+    Open(MenuBranch::Mission);
+    SetDna(0, 3);
+    Tap("DeepFang");
+    Frame();
+    const Ref<Characters> bred =
+        Runtime().MissionGenerator()->MissionOf(ActiveMissionType::DeepFang)->unlockedCharacter;
+    EXPECT_TRUE(Shows(bred->charactersInfo.at(2).characterData->unitName + " Dna"));
+}
+
 TEST_F(BranchTest, AMissionCountsDnaOverAllCostumesAndAFullBarOnlyOnce) {
     Open(MenuBranch::Mission);
     for (const auto& [progress, costume, shown] : {std::tuple{3, 1, "8 / 10"}, {5, 1, "5 / 10"}, {0, 0, "0 / 5"}}) {
