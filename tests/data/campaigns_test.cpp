@@ -3,6 +3,7 @@
 #include <set>
 
 #include "characters/units/unit_base.h"
+#include "data/database/campaign_rules.h"
 #include "data/database/content_database.h"
 #include "data/database/stage_data_addressable.h"
 #include "data/definitions/character_data.h"
@@ -112,6 +113,23 @@ sections:
     EXPECT_THAT(problems.found, ElementsAre(HasSubstr("no caption"), HasSubstr("bosName"), HasSubstr("be a fighter"),
                                             HasSubstr("6 preset units"), HasSubstr("says 5 but its goal is 6"),
                                             HasSubstr("the army's strength")));
+}
+
+// Each campaign's third stage opens the next campaign with its own flag, and its first stage is its tutorial.
+TEST_F(CampaignsTest, TheGatesBetweenCampaignsAndTheirTutorialsAreChecked) {
+    const Ref<ContentDatabase> database =
+        Content::Load<Object>("scenes/content_database_expansion")->GetInChildren<ContentDatabase>();
+    Problems sound;
+    CheckCampaigns(*database, sound);
+    ASSERT_THAT(sound.found, testing::IsEmpty());
+
+    StagesOf(CampaignType::Hunter).at(2)->unlockCampaign.unlockIndex = 0;
+    StagesOf(CampaignType::Gaia).at(0)->stage->playTutorial = false;
+    Problems problems;
+    CheckCampaigns(*database, problems);
+    EXPECT_THAT(problems.found, testing::UnorderedElementsAre(
+                                    "Hunter stage 2 must set flag 1 of Gaia",
+                                    "Gaia stage 0 serves as the tutorial: it holds its stage, which has playTutorial"));
 }
 
 TEST_F(CampaignsTest, EachMissionSlotMustOfferWhatItsSlotPromises) {
