@@ -103,7 +103,7 @@ TEST_F(MenuWidgetTest, AGuardedButtonIgnoresASecondTapForHalfASecond) {
 }
 
 TEST_F(MenuWidgetTest, AStageCardNumbersItsStageAndColoursItsStateAndDanger) {
-    const auto card = Spawn<UI_ButtonStageSelection>(R"(
+    AddContent("test/card", R"(
 Button: {}
 UI_ButtonStageSelection:
   locked: ./Locked
@@ -131,6 +131,7 @@ children:
   Line: {Image: {}}
   Border: {Image: {}}
 )");
+    const auto card = Spawn<UI_ButtonStageSelection>("extends: test/card");
     const auto text = [&](const char* name) { return card->Owner()->FindChild(name)->Get<Text>(); };
     const Image& border = *card->Owner()->FindChild("Border")->Get<Image>();
     card->LockedUI(true);
@@ -148,6 +149,12 @@ children:
     EXPECT_EQ(text("Number")->color, *Color::FromHex("FFFF00"));
     card->SetStageNumber(92);
     EXPECT_EQ(text("Number")->text, "S2");
+    EXPECT_EQ(border.color, *Color::FromHex("FF0000")) << "an ordinary card keeps the colour it had";
+    const Ref<UI_ButtonStageSelection> special = Spawn<UI_ButtonStageSelection>(
+        "{extends: test/card, UI_ButtonStageSelection: {isSpecialStage: true, isUnlocked: true}}");
+    special->SetStageNumber(8);
+    EXPECT_EQ(special->Owner()->FindChild("Border")->Get<Image>()->color, *Color::FromHex("0000FF"))
+        << "a special stage's border, even on a boss stage";
     card->MissionSetLevel(2);
     EXPECT_EQ(text("Number")->text, "Lv 2");
     EXPECT_EQ(text("Number")->color, *Color::FromHex("FFA500"));
