@@ -4,6 +4,7 @@
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -277,6 +278,23 @@ TEST_F(MenuSceneTest, TheRosterShowsALockOnEachLockedFighterAndMarksOnlyThePicke
             const Ref<Image> portrait = journey::FindAll(part(fighter, "Portrait")).at(0).object->Get<Image>();
             EXPECT_EQ(portrait->color, *Color::FromHex(isOpen ? "FFFFFF" : "7A7494")) << which;
         }
+        // The large figure is drawn dimmed while the costume shown is locked, as it is for all but the hero's first,
+        // even for a dominator; Ridaz shows its portal, in colours of its own.
+        if (picked == kRidaz) continue;
+        const bool isOpen = picked == kHero;
+        const Color tint = *Color::FromHex(isOpen ? "FFFFFF" : "6A6484");
+        int sprites = 0;
+        int offTint = 0;
+        for (const Ref<UI_CharacterVisual>& visual : Scenes::FindAll<UI_CharacterVisual>()) {
+            for (const Ref<SpriteRenderer>& sprite :
+                 visual->CharacterVisualContainer()->GetAllInChildren<SpriteRenderer>()) {
+                if (sprite->Owner()->HasTag("Untinted")) continue;
+                ++sprites;
+                offTint += sprite->color != tint;
+            }
+        }
+        EXPECT_GT(sprites, 0) << "fighter " << +picked;
+        EXPECT_EQ(offTint, 0) << "the figure of fighter " << +picked << " is drawn in " << (isOpen ? "full" : "dim");
     }
 }
 
@@ -467,6 +485,22 @@ TEST_F(MenuSceneTest, AFigureTakesItsContainersScaleOnceAndTheEnemySideStaysMirr
         }
     }
     EXPECT_TRUE(sawMirror) << "the enemy side's figures face the other way";
+}
+
+// Without an entrance the figure stands on its podium from the first frame it is shown.
+TEST_F(MenuSceneTest, ACampaignsPanelShowsItsFigureStandingWithoutAnEntrance) {
+    runtime->SetIsTutorialDone(true);
+    Tap("CAMPAIGN", 1.2f);
+    Tap("Rampage Card", 0);
+    float leftmost = 0;
+    for (float time = 0; time < 1.5f; time += kFrame) {
+        Frame();
+        for (const Ref<UI_CharacterVisual>& visual : Scenes::FindAll<UI_CharacterVisual>()) {
+            leftmost = std::min(leftmost, visual->CharacterVisualContainer()->LocalPosition().x);
+        }
+    }
+    EXPECT_TRUE(Shows("Fighter 0"));
+    EXPECT_EQ(leftmost, 0);
 }
 
 TEST_F(MenuSceneTest, SettingsOutliveARelaunch) {

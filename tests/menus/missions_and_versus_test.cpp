@@ -401,6 +401,22 @@ TEST_F(DnaBarTest, AFullBarIsAnnouncedOnceAndSavedEmptyEvenIfItIsPlayedAgainMean
     EXPECT_EQ(Runtime().GetCurrentDailyStage(0)->unlockedCostumeIndex, 3);
 }
 
+// The first time the missions' fighters are looked at, the figure makes its entrance, sliding in from the left.
+TEST_F(BranchTest, TheMissionsFigureSlidesInFromTheLeft) {
+    Open(MenuBranch::Mission);
+    Tap("Change Fighter");
+    float leftmost = 0;
+    for (float time = 0; time < 1.5f; time += kFrame) {
+        Frame();
+        for (const Ref<UI_CharacterVisual>& visual : Scenes::FindAll<UI_CharacterVisual>()) {
+            leftmost = std::min(leftmost, visual->CharacterVisualContainer()->LocalPosition().x);
+        }
+    }
+    EXPECT_LT(leftmost, -12);
+    EXPECT_EQ(Scenes::FindFirst<UI_CharacterVisual>()->CharacterVisualContainer()->LocalPosition().x, 0)
+        << "and stands";
+}
+
 TEST_F(BranchTest, AFigureStandsAtItsOwnSizeOnItsPodiumAtEveryShapeOfWindowAndTheOtherSideFacesBack) {
     // The podium scales with the shape of the window (about 1.47 at 16:9, 1.1 at 4:3); the figure must take that
     // scale once, whichever shape the menu began in.
