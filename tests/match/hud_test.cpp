@@ -19,6 +19,7 @@
 #include "journey/sight.h"
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
+#include "match/game_manager.h"
 #include "match/hud/health/hud_hp_bar.h"
 #include "match/hud/health/ui_sprite_changer_by_ridaz.h"
 #include "match/hud/hud_arena.h"
@@ -90,6 +91,28 @@ TEST_F(Hud, InADuoDuelTheNextLivingOpponentTakesOverTheBossPanel) {
     Fell(heir->Owner());
     Run(2);
     EXPECT_FALSE(Shows("Enemy Panel"));
+}
+
+// A fighter's panel (every fighter counts as a boss) carries its energy strip, and the end of the match leaves it
+// there for the blows that still land.
+TEST_F(Hud, AFightersPanelKeepsItsEnergyStripAfterTheMatchIsOver) {
+    PlaySection();
+    const auto boss = Spawn<UnitBase>(
+        fmt::format("{{extends: fighters/raptor/raptor, position: [{}, 2], UnitBase: {{unitFaction: Enemy}}}}",
+                    Hero().Position().x + 12));
+    Run(0.3f);
+    boss->ReceiveInstantDamage(10);
+    Run(0.2f);
+    for (const char* panel : {"Player Panel", "Enemy Panel"}) {
+        ASSERT_TRUE(Shows(fmt::format("{}/Lower Bars/Energy", panel))) << panel;
+    }
+    GameManager::Instance()->GameOver(false);
+    boss->ReceiveInstantDamage(10);
+    Hero().unitBase->ReceiveInstantDamage(10);
+    Run(0.2f);
+    for (const char* panel : {"Player Panel", "Enemy Panel"}) {
+        EXPECT_TRUE(Shows(fmt::format("{}/Lower Bars/Energy", panel))) << panel;
+    }
 }
 
 TEST_F(Hud, AnEnemyWearsItsBarAndTheLockUntilItsDeathTakesTwoSecondsOffTheClock) {
