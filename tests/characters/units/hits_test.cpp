@@ -86,6 +86,18 @@ TEST_F(HitTest, ABlockStopsNeitherASkillNorAHitFromBehind) {
     EXPECT_EQ(Strike(attacker, target, Blow(100, 0, {5, 0})).amount, 100);
 }
 
+// With the attacker in front but turned away, only the way the hit pushes decides: one that draws the target toward
+// its front is held, one that shoves it back is not, however weak.
+TEST_F(HitTest, AgainstAFoeTurnedAwayTheBlockHoldsOnlyAHitThatDrawsTheTargetIn) {
+    target->unitBase->SetIsBlocking(true);
+    attacker->stats->SetIsFacingRight(true);
+    const std::pair<Vec2, bool> rows[] = {{{3, 0}, true}, {{0, 5}, true}, {{-3, 0}, false}, {{-40, 0}, false}};
+    for (const auto& [force, isHeld] : rows) {
+        target->rb->SetVelocity({});
+        EXPECT_EQ(Strike(attacker, target, Blow(100, 0, force)).amount < 100, isHeld) << force.x << ", " << force.y;
+    }
+}
+
 TEST_F(HitTest, StaggerBeyondTheResistanceBecomesHurtTimeAndAnyHitPushes) {
     for (const auto& [stagger, hurtTime] : {std::pair{40.0f, 0.0f}, {80.0f, 0.3f}, {250.0f, 1.0f}}) {
         target->rb->SetVelocity({});
