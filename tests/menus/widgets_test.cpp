@@ -32,6 +32,10 @@ TEST_F(MenuWidgetTest, NamesThatTheMenusLookUpAreThere) {
         {"\nContentExtensionLoader: {contentDatabaseSceneExtensionName: Content Database}",
          ":2: ContentExtensionLoader of 'file': there is no scene 'Content Database'"},
         {"\nContentExtensionLoader: {}", ":2: ContentExtensionLoader of 'file': needs loadingPanel, txtProgress and"},
+        {"\nCamera: {}\nCameraBackground: {backgroundColors: [1E3A2C, 3A1A14, 6A4424, 2A3A54]}",
+         ":3: CameraBackground of 'file': needs a colour for every arena"},
+        {"\nCameraBackground: {backgroundColors: [1E3A2C, 3A1A14, 6A4424, 2A3A54, 1E1418]}",
+         ":2: CameraBackground of 'file': needs a Camera beside it"},
     };
     for (const auto& [yaml, reason] : cases) {
         AddContent("broken/file", yaml);
