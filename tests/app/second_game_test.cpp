@@ -62,17 +62,22 @@ TEST(SecondGame, WithoutATerminalShowsWhyItStopsInABox) {
     ASSERT_TRUE(first.IsHeld());
     const fs::path log = data / "box.log";
     // A display of its own, the second game on it with its errors in a file, and a look for a window of its title:
-    // the game's own window never opens, so only the box can be it.
+    // the game's own window never opens, so only the box can be it. The display server picks a free number and says
+    // it once it is ready; one that never comes up is this machine's trouble, not the game's, and skips the test.
     const std::string script = fmt::format(
-        "Xvfb :{0} -nolisten tcp >/dev/null 2>&1 & screen=$!; sleep 1; "
-        "DISPLAY=:{0} timeout 20 {1} --data-dir {2} 2>{3} </dev/null & game=$!; found=1; "
-        "for try in $(seq 50); do "
-        "  for window in $(DISPLAY=:{0} xdotool search --onlyvisible --class '' 2>/dev/null); do "
-        "    [ \"$(DISPLAY=:{0} xdotool getwindowname $window 2>/dev/null)\" = 'Tooth and Tremor' ] && found=0; "
+        "Xvfb -displayfd 3 -nolisten tcp 3>{0} >/dev/null 2>&1 & screen=$!; "
+        "for try in $(seq 200); do [ -s {0} ] && break; sleep 0.1; done; "
+        "[ -s {0} ] || {{ kill $screen; wait $screen; exit 77; }}; export DISPLAY=:$(cat {0}); "
+        "timeout 40 {1} --data-dir {2} 2>{3} </dev/null & game=$!; found=1; "
+        "for try in $(seq 150); do "
+        "  for window in $(xdotool search --onlyvisible --class '' 2>/dev/null); do "
+        "    [ \"$(xdotool getwindowname $window 2>/dev/null)\" = 'Tooth and Tremor' ] && found=0; "
         "  done; [ $found = 0 ] && break; sleep 0.2; "
-        "done; kill $game; wait $game; kill $screen; wait $screen; exit $found",
-        90 + getpid() % 400, TT_GAME_PROGRAM, data.string(), log.string());
-    EXPECT_EQ(std::system(script.c_str()), 0) << "no box showed";
+        "done; kill $game 2>/dev/null; wait $game; kill $screen; wait $screen; exit $found",
+        (data / "display").string(), TT_GAME_PROGRAM, data.string(), log.string());
+    const int status = std::system(script.c_str());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "the display server did not come up";
+    EXPECT_EQ(status, 0) << "no box showed";
     EXPECT_THAT(Files::Read(log.string()).value_or(""), testing::HasSubstr("another game is already using"));
     fs::remove_all(data);
 }
