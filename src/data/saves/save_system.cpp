@@ -83,13 +83,13 @@ std::optional<std::string> LoadByPath(std::string_view name) {
     if (const auto kept = unwritten.textByPath.find(path); kept != unwritten.textByPath.end()) return kept->second;
     if (unwritten.denied.contains(path) || !CheckByPath(name)) return std::nullopt;
 
-    const std::optional<std::string> stored = RawLoad(name);
-    if (!stored && Files::IsDenied(path)) {
+    Files::Loaded stored = Files::Load(path, kLargestFile);
+    if (stored.refusal == Files::Refusal::Denied) {
         unwritten.denied.insert(path);
         tt::SetAside::NoteDenied(path);
         return std::nullopt;
     }
-    std::optional<std::string> text = stored ? Decrypt(*stored, name) : std::nullopt;
+    std::optional<std::string> text = stored.text ? Decrypt(*stored.text, name) : std::nullopt;
     if (!text) SetAside(name);
     return text;
 }

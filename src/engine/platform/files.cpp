@@ -39,6 +39,37 @@ struct OpenFile {
     int handle;
 };
 
+/// Reads a plain file of at most `largest` bytes: `begin` hears the size that it says it holds, also when that is too
+/// large, then `take` each block in turn. Not blocking, so that a pipe or a device in the file's place cannot hold the
+/// game up.
+template <class Begin, class Take>
+Refusal ReadBlocks(const std::string& path, std::uintmax_t largest, Begin begin, Take take) {
+    const auto refusalFor = [](int error) {
+        return error == ENOENT || error == ENOTDIR ? Refusal::Absent
+               : error == EACCES || error == EPERM ? Refusal::Denied
+                                                   : Refusal::Failed;
+    };
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.handle < 0) return refusalFor(errno);
+    struct stat facts {};
+    if (fstat(file.handle, &facts) != 0) return refusalFor(errno);
+    if (!S_ISREG(facts.st_mode)) return Refusal::NotAFile;
+    begin(static_cast<std::uintmax_t>(facts.st_size));
+    if (static_cast<std::uintmax_t>(facts.st_size) > largest) return Refusal::TooLarge;
+    static thread_local std::array<char, 1 << 16> block;
+    std::uintmax_t total = 0;
+    while (true) {
+        const ssize_t size = read(file.handle, block.data(), block.size());
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0) return refusalFor(errno);
+        if (size == 0) return Refusal::None;
+        total += static_cast<std::uintmax_t>(size);
+        // A file that grows while it is read may still outgrow what is allowed.
+        if (total > largest) return Refusal::TooLarge;
+        take(std::string_view(block.data(), static_cast<std::size_t>(size)));
+    }
+}
+
 /// A new file of our own: never one that is there already, nor the target of a link that someone has put there.
 int CreateDraft(const std::string& path) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
@@ -82,57 +113,26 @@ bool Exists(const std::string& path) {
 
 Loaded Load(const std::string& path, std::size_t largest) {
     Loaded loaded;
-    const auto refuse = [&](Refusal why) {
-        loaded.text.reset();
-        loaded.refusal = why;
-        return std::move(loaded);
-    };
-    const auto refuseFor = [&](int error) {
-        return refuse(error == ENOENT || error == ENOTDIR ? Refusal::Absent
-                      : error == EACCES || error == EPERM ? Refusal::Denied
-                                                          : Refusal::Failed);
-    };
-    // Not blocking, so that a pipe or a device in the file's place cannot hold the game up; only files are read.
-    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.handle < 0) return refuseFor(errno);
-    struct stat facts {};
-    if (fstat(file.handle, &facts) != 0) return refuseFor(errno);
-    if (!S_ISREG(facts.st_mode)) return refuse(Refusal::NotAFile);
-    loaded.size = static_cast<std::uintmax_t>(facts.st_size);
-    if (loaded.size > largest) return refuse(Refusal::TooLarge);
     loaded.text.emplace();
-    loaded.text->reserve(loaded.size);
-    char block[16384];
-    while (true) {
-        const ssize_t size = read(file.handle, block, sizeof block);
-        if (size < 0 && errno == EINTR) continue;
-        if (size < 0) return refuseFor(errno);
-        if (size == 0) return loaded;
-        // A file that grows while it is read may still outgrow what is allowed.
-        if (loaded.text->size() + static_cast<std::size_t>(size) > largest) return refuse(Refusal::TooLarge);
-        loaded.text->append(block, static_cast<std::size_t>(size));
-    }
+    loaded.refusal = ReadBlocks(
+        path, largest,
+        [&](std::uintmax_t size) {
+            loaded.size = size;
+            if (size <= largest) loaded.text->reserve(size);
+        },
+        [&](std::string_view block) { loaded.text->append(block); });
+    if (loaded.refusal != Refusal::None) loaded.text.reset();
+    return loaded;
 }
 
 std::optional<std::string> Read(const std::string& path, std::size_t largest) { return Load(path, largest).text; }
 
 std::optional<std::uint64_t> DigestOf(const std::string& path, std::uintmax_t largest) {
-    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    struct stat facts {};
-    if (file.handle < 0 || fstat(file.handle, &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
-    if (static_cast<std::uintmax_t>(facts.st_size) > largest) return std::nullopt;
     Digest digest;
-    std::uintmax_t total = 0;
-    static thread_local std::array<char, 1 << 16> block;
-    while (true) {
-        const ssize_t size = read(file.handle, block.data(), block.size());
-        if (size < 0 && errno == EINTR) continue;
-        if (size < 0) return std::nullopt;
-        if (size == 0) return digest.Value();
-        total += static_cast<std::uintmax_t>(size);
-        if (total > largest) return std::nullopt;
-        digest.Add({block.data(), static_cast<std::size_t>(size)});
-    }
+    const Refusal refusal = ReadBlocks(
+        path, largest, [](std::uintmax_t) {}, [&](std::string_view block) { digest.Add(block); });
+    if (refusal != Refusal::None) return std::nullopt;
+    return digest.Value();
 }
 
 std::vector<std::string> Below(const std::string& folder) {
@@ -171,15 +171,6 @@ bool Write(const std::string& path, std::string_view text) {
         SyncFolderOf(path);
     }
     return Report("write", path, error);
-}
-
-bool IsDenied(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file >= 0) {
-        close(file);
-        return false;
-    }
-    return errno == EACCES || errno == EPERM;
 }
 
 bool Rename(const std::string& from, const std::string& to) {

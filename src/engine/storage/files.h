@@ -49,8 +49,6 @@ std::vector<std::string> Below(const std::string& folder);
 /// Atomic: the text goes to a draft beside the file, is synced, and then takes the file's place. The draft is always
 /// a new file: whatever stands at its name is removed first, never written through, so a link there is harmless.
 bool Write(const std::string& path, std::string_view text);
-/// Whether the file is there but this user may not open it: it is not damaged, and must not be replaced.
-bool IsDenied(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 /// An absent file is no failure.
 bool Delete(const std::string& path);

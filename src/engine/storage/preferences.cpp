@@ -16,13 +16,14 @@ class Store : public System {
 public:
     Store() : _path(World::Settings().dataDir + "/preferences.json") {
         if (!Files::Exists(_path)) return;
-        const std::optional<std::string> text = Files::Read(_path, Files::kLargestKept);
+        Files::Loaded loaded = Files::Load(_path, Files::kLargestKept);
         // What it holds is unknown, so it is not written over, and the settings last for this run only.
-        if (!text && Files::IsDenied(_path)) {
+        if (loaded.refusal == Files::Refusal::Denied) {
             _isDenied = true;
             SetAside::NoteDenied(_path);
             return;
         }
+        const std::optional<std::string> text = std::move(loaded.text);
         std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
         if (json && std::holds_alternative<Json::Map>(json->value)) {
             _entries = std::get<Json::Map>(std::move(json->value));
