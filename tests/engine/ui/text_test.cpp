@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/ui/mesh/painter.h"
 #include "engine/ui/text/text_layout.h"
@@ -80,6 +81,18 @@ TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
     EXPECT_EQ(outlined.bearing, plain.bearing + glm::ivec2(-3, 3));
     EXPECT_EQ(outlined.coverage[static_cast<size_t>(outlined.size.x * (outlined.size.y / 2) + outlined.size.x / 2)],
               255);
+}
+
+// Timers, counts and money are set in the figures face, whose digits are all one width, so that a number that counts
+// up or down keeps its place; names and captions are set in the heavier title face, whose digits are not.
+TEST_F(TextLayoutTest, TheFiguresFaceHasDigitsOfOneWidthAndTheTitleFaceIsAnother) {
+    const auto widths = [](Typeface typeface) {
+        std::set<float> seen;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) seen.insert(FontOf(typeface).Advance(digit));
+        return seen.size();
+    };
+    EXPECT_EQ(widths(Typeface::Figures), 1u);
+    EXPECT_GT(widths(Typeface::Title), 1u);
 }
 
 TEST(PixelGrid, APointOnTheGridIsMovedOntoTheNearestPixelCornerAtAnyScreenSize) {
