@@ -507,6 +507,13 @@ TEST_F(SavesTest, EachCostumeTakesFiveWinsAndAnExhaustedMissionMakesWayForAToken
         EXPECT_EQ(std::ranges::count(Costumes(4), true), win / 5);
         EXPECT_EQ(runtime->canGetDailyMissionReward, win % 5 == 0);
     }
+    // With every costume won, the bar fills to one short of full and stays there.
+    for (const int progress : {1, 2, 3, 4, 4}) {
+        WinDaily(0);
+        EXPECT_EQ(Daily(0).currentCollectedProgress, progress);
+        EXPECT_FALSE(runtime->canGetDailyMissionReward);
+    }
+    EXPECT_EQ(Daily(0).unlockedCostumeIndex, 3);
     WinDaily(1);
     EXPECT_FALSE(runtime->canGetDailyMissionReward);
 
