@@ -1,3 +1,4 @@
+#include "core/utils/list_utils.h"
 #include "data/data_test.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -557,6 +558,13 @@ TEST_F(SavesTest, BadDailyStagesAreGeneratedAgainWithTheirProgress) {
     Put(SAVE_NEW_DAILY, R"({"playerHasToken":true})");
     Launch();
     EXPECT_TRUE(runtime->DailyMission().playerHasToken && Daily(0).isActive && Daily(1).isActive);
+
+    // A goal of a kind that the game does not know is damage too, even under a name that it knows.
+    Put(SAVE_NEW_DAILY, R"({"activedDailyMissions":[{"missionIndex":0,"isActive":true,"gameMode":2,"enemyTypes":[0],
+        "sections":[{"winObjectives":[{"objectiveName":0,"condition":99}]}]}]})");
+    Launch();
+    ASSERT_FALSE(Daily(0).sections.empty());
+    EXPECT_TRUE(EnumUtils::IsDeclared(Daily(0).sections[0].winObjectives.at(0).condition));
 }
 
 TEST_F(SavesTest, WithoutAGeneratorTheDailyFileIsLeftAlone) {

@@ -48,6 +48,8 @@ TEST(RichText, MalformedTextIsShownAsItIsWritten) {
 TEST(RichText, ReadsUtf8AndSurvivesBrokenBytes) {
     EXPECT_EQ(PlainText("<color=red>3 < é ★</color>"), "3 < é ★");
     EXPECT_EQ(PlainText("a\xE2z\x80"), "a\uFFFDz\uFFFD");
+    // No character takes more than four bytes: a lead byte that promises five is broken, and so is each byte after it.
+    EXPECT_EQ(PlainText("\xF8\x88\x80\x80\x80!"), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD!");
 }
 
 TEST_F(TextLayoutTest, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
