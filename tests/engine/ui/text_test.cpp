@@ -76,6 +76,14 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
     EXPECT_FLOAT_EQ(Lay("TYRANNOSAUR", {.box = {20, 20}, .size = 80, .minSize = 10}).glyphs[0].size, 10);
 }
 
+// A character with nothing to draw, such as a space, gives an empty glyph, also with an outline.
+TEST_F(TextLayoutTest, ACharacterThatDrawsNothingLeavesAnEmptyGlyph) {
+    for (const Typeface face : {Typeface::Title, Typeface::Figures}) {
+        const GlyphImage blank = FontOf(face).Rasterize(U' ', 100, 3);
+        EXPECT_TRUE(blank.coverage.empty() && blank.size == glm::ivec2(0));
+    }
+}
+
 TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
     const Font& font = FontOf(Typeface::Title);
     const GlyphImage plain = font.Rasterize(U'I', 100, 0), outlined = font.Rasterize(U'I', 100, 3);
