@@ -354,6 +354,17 @@ TEST_F(DataTest, ContentRulesRefuseASectionThatCannotBeBuilt) {
     }
 }
 
+// Every campaign keeps the statuses of its stages, and each holds the stages that are open from the start.
+TEST_F(WorldTest, TheStagesStatusesAreRefusedForACampaignWithoutThemOrWithoutAnOpenStage) {
+    Problems problems;
+    Spawn("ContentStatus: {initiallyUnlockedStages: [1], stageStatusDatas: [{campaignType: Rampage, stageStatuses: "
+          "[{}, {}]}, {campaignType: Hunter, stageStatuses: [{}]}, {campaignType: Gaia}, {campaignType: Titan}]}")
+        ->Get<ContentStatus>()
+        ->Check(problems);
+    EXPECT_THAT(problems.found, ElementsAre("Hunter has no stage 1", "Gaia has no stage 1", "Titan has no stage 1",
+                                            "Dominator has no statuses", "Dominator has no stage 1"));
+}
+
 // A fighter of the roster lists one of each thing for each of its costumes; the check names each list that is short.
 TEST_F(WorldTest, ARosterEntryIsRefusedForEachListThatDoesNotMatchItsCostumes) {
     const std::vector<std::string> everyList = {

@@ -547,11 +547,12 @@ TEST_F(SavesTest, AnAdCanCompleteACostumeButNotTwoInARow) {
 
 TEST_F(SavesTest, BadDailyStagesAreGeneratedAgainWithTheirProgress) {
     Put(SAVE_NEW_DAILY, R"({"resetTarget":{"year":2027,"month":13,"day":40},"activedDailyMissions":[{"missionIndex":99},
-        {"missionIndex":0,"isActive":true,"currentCollectedProgress":2,"gameMode":2,"enemyTypes":[0],"sections":[{"chunk":{"a":7}}]},
+        {"missionIndex":0,"isActive":true,"currentCollectedProgress":2,"unlockedCostumeIndex":-3,"gameMode":2,"enemyTypes":[0],"sections":[{"chunk":{"a":7}}]},
         {"missionIndex":4,"isCollectedToday":true,"gameMode":2}]})");
     Launch();
     EXPECT_TRUE(runtime->DailyMission().IsResetDue());
     EXPECT_EQ(Daily(0).currentCollectedProgress, 2);
+    EXPECT_EQ(Daily(0).unlockedCostumeIndex, 0) << "a count below nothing is nothing";
     EXPECT_TRUE(runtime->ConvertDailyData(Daily(0))->sections.at(0)->chunk.at(0));
     EXPECT_TRUE(Daily(1).isCollectedToday && Daily(1).canGetDominatorToken);
 
