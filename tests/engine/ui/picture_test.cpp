@@ -79,9 +79,10 @@ TEST_F(PictureTest, AShownTextIsDrawnAnewWhenItsWordsOrSizeChange) {
 // few shared sizes, and still covers what a glyph of its own size would.
 TEST_F(PictureTest, AGlyphFromASharedSizeCoversWhatOneOfItsExactSizeWould) {
     const auto lit = [this](float size, float scale) {
-        Show(fmt::format("Label: {{Rect: {{size: [1800, 1000]}}, scale: {}, Text: {{text: '8', font: Figures, "
-                         "size: {}, color: FF0000}}}}",
-                         scale, size));
+        Show(
+            fmt::format("Label: {{Rect: {{size: [1800, 1000]}}, scale: {}, Text: {{text: '8', font: Figures, "
+                        "size: {}, color: FF0000}}}}",
+                        scale, size));
         Frame();
         const int count = LitPixels(Screen::Capture());
         DestroyNow(Scenes::Find("Label")->Root());
@@ -163,6 +164,27 @@ A: {Text: {text: 'I', size: 900, outline: 20, shadow: 20}}
 B: {Text: {text: '<color=red>12</color> <size=200>34</size>', font: Figures, size: 100, align: TopLeft}})");
     EXPECT_EQ(RedAt(Screen::Capture(), {0, 0}), 255);
     EXPECT_EQ(Screen::Stats().drawCalls, 1);
+}
+
+// A caption that fades takes its outline and shadow with it: they lie under the face, and fade faster than it does.
+TEST_F(PictureTest, AFadingTextsOutlineAndShadowFadeFasterThanItsFace) {
+    const auto litAt = [this](const char* alpha) {
+        Show(
+            fmt::format("A: {{Text: {{text: 'I', size: 900, color: 'FF0000{}', outline: 40, outlineColor: FFFFFF, "
+                        "shadow: 40}}}}",
+                        alpha));
+        const Pixels picture = Screen::Capture();
+        DestroyNow(Scenes::Find("A")->Root());
+        int outline = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) outline = std::max<int>(outline, picture.At(x, y).g);
+        }
+        return outline;
+    };
+    EXPECT_NEAR(litAt("FF"), 255, 2);
+    // At half, each of the two dark coats is at a quarter, and where they overlap they cover 1 - 0.75 * 0.75.
+    EXPECT_NEAR(litAt("80"), 255 * (1 - 0.75 * 0.75), 4);
+    EXPECT_EQ(litAt("00"), 0);
 }
 
 TEST_F(PictureTest, AnEdgeOfTextIsOnePixelWideAtAnyResolution) {

@@ -55,8 +55,9 @@ TEST(RichText, ReadsUtf8AndSurvivesBrokenBytes) {
 TEST_F(TextLayoutTest, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
     // Figures are all one width; the box holds five and a half.
     const TextFormat format{.box = {FontOf(Typeface::Figures).Advance(U'0') * 40 * 5.5f, 500}};
-    const std::map<std::string, std::string> cases = {
-        {"00 00 00", "0000/00"}, {"0 00000", "0/00000"}, {"0\n0", "0/0"}, {"0000000", "00000/00"}, {"00000    0", "00000/0"}, {"", ""}};
+    const std::map<std::string, std::string> cases = {{"00 00 00", "0000/00"},   {"0 00000", "0/00000"},
+                                                      {"0\n0", "0/0"},           {"0000000", "00000/00"},
+                                                      {"00000    0", "00000/0"}, {"", ""}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Lay(text, format)), lines) << text;
 }
 
@@ -67,6 +68,14 @@ TEST_F(TextLayoutTest, AlignsToItsBox) {
 
     const float capHeight = FontOf(Typeface::Figures).CapHeight() * 40;
     EXPECT_NEAR(Lay("HI", {.box = {400, 200}}).glyphs[0].pen.y + capHeight / 2, 100, 0.01);
+}
+
+// Tracking opens the room between each two characters of a line, and adds none before the first or after the last.
+TEST_F(TextLayoutTest, TrackingOpensTheRoomBetweenCharactersOfALine) {
+    const float plain = Lay("0000", {.box = {1000, 500}}).extent.x;
+    const TextLayout spread = Lay("0000\n0000", {.box = {1000, 500}, .tracking = 0.25f});
+    EXPECT_NEAR(spread.extent.x, plain + 3 * 0.25f * 40, 0.01);
+    EXPECT_NEAR(spread.glyphs[4].pen.x, spread.glyphs[0].pen.x, 0.01) << "each line starts without it";
 }
 
 TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
