@@ -24,6 +24,8 @@
 
 #include <fmt/ranges.h>
 
+#include <regex>
+
 namespace tt {
 
 namespace {
@@ -233,6 +235,24 @@ children:
     EXPECT_EQ(shown(logos->FindChild("Second")), (std::vector<bool>{false, false, false, true}));
 }
 
+// A locked card names, row by row, the stage that opens it, and ticks the rows that have been won.
+TEST_F(MenuSceneTest, ALockedCardNamesEachStageThatOpensItAndTicksThoseWon) {
+    runtime->GetUnlockCampaignData(CampaignType::Gaia)->unlock = {false, true};
+    runtime->SetIsTutorialDone(true);
+    Tap("CAMPAIGN", 1.2f);
+    const std::tuple<const char*, const char*, bool> rows[] = {
+        {"Gaia Card/First", "Complete Stage 3 On Rampage Campaign", false},
+        {"Gaia Card/Second", "Complete Stage 3 On Hunter Campaign", true},
+        {"Titan Card/First", "Complete Stage 3 On Gaia Campaign", false},
+        {"Dominator Card/First", "Complete Stage 3 On Titan Campaign", false},
+    };
+    for (const auto& [row, words, isTicked] : rows) {
+        const std::string& text = journey::FindAll(fmt::format("{}/Words", row)).at(0).object->Get<Text>()->text;
+        EXPECT_EQ(std::regex_replace(text, std::regex("<[^>]*>"), ""), words) << row;
+        EXPECT_EQ(Shows(fmt::format("{}/Tick", row)), isTicked) << row;
+    }
+}
+
 TEST_F(MenuSceneTest, TheFirstCardThatIsTappedStartsItsTutorialWithItsOwnFighter) {
     runtime->SetIsUseDominatorAura(true);
     Tap("CAMPAIGN", 1.2f);
@@ -315,14 +335,23 @@ TEST_F(MenuSceneTest, ACostumesLockLeadsToItsStageMapOrToTheCardsWhileThatIsLock
     EXPECT_TRUE(Shows("Titan Card"));
 }
 
-TEST_F(MenuSceneTest, RidazsOfferLeadsToTheCharacterPanelOfALateCampaign) {
+// An early campaign is entered by its stage map, a late one by its character panel.
+TEST_F(MenuSceneTest, RidazsOfferLeadsToTheStageMapOfAnEarlyCampaignOrTheCharacterPanelOfALateOne) {
     runtime->GetUnlockCampaignData(CampaignType::Titan)->unlock = {true};
     roster->GetInfo(kPrize)->UnlockCostume(0);
-    OpenRampage();
-    Panel()->GetInChildren<UI_DeusMenuAds>()->Open(roster->GetInfo(kRidaz)->characterUnlockStages.at(2));
-    Run(0.5f);
-    Tap("TO THE CAMPAIGN", 1.5f);
-    EXPECT_EQ(runtime->LastestCampaignPanelType(), CampaignPanelType::TitanPanel);
+    // By Ridaz's costume: the first is won on Rampage's stage 2, the third on Titan's first.
+    const std::pair<int, CampaignPanelType> rows[] = {{0, CampaignPanelType::RampageStage},
+                                                      {2, CampaignPanelType::TitanPanel}};
+    for (const auto& [costume, screen] : rows) {
+        MenuHandler::Instance()->OpenMenu(MenuBranch::Main);
+        Run(1);
+        MenuHandler::Instance()->ResetSelectPanel();
+        OpenRampage();
+        Panel()->GetInChildren<UI_DeusMenuAds>()->Open(roster->GetInfo(kRidaz)->characterUnlockStages.at(costume));
+        Run(0.5f);
+        Tap("TO THE CAMPAIGN", 1.5f);
+        EXPECT_EQ(runtime->LastestCampaignPanelType(), screen) << "costume " << costume;
+    }
     EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), kPrize) << "a fighter of that campaign";
 }
 

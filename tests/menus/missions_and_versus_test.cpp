@@ -344,6 +344,34 @@ children: {First: {extends: test/button}, Second: {extends: test/button}, Random
     EXPECT_THAT(widths(), testing::ElementsAre(10, 10, 20));
 }
 
+// The badge in the corner of the missions' button bounces while today's token is still to be won, and is gone once it
+// has been.
+TEST_F(BranchTest, TheTokenBadgeBouncesUntilTodaysTokenIsWon) {
+    const auto& entries = Runtime().DailyMission().activedDailyMissions;
+    ASSERT_TRUE(std::ranges::any_of(
+        entries, [](const auto& entry) { return entry->missionIndex == ActiveMissionType::WorldDominion; }));
+    for (const bool isWon : {false, true}) {
+        for (const auto& entry : entries) {
+            if (entry->missionIndex == ActiveMissionType::WorldDominion) entry->isCollectedToday = isWon;
+        }
+        const Ref<Object> mark = Spawn("extends: menus/parts/badge")->FindChild("Mark");
+        float smallest = 2;
+        float largest = 0;
+        for (float time = 0; time < 2; time += kFrame) {
+            Frame();
+            if (!mark->IsActive()) continue;
+            smallest = std::min(smallest, mark->LocalScale().x);
+            largest = std::max(largest, mark->LocalScale().x);
+        }
+        SCOPED_TRACE(isWon ? "won" : "to be won");
+        EXPECT_EQ(mark->IsActive(), !isWon);
+        if (!isWon) {
+            EXPECT_FLOAT_EQ(smallest, 1);
+            EXPECT_NEAR(largest, 1.25f, 0.01f);
+        }
+    }
+}
+
 class DnaBarTest : public MatchTest {
 protected:
     DnaBarTest() { Backstage(); }
