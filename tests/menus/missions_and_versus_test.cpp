@@ -6,6 +6,7 @@
 #include "data/state/runtime_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/screen.h"
+#include "engine/render/sorting.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -280,6 +281,15 @@ TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
     EXPECT_FALSE(other->stage);
 }
 
+// The miniature rings stand still, but a rise that is drawn as one group stays drawn so, in its order among the ground.
+TEST_F(BranchTest, TheRingPreviewsKeepTheGroupsThatTheirGroundIsDrawnIn) {
+    Open(MenuBranch::Versus);
+    GoToArenas("WATCH");
+    const auto groups = Scenes::Find("Ring Previews")->GetAllInChildren<SortingGroup>(Inactive::Include);
+    ASSERT_FALSE(groups.empty());
+    for (const Ref<SortingGroup>& group : groups) EXPECT_TRUE(group->IsEnabled()) << group->Owner()->Name();
+}
+
 class DuelAuraTest : public BranchTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(DuelAuraTest, OnlyAPersonOnADominatorUsesTheAura) {
@@ -369,6 +379,29 @@ TEST_F(BranchTest, TheTokenBadgeBouncesUntilTodaysTokenIsWon) {
             EXPECT_FLOAT_EQ(smallest, 1);
             EXPECT_NEAR(largest, 1.25f, 0.01f);
         }
+    }
+}
+
+// After a match won with a Dominator, a button into another match is greyed while the token is spent, and pressing
+// it pops a note that says why.
+TEST_F(BranchTest, AButtonIntoAnotherMatchIsGreyedOnlyForADominatorWithoutTheToken) {
+    struct Case {
+        bool hasToken, usesAura, isGreyed;
+    };
+    for (const Case& test :
+         {Case{false, true, true}, {false, false, false}, {true, true, false}, {true, false, false}}) {
+        SCOPED_TRACE(fmt::format("token {}, aura {}", test.hasToken, test.usesAura));
+        Runtime().DailyMission().playerHasToken = test.hasToken;
+        Runtime().SetIsUseDominatorAura(test.usesAura);
+        const Ref<Object> place = Spawn(R"(
+children:
+  Next: {extends: ui/button_gold}
+  No Aura: {extends: match/panels/rewards/no_token, NoTokenAnimation: {btnTarget: ../Next, imgPanel: ../Next}})");
+        const Ref<Object> note = place->FindDescendant("Note");
+        EXPECT_EQ(place->FindChild("Next")->Get<Image>()->color, test.isGreyed ? Color(0.5f, 0.5f, 0.5f, 1) : Color(1));
+        place->FindChild("Next")->Get<Button>()->Click();
+        Run(0.5f);
+        EXPECT_EQ(note->LocalScale().x > 0.5f, test.isGreyed);
     }
 }
 

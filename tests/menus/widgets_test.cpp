@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "menus/back_key.h"
 #include "menus/campaign/ui_button_stage_selection.h"
 #include "menus/hangar_drone.h"
 #include "menus/menu_background.h"
@@ -201,6 +202,27 @@ children:
     model->SetActive(false);
     model->SetActive(true);
     EXPECT_EQ(Vec2(model->Position()), Vec2(screen->FindChild("Frame")->Position()));
+}
+
+// The back key presses a way back only where a finger could: not one under a dialog whose backdrop takes the finger,
+// nor one that cannot be used.
+TEST_F(MenuWidgetTest, TheBackKeyPressesOnlyAWayBackInSight) {
+    const Ref<Object> screen = Spawn(R"(
+Canvas: {}
+Rect: {size: [1280, 720]}
+children:
+  Back: {Rect: {at: [-400, 0], size: 100}, Image: {}, Button: {}, BackKeyTarget: {}}
+  Dialog: {Rect: {anchor: Fill}, Image: {}, Button: {}}
+)");
+    int pressed = 0;
+    screen->FindChild("Back")->Get<Button>()->onClick.Add(&*screen, [&] { ++pressed; });
+    Frame();
+    EXPECT_FALSE(BackKey::PressWayBack());
+    screen->FindChild("Dialog")->SetActive(false);
+    EXPECT_TRUE(BackKey::PressWayBack());
+    screen->FindChild("Back")->Get<Button>()->interactable = false;
+    EXPECT_FALSE(BackKey::PressWayBack());
+    EXPECT_EQ(pressed, 1);
 }
 
 // A background asked for at random shows one of its arenas, any of them, and only that one.
