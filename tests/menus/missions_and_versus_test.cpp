@@ -282,12 +282,15 @@ TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
 }
 
 // The miniature rings stand still, but a rise that is drawn as one group stays drawn so, in its order among the ground.
-TEST_F(BranchTest, TheRingPreviewsKeepTheGroupsThatTheirGroundIsDrawnIn) {
+TEST_F(BranchTest, TheRingPreviewsKeepTheGroupsOfTheirGroundAndGoWithTheirScreen) {
     Open(MenuBranch::Versus);
     GoToArenas("WATCH");
     const auto groups = Scenes::Find("Ring Previews")->GetAllInChildren<SortingGroup>(Inactive::Include);
     ASSERT_FALSE(groups.empty());
     for (const Ref<SortingGroup>& group : groups) EXPECT_TRUE(group->IsEnabled()) << group->Owner()->Name();
+    // They stand in the world, not below the menu's canvas, and would stay in sight behind every other screen.
+    Open(MenuBranch::Main);
+    EXPECT_FALSE(Shows("Ring Previews"));
 }
 
 class DuelAuraTest : public BranchTest, public testing::WithParamInterface<bool> {};

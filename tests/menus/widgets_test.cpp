@@ -37,6 +37,9 @@ TEST_F(MenuWidgetTest, NamesThatTheMenusLookUpAreThere) {
          ":3: CameraBackground of 'file': needs a colour for every arena"},
         {"\nCameraBackground: {backgroundColors: [1E3A2C, 3A1A14, 6A4424, 2A3A54, 1E1418]}",
          ":2: CameraBackground of 'file': needs a Camera beside it"},
+        {"\nUIMenuButtonHandler: {btnOthers: [./Settings, ./Rate]}\nchildren: {Settings: {Button: {}}, Rate: {Button: "
+         "{}}}",
+         ":2: UIMenuButtonHandler of 'file': 'Rate' must stay inactive while it has no address"},
     };
     for (const auto& [yaml, reason] : cases) {
         AddContent("broken/file", yaml);
