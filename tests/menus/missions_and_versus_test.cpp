@@ -1,5 +1,6 @@
 #include <array>
 
+#include "characters/units/unit_base.h"
 #include "data/definitions/versus_arena_info.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/state/character_selection.h"
@@ -323,6 +324,23 @@ TEST_F(BranchTest, TheLayoutFollowsWhoPlaysAndSoundsFollowTheLayout) {
         UI_VersusArenaSelectController::DetectScreenType();
         EXPECT_EQ(Runtime().GetScreenType(), expected) << first << second;
         EXPECT_EQ(sound->spatialBlend, expected == LandscapeNormal ? 1 : 0);
+    }
+}
+
+// The layout kept from the last duel holds from the launch on: the demo duel's fighters sound as it wants them to.
+TEST_F(BranchTest, TheSavedLayoutHoldsForTheFightersSoundsFromTheLaunch) {
+    for (const auto& [saved, blend] : {std::pair{ScreenType::LandscapeSplit, 0.0f},
+                                       {ScreenType::LandscapeZoom, 0.0f},
+                                       {ScreenType::LandscapeNormal, 1.0f}}) {
+        Runtime().SetScreenType(saved);
+        Relaunch();
+        Scenes::Load("Menu");
+        Run(1.5f);
+        const auto fighters = Scenes::FindAll<UnitBase>();
+        ASSERT_EQ(fighters.size(), 2U);
+        for (const Ref<UnitBase>& fighter : fighters) {
+            EXPECT_EQ(fighter->Get<AudioSource>()->spatialBlend, blend) << EnumName(saved);
+        }
     }
 }
 
