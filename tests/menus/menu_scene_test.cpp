@@ -167,6 +167,20 @@ TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
     std::vector<std::string> shown = journey::VisibleTexts();
     std::erase_if(shown, [&](const std::string& text) { return std::ranges::find(rows, text) == rows.end(); });
     EXPECT_EQ(shown, rows);
+    // Ember Brakka's figures, with the shares of the ordinary pace in percent and the cooldowns in seconds.
+    const std::pair<const char*, const char*> figures[] = {
+        {"Health/Value", "1200"},
+        {"Attack/Value", "46"},
+        {"Speed/Value", "100<size=25>%</size>"},
+        {"Pace/Value", "100<size=25>%</size>"},
+        {"Energy/Value", "100<size=25>%</size>"},
+        {"Skill A/Cost", "6<size=30>s</size>"},
+        {"Skill D/Cost", "9<size=30>s</size>"},
+        {"Ultimate/Cost", "100"},
+    };
+    for (const auto& [part, text] : figures) {
+        EXPECT_EQ(journey::FindAll(fmt::format("Dino Info/{}", part)).at(0).object->Get<Text>()->text, text) << part;
+    }
     Tap("Dino Info/Box/Close");
     EXPECT_FALSE(Shows("YOUR DINO"));
 }
