@@ -64,13 +64,17 @@ protected:
 };
 
 TEST_F(BranchTest, AFreeMissionIsMadeAtTheChosenDifficultyAndEarnsNoTokenForAnOrdinaryFighter) {
+    // As a duel played before leaves them.
     Runtime().SetIsUseDominatorAura(true);
     Runtime().SetScreenType(ScreenType::LandscapeSplit);
+    Runtime().isMultiplayerVersus = true;
     Open(MenuBranch::Mission);
     Tap("Escape Mission");
     Tap("Harder");
     Launch("PLAY");
 
+    EXPECT_FALSE(Runtime().isMultiplayerVersus)
+        << "a mission is played alone, with a revive and without a duel's result";
     EXPECT_FALSE(Runtime().IsUseDominatorAura());
     EXPECT_EQ(Runtime().GetScreenType(), ScreenType::LandscapeNormal);
     EXPECT_EQ(Runtime().CurrentDifficulty, Difficulty::Hard);
