@@ -38,7 +38,7 @@ CharacterSelection:
     - {extends: test/fighter, characterIndexing: 0}
     - {extends: test/fighter, characterIndexing: 1}
     - {extends: test/fighter, characterIndexing: 2, characterLogo: {logoPosition: [10, 20], logoWidth: 300, logoHeight: 120}}
-    - {extends: test/fighter, characterIndexing: 3, isDominator: true}
+    - {extends: test/fighter, characterIndexing: 3, isDominator: true, characterLogo: {logoWidth: 240, logoHeight: 90}}
     - {extends: test/fighter, characterIndexing: 4, isDominator: true, isRidaz: true,
        prefabRidazVisual: [menus/selection/portal, menus/selection/portal, menus/selection/portal]}
     - {extends: test/fighter, characterIndexing: 5, isUnlockByDna: true, characterUnlockStages: [false, false, false]}
@@ -265,6 +265,19 @@ TEST_F(MenuSceneTest, ALockedCardNamesEachStageThatOpensItAndTicksThoseWon) {
         EXPECT_EQ(std::regex_replace(text, std::regex("<[^>]*>"), ""), words) << row;
         EXPECT_EQ(Shows(fmt::format("{}/Tick", row)), isTicked) << row;
     }
+}
+
+// A panel shows its pick's logo from the first frame that it is drawn in, not the one that it showed when last open.
+TEST_F(MenuSceneTest, APanelShowsTheLogoOfItsPickFromItsFirstFrame) {
+    OpenRampage();
+    Pick(kDominator);
+    const Rect& logo = *Panel()->Owner()->FindChild("Logo")->Get<Rect>();
+    ASSERT_EQ(logo.SizeDelta(), Vec2(240, 90));
+    Tap("Back");
+    roster->SetCurrentCharacterPlayerEquip(kHero);
+    Scenes::FindFirst<UI_CampaignPanelFlow>()->SetCurrentType(CampaignPanelType::RampagePanel);
+    const CharacterLogoData& hero = roster->GetInfo(kHero)->characterLogo;
+    EXPECT_EQ(logo.SizeDelta(), Vec2(hero.LogoWidth(), hero.LogoHeight()));
 }
 
 TEST_F(MenuSceneTest, TheFirstCardThatIsTappedStartsItsTutorialWithItsOwnFighter) {
