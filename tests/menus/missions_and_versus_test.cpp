@@ -26,6 +26,7 @@ namespace tt {
 namespace {
 
 constexpr int kApex = 7;
+constexpr int kRidaz = 15;
 
 RuntimeData& Runtime() { return *RuntimeData::Instance(); }
 
@@ -487,20 +488,32 @@ TEST_F(DnaBarTest, AFullBarIsAnnouncedOnceAndSavedEmptyEvenIfItIsPlayedAgainMean
     EXPECT_EQ(Runtime().GetCurrentDailyStage(0)->unlockedCostumeIndex, 3);
 }
 
-// The first time the missions' fighters are looked at, the figure makes its entrance, sliding in from the left.
-TEST_F(BranchTest, TheMissionsFigureSlidesInFromTheLeft) {
+// The first time the missions' fighters are looked at in a visit from the main menu, the figure makes its entrance,
+// sliding in from the left; looked at again in the same visit, it stands from the start.
+TEST_F(BranchTest, TheMissionsFigureSlidesInOnceForEachVisitFromTheMainMenu) {
+    const auto leftmost = [this] {
+        float found = 0;
+        for (float time = 0; time < 1.5f; time += kFrame) {
+            Frame();
+            for (const Ref<UI_CharacterVisual>& visual : Scenes::FindAll<UI_CharacterVisual>()) {
+                found = std::min(found, visual->CharacterVisualContainer()->LocalPosition().x);
+            }
+        }
+        return found;
+    };
     Open(MenuBranch::Mission);
     Tap("Change Fighter");
-    float leftmost = 0;
-    for (float time = 0; time < 1.5f; time += kFrame) {
-        Frame();
-        for (const Ref<UI_CharacterVisual>& visual : Scenes::FindAll<UI_CharacterVisual>()) {
-            leftmost = std::min(leftmost, visual->CharacterVisualContainer()->LocalPosition().x);
-        }
-    }
-    EXPECT_LT(leftmost, -12);
+    EXPECT_LT(leftmost(), -12);
     EXPECT_EQ(Scenes::FindFirst<UI_CharacterVisual>()->CharacterVisualContainer()->LocalPosition().x, 0)
         << "and stands";
+    Tap("Fighters/Back");
+    Run(0.5f);
+    Tap("Change Fighter");
+    EXPECT_EQ(leftmost(), 0) << "looked at again";
+    Open(MenuBranch::Main);
+    Open(MenuBranch::Mission);
+    Tap("Change Fighter");
+    EXPECT_LT(leftmost(), -12) << "in the next visit";
 }
 
 TEST_F(BranchTest, AFigureStandsAtItsOwnSizeOnItsPodiumAtEveryShapeOfWindowAndTheOtherSideFacesBack) {
@@ -518,6 +531,9 @@ TEST_F(BranchTest, AFigureStandsAtItsOwnSizeOnItsPodiumAtEveryShapeOfWindowAndTh
             EXPECT_NEAR(onPodium.x, figure->LocalScale().x, 1e-4f);
             EXPECT_NEAR(onPodium.y, figure->LocalScale().y, 1e-4f);
             EXPECT_EQ(figure->Scale().x > 0, side->indexFaction == 0) << "the other side faces back";
+            // Ridaz's portal has writing on it, which reads the right way on either side.
+            const Ref<Object> portal = side->ModelsOf(kRidaz)->VisualPrefabs.at(3);
+            EXPECT_GT(portal->Scale().x, 0);
         }
     }
 }
