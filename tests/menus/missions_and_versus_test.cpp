@@ -361,9 +361,10 @@ UI_VersusArenaSelectController:
   uiVersusPanelFlow: .
   stagePreviewImage: .
   randomArenaButton: ./Random
+  randomArenaSprite: art/ui/kit#icon-dna
   arenaAndButtonList:
-    - {arenaInfo: {stage: versus/stages/caldera}, buttonVersusSelection: ./First}
-    - {arenaInfo: {stage: versus/stages/bone_flats}, buttonVersusSelection: ./Second}
+    - {arenaInfo: {stage: versus/stages/caldera}, buttonVersusSelection: ./First, arenaPreviewScreenshot: art/ui/kit#tick}
+    - {arenaInfo: {stage: versus/stages/bone_flats}, buttonVersusSelection: ./Second, arenaPreviewScreenshot: art/ui/kit#lock}
 children: {First: {extends: test/button}, Second: {extends: test/button}, Random: {extends: test/button}})")
                              ->GetAllInChildren<Btn_VersusArenaSelection>();
     const auto widths = [&] {
@@ -376,8 +377,15 @@ children: {First: {extends: test/button}, Second: {extends: test/button}, Random
     EXPECT_EQ(CharacterSelection::Instance()->ArenaSelected(), BGArena::Ashes);
     buttons[1]->SelectedButton()->Click();
     EXPECT_EQ(Runtime().CurrentStageData()->backgroundArena, BGArena::Desert);
+    const Image& preview = *buttons[0]->Owner()->Parent()->Get<Image>();
+    EXPECT_EQ(preview.sprite.Name(), "lock");
+    // The random box shows its own picture over whichever arena it drew.
+    Runtime().SetCurrentStageData({});
     buttons[2]->SelectedButton()->Click();
     EXPECT_THAT(widths(), testing::ElementsAre(10, 10, 20));
+    EXPECT_EQ(preview.sprite.Name(), "icon-dna");
+    ASSERT_TRUE(Runtime().CurrentStageData());
+    EXPECT_THAT(Runtime().CurrentStageData()->backgroundArena, testing::AnyOf(BGArena::Ashes, BGArena::Desert));
 }
 
 // The badge in the corner of the missions' button bounces while today's token is still to be won, and is gone once it
