@@ -483,6 +483,19 @@ TEST_F(DnaBarTest, ItGrowsByTheLatestStepAndStopsAtTheLastCostume) {
     }
 }
 
+// The token's mission wins no DNA, and its bar neither moves nor counts.
+TEST_F(DnaBarTest, TheTokensMissionLeavesTheBarAsItIs) {
+    Show(3, 1);
+    Run(3);
+    const float filled = Filled();
+    const std::vector<std::string> counts = Counts();
+    Runtime().MissionGenerator()->SetCurrentActiveMissionType(ActiveMissionType::WorldDominion);
+    bar->PlayAnimationAgain(0);
+    Run(3);
+    EXPECT_EQ(Filled(), filled);
+    EXPECT_EQ(Counts(), counts);
+}
+
 TEST_F(DnaBarTest, AFullBarIsAnnouncedOnceAndSavedEmptyEvenIfItIsPlayedAgainMeanwhile) {
     int announcements = 0;
     Show(5, 3);
