@@ -278,6 +278,7 @@ TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
         EXPECT_EQ(stage, Runtime().CurrentStageData());
         EXPECT_EQ(stage->backgroundArena, CharacterSelection::Instance()->ArenaSelected()) << choice->stageName;
         EXPECT_TRUE(Shows("Ring Previews/" + choice->stageName));
+        EXPECT_EQ(journey::FindAll("Stage Name").at(0).object->GetInChildren<Text>()->text, choice->stageName);
         EXPECT_EQ(journey::FindAll("Gold Frame").size(), 1U) << "only the box chosen last is framed";
         EXPECT_TRUE(Shows(choice->stageName + " Box/Gold Frame"));
         EXPECT_THAT(stages, testing::Not(testing::Contains(stage)));
