@@ -190,7 +190,12 @@ TEST_F(DataTest, MissionAmountsFollowDifficultyAndLength) {
         std::set<int> amounts;
         for (int draw = 0; draw < 60; ++draw) {
             const auto section = generator->FillSectionData(level, mode, {EnemyType::Carnivore}, sections, true);
-            amounts.insert(section->info.variableAmount);
+            const int amount = section->info.variableAmount;
+            amounts.insert(amount);
+            // The goal asks for what its caption says: so many seconds, or so many enemies.
+            const Objective& goal = *section->winObjectives.at(0);
+            EXPECT_EQ(goal.time, goal.condition == ObjectiveCondition::Time ? amount : 0) << EnumName(mode);
+            EXPECT_EQ(goal.unitCount, goal.condition == ObjectiveCondition::UnitCount ? amount : 0) << EnumName(mode);
             EXPECT_EQ(section->unitToDefeat.size(), mode == TakeDown ? 2 : 0);
             EXPECT_EQ(section->unitToProtect.size(), mode == DefendBase);
             EXPECT_EQ(section->loseObjectives.size(), mode == DefendBase);

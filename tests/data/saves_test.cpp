@@ -1,3 +1,4 @@
+#include "core/utils/list_utils.h"
 #include "data/data_test.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -507,6 +508,13 @@ TEST_F(SavesTest, EachCostumeTakesFiveWinsAndAnExhaustedMissionMakesWayForAToken
         EXPECT_EQ(std::ranges::count(Costumes(4), true), win / 5);
         EXPECT_EQ(runtime->canGetDailyMissionReward, win % 5 == 0);
     }
+    // With every costume won, the bar fills to one short of full and stays there.
+    for (const int progress : {1, 2, 3, 4, 4}) {
+        WinDaily(0);
+        EXPECT_EQ(Daily(0).currentCollectedProgress, progress);
+        EXPECT_FALSE(runtime->canGetDailyMissionReward);
+    }
+    EXPECT_EQ(Daily(0).unlockedCostumeIndex, 3);
     WinDaily(1);
     EXPECT_FALSE(runtime->canGetDailyMissionReward);
 
@@ -550,6 +558,13 @@ TEST_F(SavesTest, BadDailyStagesAreGeneratedAgainWithTheirProgress) {
     Put(SAVE_NEW_DAILY, R"({"playerHasToken":true})");
     Launch();
     EXPECT_TRUE(runtime->DailyMission().playerHasToken && Daily(0).isActive && Daily(1).isActive);
+
+    // A goal of a kind that the game does not know is damage too, even under a name that it knows.
+    Put(SAVE_NEW_DAILY, R"({"activedDailyMissions":[{"missionIndex":0,"isActive":true,"gameMode":2,"enemyTypes":[0],
+        "sections":[{"winObjectives":[{"objectiveName":0,"condition":99}]}]}]})");
+    Launch();
+    ASSERT_FALSE(Daily(0).sections.empty());
+    EXPECT_TRUE(EnumUtils::IsDeclared(Daily(0).sections[0].winObjectives.at(0).condition));
 }
 
 TEST_F(SavesTest, WithoutAGeneratorTheDailyFileIsLeftAlone) {

@@ -114,6 +114,11 @@ TEST_F(PictureTest, ASlicedSlabWithEndsOnlyScalesThemWithItsHeight) {
         }
     }
     EXPECT_LT(differing, sliced.width * sliced.height / 100);
+    // Both cover the slab's own rectangle, end to end, and nothing beside it.
+    for (const Pixels* shown : {&sliced, &whole}) {
+        EXPECT_TRUE(RedAt(*shown, {-500, 0}) > 0 && RedAt(*shown, {500, 0}) > 0);
+        EXPECT_EQ(RedAt(*shown, {-660, 0}) + RedAt(*shown, {660, 0}) + RedAt(*shown, {0, 260}), 0);
+    }
 }
 
 TEST_F(PictureTest, NestedMasksAndGroupsCombine) {

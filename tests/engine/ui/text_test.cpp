@@ -48,6 +48,8 @@ TEST(RichText, MalformedTextIsShownAsItIsWritten) {
 TEST(RichText, ReadsUtf8AndSurvivesBrokenBytes) {
     EXPECT_EQ(PlainText("<color=red>3 < é ★</color>"), "3 < é ★");
     EXPECT_EQ(PlainText("a\xE2z\x80"), "a\uFFFDz\uFFFD");
+    // No character takes more than four bytes: a lead byte that promises five is broken, and so is each byte after it.
+    EXPECT_EQ(PlainText("\xF8\x88\x80\x80\x80!"), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD!");
 }
 
 TEST_F(TextLayoutTest, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
@@ -72,6 +74,14 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
     EXPECT_EQ(fitted.lineCount, 1);
     EXPECT_NEAR(fitted.extent.x, 197, 3);
     EXPECT_FLOAT_EQ(Lay("TYRANNOSAUR", {.box = {20, 20}, .size = 80, .minSize = 10}).glyphs[0].size, 10);
+}
+
+// A character with nothing to draw, such as a space, gives an empty glyph, also with an outline.
+TEST_F(TextLayoutTest, ACharacterThatDrawsNothingLeavesAnEmptyGlyph) {
+    for (const Typeface face : {Typeface::Title, Typeface::Figures}) {
+        const GlyphImage blank = FontOf(face).Rasterize(U' ', 100, 3);
+        EXPECT_TRUE(blank.coverage.empty() && blank.size == glm::ivec2(0));
+    }
 }
 
 TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
