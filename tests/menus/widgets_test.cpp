@@ -37,6 +37,8 @@ TEST_F(MenuWidgetTest, NamesThatTheMenusLookUpAreThere) {
          ":3: CameraBackground of 'file': needs a colour for every arena"},
         {"\nCameraBackground: {backgroundColors: [1E3A2C, 3A1A14, 6A4424, 2A3A54, 1E1418]}",
          ":2: CameraBackground of 'file': needs a Camera beside it"},
+        {"\nUI_CampaignStageSelectController: {stageButtonPrefab: menus/campaign/stage_button}",
+         ":2: UI_CampaignStageSelectController of 'file': has no room for any stage"},
         {"\nUI_VersusArenaSelectController: {}",
          ":2: UI_VersusArenaSelectController of 'file': needs uiVersusPanelFlow"},
         {"\nUIMenuButtonHandler: {btnOthers: [./Settings, ./Rate]}\nchildren: {Settings: {Button: {}}, Rate: {Button: "
