@@ -5,6 +5,8 @@
 #include "menus/menu_duel_manager.h"
 #include "support/world_test.h"
 
+#include <map>
+
 namespace tt {
 
 namespace {
@@ -27,6 +29,11 @@ TEST_F(DemoDuelTest, EveryFighterOfTheRosterDuelsInViewWithoutDyingOrStoppingThe
         MenuDuelManager::Instance()->SpawnCharacters();
         const std::vector<Ref<UnitBase>> fighters = Scenes::FindAll<UnitBase>();
         ASSERT_EQ(fighters.size(), 2U);
+        // The hero steps in at the left corner of the ring and the foe at the right, each on its own side.
+        std::map<Faction, float> corners;
+        for (const Ref<UnitBase>& fighter : fighters) corners[fighter->unitFaction] = fighter->Position().x;
+        EXPECT_THAT(corners,
+                    testing::ElementsAre(testing::Pair(Faction::Player, -4.5f), testing::Pair(Faction::Enemy, 4.5f)));
 
         int blows = 0;
         for (const Ref<UnitBase> fighter : fighters) fighter->OnTakeHit.Add(&*fighter, [&] { ++blows; });

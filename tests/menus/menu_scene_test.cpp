@@ -24,6 +24,8 @@
 
 #include <fmt/ranges.h>
 
+#include <regex>
+
 namespace tt {
 
 namespace {
@@ -36,7 +38,7 @@ CharacterSelection:
     - {extends: test/fighter, characterIndexing: 0}
     - {extends: test/fighter, characterIndexing: 1}
     - {extends: test/fighter, characterIndexing: 2, characterLogo: {logoPosition: [10, 20], logoWidth: 300, logoHeight: 120}}
-    - {extends: test/fighter, characterIndexing: 3, isDominator: true}
+    - {extends: test/fighter, characterIndexing: 3, isDominator: true, characterLogo: {logoWidth: 240, logoHeight: 90}}
     - {extends: test/fighter, characterIndexing: 4, isDominator: true, isRidaz: true,
        prefabRidazVisual: [menus/selection/portal, menus/selection/portal, menus/selection/portal]}
     - {extends: test/fighter, characterIndexing: 5, isUnlockByDna: true, characterUnlockStages: [false, false, false]}
@@ -165,6 +167,20 @@ TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
     std::vector<std::string> shown = journey::VisibleTexts();
     std::erase_if(shown, [&](const std::string& text) { return std::ranges::find(rows, text) == rows.end(); });
     EXPECT_EQ(shown, rows);
+    // Ember Brakka's figures, with the shares of the ordinary pace in percent and the cooldowns in seconds.
+    const std::pair<const char*, const char*> figures[] = {
+        {"Health/Value", "1200"},
+        {"Attack/Value", "46"},
+        {"Speed/Value", "100<size=25>%</size>"},
+        {"Pace/Value", "100<size=25>%</size>"},
+        {"Energy/Value", "100<size=25>%</size>"},
+        {"Skill A/Cost", "6<size=30>s</size>"},
+        {"Skill D/Cost", "9<size=30>s</size>"},
+        {"Ultimate/Cost", "100"},
+    };
+    for (const auto& [part, text] : figures) {
+        EXPECT_EQ(journey::FindAll(fmt::format("Dino Info/{}", part)).at(0).object->Get<Text>()->text, text) << part;
+    }
     Tap("Dino Info/Box/Close");
     EXPECT_FALSE(Shows("YOUR DINO"));
 }
@@ -231,6 +247,37 @@ children:
     logos->SetActive(true);
     EXPECT_EQ(shown(logos->FindChild("First")), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(shown(logos->FindChild("Second")), (std::vector<bool>{false, false, false, true}));
+}
+
+// A locked card names, row by row, the stage that opens it, and ticks the rows that have been won.
+TEST_F(MenuSceneTest, ALockedCardNamesEachStageThatOpensItAndTicksThoseWon) {
+    runtime->GetUnlockCampaignData(CampaignType::Gaia)->unlock = {false, true};
+    runtime->SetIsTutorialDone(true);
+    Tap("CAMPAIGN", 1.2f);
+    const std::tuple<const char*, const char*, bool> rows[] = {
+        {"Gaia Card/First", "Complete Stage 3 On Rampage Campaign", false},
+        {"Gaia Card/Second", "Complete Stage 3 On Hunter Campaign", true},
+        {"Titan Card/First", "Complete Stage 3 On Gaia Campaign", false},
+        {"Dominator Card/First", "Complete Stage 3 On Titan Campaign", false},
+    };
+    for (const auto& [row, words, isTicked] : rows) {
+        const std::string& text = journey::FindAll(fmt::format("{}/Words", row)).at(0).object->Get<Text>()->text;
+        EXPECT_EQ(std::regex_replace(text, std::regex("<[^>]*>"), ""), words) << row;
+        EXPECT_EQ(Shows(fmt::format("{}/Tick", row)), isTicked) << row;
+    }
+}
+
+// A panel shows its pick's logo from the first frame that it is drawn in, not the one that it showed when last open.
+TEST_F(MenuSceneTest, APanelShowsTheLogoOfItsPickFromItsFirstFrame) {
+    OpenRampage();
+    Pick(kDominator);
+    const Rect& logo = *Panel()->Owner()->FindChild("Logo")->Get<Rect>();
+    ASSERT_EQ(logo.SizeDelta(), Vec2(240, 90));
+    Tap("Back");
+    roster->SetCurrentCharacterPlayerEquip(kHero);
+    Scenes::FindFirst<UI_CampaignPanelFlow>()->SetCurrentType(CampaignPanelType::RampagePanel);
+    const CharacterLogoData& hero = roster->GetInfo(kHero)->characterLogo;
+    EXPECT_EQ(logo.SizeDelta(), Vec2(hero.LogoWidth(), hero.LogoHeight()));
 }
 
 TEST_F(MenuSceneTest, TheFirstCardThatIsTappedStartsItsTutorialWithItsOwnFighter) {
@@ -315,14 +362,23 @@ TEST_F(MenuSceneTest, ACostumesLockLeadsToItsStageMapOrToTheCardsWhileThatIsLock
     EXPECT_TRUE(Shows("Titan Card"));
 }
 
-TEST_F(MenuSceneTest, RidazsOfferLeadsToTheCharacterPanelOfALateCampaign) {
+// An early campaign is entered by its stage map, a late one by its character panel.
+TEST_F(MenuSceneTest, RidazsOfferLeadsToTheStageMapOfAnEarlyCampaignOrTheCharacterPanelOfALateOne) {
     runtime->GetUnlockCampaignData(CampaignType::Titan)->unlock = {true};
     roster->GetInfo(kPrize)->UnlockCostume(0);
-    OpenRampage();
-    Panel()->GetInChildren<UI_DeusMenuAds>()->Open(roster->GetInfo(kRidaz)->characterUnlockStages.at(2));
-    Run(0.5f);
-    Tap("TO THE CAMPAIGN", 1.5f);
-    EXPECT_EQ(runtime->LastestCampaignPanelType(), CampaignPanelType::TitanPanel);
+    // By Ridaz's costume: the first is won on Rampage's stage 2, the third on Titan's first.
+    const std::pair<int, CampaignPanelType> rows[] = {{0, CampaignPanelType::RampageStage},
+                                                      {2, CampaignPanelType::TitanPanel}};
+    for (const auto& [costume, screen] : rows) {
+        MenuHandler::Instance()->OpenMenu(MenuBranch::Main);
+        Run(1);
+        MenuHandler::Instance()->ResetSelectPanel();
+        OpenRampage();
+        Panel()->GetInChildren<UI_DeusMenuAds>()->Open(roster->GetInfo(kRidaz)->characterUnlockStages.at(costume));
+        Run(0.5f);
+        Tap("TO THE CAMPAIGN", 1.5f);
+        EXPECT_EQ(runtime->LastestCampaignPanelType(), screen) << "costume " << costume;
+    }
     EXPECT_EQ(roster->CurrentCharacterPlayerEquip(), kPrize) << "a fighter of that campaign";
 }
 

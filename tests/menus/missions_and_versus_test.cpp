@@ -1,11 +1,13 @@
 #include <array>
 
+#include "characters/units/unit_base.h"
 #include "data/definitions/versus_arena_info.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/screen.h"
+#include "engine/render/sorting.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -24,6 +26,7 @@ namespace tt {
 namespace {
 
 constexpr int kApex = 7;
+constexpr int kRidaz = 15;
 
 RuntimeData& Runtime() { return *RuntimeData::Instance(); }
 
@@ -62,13 +65,17 @@ protected:
 };
 
 TEST_F(BranchTest, AFreeMissionIsMadeAtTheChosenDifficultyAndEarnsNoTokenForAnOrdinaryFighter) {
+    // As a duel played before leaves them.
     Runtime().SetIsUseDominatorAura(true);
     Runtime().SetScreenType(ScreenType::LandscapeSplit);
+    Runtime().isMultiplayerVersus = true;
     Open(MenuBranch::Mission);
     Tap("Escape Mission");
     Tap("Harder");
     Launch("PLAY");
 
+    EXPECT_FALSE(Runtime().isMultiplayerVersus)
+        << "a mission is played alone, with a revive and without a duel's result";
     EXPECT_FALSE(Runtime().IsUseDominatorAura());
     EXPECT_EQ(Runtime().GetScreenType(), ScreenType::LandscapeNormal);
     EXPECT_EQ(Runtime().CurrentDifficulty, Difficulty::Hard);
@@ -271,6 +278,7 @@ TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
         EXPECT_EQ(stage, Runtime().CurrentStageData());
         EXPECT_EQ(stage->backgroundArena, CharacterSelection::Instance()->ArenaSelected()) << choice->stageName;
         EXPECT_TRUE(Shows("Ring Previews/" + choice->stageName));
+        EXPECT_EQ(journey::FindAll("Stage Name").at(0).object->GetInChildren<Text>()->text, choice->stageName);
         EXPECT_EQ(journey::FindAll("Gold Frame").size(), 1U) << "only the box chosen last is framed";
         EXPECT_TRUE(Shows(choice->stageName + " Box/Gold Frame"));
         EXPECT_THAT(stages, testing::Not(testing::Contains(stage)));
@@ -278,6 +286,18 @@ TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
     }
     EXPECT_EQ(stages.size(), 10U);
     EXPECT_FALSE(other->stage);
+}
+
+// The miniature rings stand still, but a rise that is drawn as one group stays drawn so, in its order among the ground.
+TEST_F(BranchTest, TheRingPreviewsKeepTheGroupsOfTheirGroundAndGoWithTheirScreen) {
+    Open(MenuBranch::Versus);
+    GoToArenas("WATCH");
+    const auto groups = Scenes::Find("Ring Previews")->GetAllInChildren<SortingGroup>(Inactive::Include);
+    ASSERT_FALSE(groups.empty());
+    for (const Ref<SortingGroup>& group : groups) EXPECT_TRUE(group->IsEnabled()) << group->Owner()->Name();
+    // They stand in the world, not below the menu's canvas, and would stay in sight behind every other screen.
+    Open(MenuBranch::Main);
+    EXPECT_FALSE(Shows("Ring Previews"));
 }
 
 class DuelAuraTest : public BranchTest, public testing::WithParamInterface<bool> {};
@@ -313,6 +333,23 @@ TEST_F(BranchTest, TheLayoutFollowsWhoPlaysAndSoundsFollowTheLayout) {
     }
 }
 
+// The layout kept from the last duel holds from the launch on: the demo duel's fighters sound as it wants them to.
+TEST_F(BranchTest, TheSavedLayoutHoldsForTheFightersSoundsFromTheLaunch) {
+    for (const auto& [saved, blend] : {std::pair{ScreenType::LandscapeSplit, 0.0f},
+                                       {ScreenType::LandscapeZoom, 0.0f},
+                                       {ScreenType::LandscapeNormal, 1.0f}}) {
+        Runtime().SetScreenType(saved);
+        Relaunch();
+        Scenes::Load("Menu");
+        Run(1.5f);
+        const auto fighters = Scenes::FindAll<UnitBase>();
+        ASSERT_EQ(fighters.size(), 2U);
+        for (const Ref<UnitBase>& fighter : fighters) {
+            EXPECT_EQ(fighter->Get<AudioSource>()->spatialBlend, blend) << EnumName(saved);
+        }
+    }
+}
+
 TEST_F(BranchTest, ArenaButtonsBeginWithTheFirstAndARandomChoiceMarksOnlyItself) {
     AddContent("test/button", R"(
 Rect: {size: 10}
@@ -325,9 +362,10 @@ UI_VersusArenaSelectController:
   uiVersusPanelFlow: .
   stagePreviewImage: .
   randomArenaButton: ./Random
+  randomArenaSprite: art/ui/kit#icon-dna
   arenaAndButtonList:
-    - {arenaInfo: {stage: versus/stages/caldera}, buttonVersusSelection: ./First}
-    - {arenaInfo: {stage: versus/stages/bone_flats}, buttonVersusSelection: ./Second}
+    - {arenaInfo: {stage: versus/stages/caldera}, buttonVersusSelection: ./First, arenaPreviewScreenshot: art/ui/kit#tick}
+    - {arenaInfo: {stage: versus/stages/bone_flats}, buttonVersusSelection: ./Second, arenaPreviewScreenshot: art/ui/kit#lock}
 children: {First: {extends: test/button}, Second: {extends: test/button}, Random: {extends: test/button}})")
                              ->GetAllInChildren<Btn_VersusArenaSelection>();
     const auto widths = [&] {
@@ -340,8 +378,66 @@ children: {First: {extends: test/button}, Second: {extends: test/button}, Random
     EXPECT_EQ(CharacterSelection::Instance()->ArenaSelected(), BGArena::Ashes);
     buttons[1]->SelectedButton()->Click();
     EXPECT_EQ(Runtime().CurrentStageData()->backgroundArena, BGArena::Desert);
+    const Image& preview = *buttons[0]->Owner()->Parent()->Get<Image>();
+    EXPECT_EQ(preview.sprite.Name(), "lock");
+    // The random box shows its own picture over whichever arena it drew.
+    Runtime().SetCurrentStageData({});
     buttons[2]->SelectedButton()->Click();
     EXPECT_THAT(widths(), testing::ElementsAre(10, 10, 20));
+    EXPECT_EQ(preview.sprite.Name(), "icon-dna");
+    ASSERT_TRUE(Runtime().CurrentStageData());
+    EXPECT_THAT(Runtime().CurrentStageData()->backgroundArena, testing::AnyOf(BGArena::Ashes, BGArena::Desert));
+}
+
+// The badge in the corner of the missions' button bounces while today's token is still to be won, and is gone once it
+// has been.
+TEST_F(BranchTest, TheTokenBadgeBouncesUntilTodaysTokenIsWon) {
+    const auto& entries = Runtime().DailyMission().activedDailyMissions;
+    ASSERT_TRUE(std::ranges::any_of(
+        entries, [](const auto& entry) { return entry->missionIndex == ActiveMissionType::WorldDominion; }));
+    for (const bool isWon : {false, true}) {
+        for (const auto& entry : entries) {
+            if (entry->missionIndex == ActiveMissionType::WorldDominion) entry->isCollectedToday = isWon;
+        }
+        const Ref<Object> mark = Spawn("extends: menus/parts/badge")->FindChild("Mark");
+        float smallest = 2;
+        float largest = 0;
+        for (float time = 0; time < 2; time += kFrame) {
+            Frame();
+            if (!mark->IsActive()) continue;
+            smallest = std::min(smallest, mark->LocalScale().x);
+            largest = std::max(largest, mark->LocalScale().x);
+        }
+        SCOPED_TRACE(isWon ? "won" : "to be won");
+        EXPECT_EQ(mark->IsActive(), !isWon);
+        if (!isWon) {
+            EXPECT_FLOAT_EQ(smallest, 1);
+            EXPECT_NEAR(largest, 1.25f, 0.01f);
+        }
+    }
+}
+
+// After a match won with a Dominator, a button into another match is greyed while the token is spent, and pressing
+// it pops a note that says why.
+TEST_F(BranchTest, AButtonIntoAnotherMatchIsGreyedOnlyForADominatorWithoutTheToken) {
+    struct Case {
+        bool hasToken, usesAura, isGreyed;
+    };
+    for (const Case& test :
+         {Case{false, true, true}, {false, false, false}, {true, true, false}, {true, false, false}}) {
+        SCOPED_TRACE(fmt::format("token {}, aura {}", test.hasToken, test.usesAura));
+        Runtime().DailyMission().playerHasToken = test.hasToken;
+        Runtime().SetIsUseDominatorAura(test.usesAura);
+        const Ref<Object> place = Spawn(R"(
+children:
+  Next: {extends: ui/button_gold}
+  No Aura: {extends: match/panels/rewards/no_token, NoTokenAnimation: {btnTarget: ../Next, imgPanel: ../Next}})");
+        const Ref<Object> note = place->FindDescendant("Note");
+        EXPECT_EQ(place->FindChild("Next")->Get<Image>()->color, test.isGreyed ? Color(0.5f, 0.5f, 0.5f, 1) : Color(1));
+        place->FindChild("Next")->Get<Button>()->Click();
+        Run(0.5f);
+        EXPECT_EQ(note->LocalScale().x > 0.5f, test.isGreyed);
+    }
 }
 
 class DnaBarTest : public MatchTest {
@@ -388,6 +484,19 @@ TEST_F(DnaBarTest, ItGrowsByTheLatestStepAndStopsAtTheLastCostume) {
     }
 }
 
+// The token's mission wins no DNA, and its bar neither moves nor counts.
+TEST_F(DnaBarTest, TheTokensMissionLeavesTheBarAsItIs) {
+    Show(3, 1);
+    Run(3);
+    const float filled = Filled();
+    const std::vector<std::string> counts = Counts();
+    Runtime().MissionGenerator()->SetCurrentActiveMissionType(ActiveMissionType::WorldDominion);
+    bar->PlayAnimationAgain(0);
+    Run(3);
+    EXPECT_EQ(Filled(), filled);
+    EXPECT_EQ(Counts(), counts);
+}
+
 TEST_F(DnaBarTest, AFullBarIsAnnouncedOnceAndSavedEmptyEvenIfItIsPlayedAgainMeanwhile) {
     int announcements = 0;
     Show(5, 3);
@@ -401,20 +510,32 @@ TEST_F(DnaBarTest, AFullBarIsAnnouncedOnceAndSavedEmptyEvenIfItIsPlayedAgainMean
     EXPECT_EQ(Runtime().GetCurrentDailyStage(0)->unlockedCostumeIndex, 3);
 }
 
-// The first time the missions' fighters are looked at, the figure makes its entrance, sliding in from the left.
-TEST_F(BranchTest, TheMissionsFigureSlidesInFromTheLeft) {
+// The first time the missions' fighters are looked at in a visit from the main menu, the figure makes its entrance,
+// sliding in from the left; looked at again in the same visit, it stands from the start.
+TEST_F(BranchTest, TheMissionsFigureSlidesInOnceForEachVisitFromTheMainMenu) {
+    const auto leftmost = [this] {
+        float found = 0;
+        for (float time = 0; time < 1.5f; time += kFrame) {
+            Frame();
+            for (const Ref<UI_CharacterVisual>& visual : Scenes::FindAll<UI_CharacterVisual>()) {
+                found = std::min(found, visual->CharacterVisualContainer()->LocalPosition().x);
+            }
+        }
+        return found;
+    };
     Open(MenuBranch::Mission);
     Tap("Change Fighter");
-    float leftmost = 0;
-    for (float time = 0; time < 1.5f; time += kFrame) {
-        Frame();
-        for (const Ref<UI_CharacterVisual>& visual : Scenes::FindAll<UI_CharacterVisual>()) {
-            leftmost = std::min(leftmost, visual->CharacterVisualContainer()->LocalPosition().x);
-        }
-    }
-    EXPECT_LT(leftmost, -12);
+    EXPECT_LT(leftmost(), -12);
     EXPECT_EQ(Scenes::FindFirst<UI_CharacterVisual>()->CharacterVisualContainer()->LocalPosition().x, 0)
         << "and stands";
+    Tap("Fighters/Back");
+    Run(0.5f);
+    Tap("Change Fighter");
+    EXPECT_EQ(leftmost(), 0) << "looked at again";
+    Open(MenuBranch::Main);
+    Open(MenuBranch::Mission);
+    Tap("Change Fighter");
+    EXPECT_LT(leftmost(), -12) << "in the next visit";
 }
 
 TEST_F(BranchTest, AFigureStandsAtItsOwnSizeOnItsPodiumAtEveryShapeOfWindowAndTheOtherSideFacesBack) {
@@ -432,6 +553,9 @@ TEST_F(BranchTest, AFigureStandsAtItsOwnSizeOnItsPodiumAtEveryShapeOfWindowAndTh
             EXPECT_NEAR(onPodium.x, figure->LocalScale().x, 1e-4f);
             EXPECT_NEAR(onPodium.y, figure->LocalScale().y, 1e-4f);
             EXPECT_EQ(figure->Scale().x > 0, side->indexFaction == 0) << "the other side faces back";
+            // Ridaz's portal has writing on it, which reads the right way on either side.
+            const Ref<Object> portal = side->ModelsOf(kRidaz)->VisualPrefabs.at(3);
+            EXPECT_GT(portal->Scale().x, 0);
         }
     }
 }

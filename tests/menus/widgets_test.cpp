@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "menus/back_key.h"
 #include "menus/campaign/ui_button_stage_selection.h"
 #include "menus/hangar_drone.h"
 #include "menus/menu_background.h"
@@ -36,6 +37,13 @@ TEST_F(MenuWidgetTest, NamesThatTheMenusLookUpAreThere) {
          ":3: CameraBackground of 'file': needs a colour for every arena"},
         {"\nCameraBackground: {backgroundColors: [1E3A2C, 3A1A14, 6A4424, 2A3A54, 1E1418]}",
          ":2: CameraBackground of 'file': needs a Camera beside it"},
+        {"\nUI_CampaignStageSelectController: {stageButtonPrefab: menus/campaign/stage_button}",
+         ":2: UI_CampaignStageSelectController of 'file': has no room for any stage"},
+        {"\nUI_VersusArenaSelectController: {}",
+         ":2: UI_VersusArenaSelectController of 'file': needs uiVersusPanelFlow"},
+        {"\nUIMenuButtonHandler: {btnOthers: [./Settings, ./Rate]}\nchildren: {Settings: {Button: {}}, Rate: {Button: "
+         "{}}}",
+         ":2: UIMenuButtonHandler of 'file': 'Rate' must stay inactive while it has no address"},
     };
     for (const auto& [yaml, reason] : cases) {
         AddContent("broken/file", yaml);
@@ -201,6 +209,27 @@ children:
     model->SetActive(false);
     model->SetActive(true);
     EXPECT_EQ(Vec2(model->Position()), Vec2(screen->FindChild("Frame")->Position()));
+}
+
+// The back key presses a way back only where a finger could: not one under a dialog whose backdrop takes the finger,
+// nor one that cannot be used.
+TEST_F(MenuWidgetTest, TheBackKeyPressesOnlyAWayBackInSight) {
+    const Ref<Object> screen = Spawn(R"(
+Canvas: {}
+Rect: {size: [1280, 720]}
+children:
+  Back: {Rect: {at: [-400, 0], size: 100}, Image: {}, Button: {}, BackKeyTarget: {}}
+  Dialog: {Rect: {anchor: Fill}, Image: {}, Button: {}}
+)");
+    int pressed = 0;
+    screen->FindChild("Back")->Get<Button>()->onClick.Add(&*screen, [&] { ++pressed; });
+    Frame();
+    EXPECT_FALSE(BackKey::PressWayBack());
+    screen->FindChild("Dialog")->SetActive(false);
+    EXPECT_TRUE(BackKey::PressWayBack());
+    screen->FindChild("Back")->Get<Button>()->interactable = false;
+    EXPECT_FALSE(BackKey::PressWayBack());
+    EXPECT_EQ(pressed, 1);
 }
 
 // A background asked for at random shows one of its arenas, any of them, and only that one.
