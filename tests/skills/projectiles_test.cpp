@@ -400,6 +400,22 @@ TEST_F(ProjectilesTest, ARecolouredEffectSwitchesItselfOffAndGetsItsColoursBack)
     EXPECT_EQ(effect->Owner()->FindChild("A")->Get<SpriteRenderer>()->color, Color(1, 0, 0, 1));
 }
 
+TEST_F(ProjectilesTest, ASelfEndingLookLastsItsDelayFromEachUseAndNotFromAnEarlierOne) {
+    const Ref<Object> look = Spawn("ObjectVisual_SelfDisable: {disableDelay: .5}");
+    // The seconds that a use lasts before it is cut short, if it is.
+    for (const float cutAfter : {1.0f, 0.3f, 1.0f}) {
+        look->SetActive(true);
+        Run(std::min(cutAfter, 0.45f));
+        ASSERT_TRUE(look->IsActive()) << cutAfter;
+        if (cutAfter < 0.45f) {
+            look->SetActive(false);
+            continue;
+        }
+        Run(0.1f);
+        EXPECT_FALSE(look->IsActive()) << cutAfter;
+    }
+}
+
 TEST_F(ProjectilesTest, AVisualLeapsOntoAFoeAndStrikesWhenItsClipSays) {
     Dummy(4);
     const auto visual = Spawn<ObjectVisual_AnimationLerpHitDisable>(R"({
