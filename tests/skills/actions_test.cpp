@@ -286,6 +286,23 @@ TEST_F(ActionsTest, AnAssignedHitArmsAnAreaThatTheFighterCarries) {
     EXPECT_EQ(HealthLost(fighter), 0);
 }
 
+TEST_F(ActionsTest, ATogglerSwitchesBackOnlyWhenItHasATimeToDoSo) {
+    const Fighter fighter = PlaceWith(R"(
+        Lamp: {active: false}
+        Shade: {}
+        On: {Action_ToggleObject: {objects: [$Lamp]}}
+        Off For A While: {Action_ToggleObject: {objects: [$Shade], isActivating: false, alterToggleTimer: .5}})",
+                                      0);
+    const Ref<Object> lamp = Part(fighter, "Lamp"), shade = Part(fighter, "Shade");
+    Do(fighter, "On");
+    Do(fighter, "Off For A While");
+    for (const auto& [seconds, isShadeOn] : {std::pair{0.45f, false}, {0.1f, true}, {2.0f, true}}) {
+        Run(seconds);
+        EXPECT_TRUE(lamp->IsActiveSelf()) << Time::Now();
+        EXPECT_EQ(shade->IsActiveSelf(), isShadeOn) << Time::Now();
+    }
+}
+
 TEST_F(ActionsTest, ABodyChangesKindAndASeriesGoesOnWithAnother) {
     const auto crate = Spawn<Action>(
         "{position: [0, 12], Body: {}, BoxCollider: {size: [1, 1]}, Action_RigidBody: {rb: ., type: Kinematic}}");
