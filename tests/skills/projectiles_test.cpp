@@ -197,6 +197,29 @@ TEST_F(ProjectilesTest, AFallingRockRollsForEachSurfaceAndStrikesWhereItBreaks) 
     EXPECT_THAT(dealt, ElementsAre(Dealt(1, 20)));
 }
 
+TEST_F(ProjectilesTest, AFallingStarBreaksOnTheFirstFoeOrWallInItsWay) {
+    // What stands across its fall, five above the floor, and the height at which it stops.
+    const std::pair<std::string, float> cases[] = {
+        {"{layer: Enemy, position: [0, 5], BoxCollider: {size: [1, 2], trigger: true},"
+         " UnitBase: {unitFaction: Enemy, unitData: {HP: 1000}}}",
+         6.8f},
+        {"{layer: Player, position: [0, 5], BoxCollider: {size: [1, 2], trigger: true},"
+         " UnitBase: {unitFaction: Player, unitData: {HP: 1000}}}",
+         0},
+        {"{layer: Solid, position: [0, 5], BoxCollider: {size: [4, 1]}}", 6.3f},
+    };
+    for (const auto& [across, stopsAt] : cases) {
+        const Ref<Object> obstacle = Spawn(across);
+        const auto star =
+            Spawn<DropRockMissile_SplashHit>("{extends: effects/pooled/ridaz/star_stone, position: [0, 14]}");
+        HandOver(*star, Faction::Player);
+        Run(0.6f);
+        EXPECT_NEAR(star->Position().y, stopsAt, 0.8f) << across;
+        DestroyNow(star->Owner());
+        DestroyNow(obstacle);
+    }
+}
+
 TEST_F(ProjectilesTest, DebrisStrikesOneNewUnitAFrameWhileItsClipSaysSo) {
     Dummy(-1);
     Dummy(1, "Player");
