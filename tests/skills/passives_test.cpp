@@ -151,6 +151,25 @@ TEST_F(PassivesTest, ATimedFormEndsForGoodHoweverItEnds) {
     }
 }
 
+TEST_F(PassivesTest, RidazWearsItsRageOnlyInItsOtherForm) {
+    const Fighter hero = Place("fighters/ridaz/ridaz", 0);
+    const Ref<CharacterTransformer> form = hero->GetInChildren<CharacterTransformer>();
+    const auto shown = [&] {
+        std::vector<bool> parts;
+        for (const char* part : {"rage-wings", "rage-crown", "rage-eye", "rage-fist", "rage-tail"}) {
+            parts.push_back(hero->Owner()->FindDescendant(part)->IsActive());
+        }
+        return parts;
+    };
+    EXPECT_THAT(shown(), testing::Each(false));
+    for (const bool isAlter : {true, false, true}) {
+        ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillD));
+        ASSERT_EQ(form->IsAlterFormNow(), isAlter);
+        Run(1);
+        EXPECT_THAT(shown(), testing::Each(isAlter));
+    }
+}
+
 TEST_F(PassivesTest, StacksAndFormsMakeTheHeroesCombosHarder) {
     const std::pair<std::string, std::function<void(Fighter)>> kCases[] = {
         {"fighters/carnotaur/carnotaur", [&](Fighter hero) { Walk(hero, 1, 1.5f); }},
