@@ -379,13 +379,17 @@ TEST_F(ProjectilesTest, APiercingLobStrikesEachUnitOnItsWayOnceAndGoesOnToItsEnd
     Dummy(0);
     Dummy(0.4f);
     const auto lob = Shot<Bullet_Arc_Pierceing>("Body: {gravityScale: 1}, Bullet_Arc_Pierceing: {bulletTime: 1.6}");
-    lob->Owner()->SetPosition(Vec2(-6, 0));
-    lob->Launch(Vec3(0.2f, -1, 0), 0);
-    Run(1.4f);
-    EXPECT_THAT(dealt, ElementsAre(Dealt(0, 10), Dealt(0.4f, 10)));
-    EXPECT_TRUE(lob->Owner()->IsActive()) << "the ground does not stop it";
-    Run(0.4f);
-    EXPECT_FALSE(lob->Owner()->IsActive());
+    // A lob that is used again strikes anew those that it struck before.
+    for (int use = 0; use < 2; ++use) {
+        lob->Owner()->SetActive(true);
+        lob->Owner()->SetPosition(Vec2(-6, 0));
+        lob->Launch(Vec3(0.2f, -1, 0), 0);
+        Run(1.4f);
+        EXPECT_THAT(std::exchange(dealt, {}), ElementsAre(Dealt(0, 10), Dealt(0.4f, 10))) << use;
+        EXPECT_TRUE(lob->Owner()->IsActive()) << "the ground does not stop it";
+        Run(0.4f);
+        EXPECT_FALSE(lob->Owner()->IsActive());
+    }
 }
 
 TEST_F(ProjectilesTest, AChargeArmsOnceToldItsSideAndThenBlowsUp) {
