@@ -1,11 +1,15 @@
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_movement.h"
+#include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/animation_action.h"
 #include "characters/fighters/presentation/animation_action_event.h"
 #include "characters/units/stats.h"
 #include "core/effect_pooler.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "match/camera/camera_behavior.h"
+#include "match/camera/multiple_camera.h"
 #include "match/pause_manager.h"
 #include "skills/actions/action_controller.h"
 #include "skills/actions/spawning/action_spawn.h"
@@ -386,6 +390,22 @@ Relay: {AnimationAction: {actions: [$Count, $Count]}})",
     relay.ExecuteAction("Count Twice");
     relay.ExecuteAction("count");
     EXPECT_EQ(stacked, 1);
+}
+
+using ViewTest = MatchTest;
+
+TEST_F(ViewTest, TheGiantsWiderViewIsTheCamerasDefaultWhileItLastsAndNotAfter) {
+    Play("campaigns/rampage/stage_1", "fighters/giant/giant");
+    const CameraBehavior& camera = *MultipleCamera::Instance()->GetCameraByPlayer(Hero().playerIndex);
+    Hero().skill->energySkillU = CharacterSkill::kFullEnergy;
+    Frame();
+    Hero().actionQueue = QueuedAction::kSkillU;
+    // The default size is the one that the backdrop is scaled to. He stands back for ten seconds.
+    for (const auto& [seconds, size] : {std::pair{2.0f, 12.0f}, {7.0f, 12.0f}, {3.0f, 10.0f}}) {
+        Run(seconds);
+        EXPECT_FLOAT_EQ(camera.CamUsed()->size, size) << Time::Now();
+        EXPECT_FLOAT_EQ(camera.DefaultCamSize(), size) << Time::Now();
+    }
 }
 
 class SummoningTest : public MatchTest {
