@@ -170,6 +170,16 @@ TEST_F(PassivesTest, RidazWearsItsRageOnlyInItsOtherForm) {
     }
 }
 
+TEST_F(PassivesTest, TheCarnotaurGathersSteamOnceForEachStretchOfHisSprint) {
+    const Fighter hero = Place("fighters/carnotaur/carnotaur", -14);
+    const Ref<Passive_Stack> steam = hero->GetInChildren<Passive_Stack>();
+    // He sprints from his first step, and each stack takes .45 seconds of it.
+    for (const auto& [walked, stacks] : {std::pair{0.35f, 0}, {0.25f, 1}, {0.45f, 2}, {0.45f, 3}}) {
+        Walk(hero, 1, walked);
+        EXPECT_EQ(steam->CurrentStack(), stacks) << Time::Now();
+    }
+}
+
 TEST_F(PassivesTest, StacksAndFormsMakeTheHeroesCombosHarder) {
     const std::pair<std::string, std::function<void(Fighter)>> kCases[] = {
         {"fighters/carnotaur/carnotaur", [&](Fighter hero) { Walk(hero, 1, 1.5f); }},
