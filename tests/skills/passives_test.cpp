@@ -71,6 +71,27 @@ TEST_F(PassivesTest, StacksSetTheLevelDecayWhenIdleAndCanBeHeld) {
     EXPECT_EQ(stacks.CurrentStack(), 2);
 }
 
+TEST_F(PassivesTest, AnAddedStackCountsOnceOrOnceForEachStackThereIs) {
+    struct Case {
+        int added;
+        bool isForEachStack;
+        int before, after;
+    };
+    for (const auto& [added, isForEachStack, before, after] :
+         {Case{2, false, 3, 5}, Case{2, true, 3, 9}, Case{-1, true, 3, 0}, Case{4, true, 0, 0}}) {
+        const Fighter fighter =
+            PlaceWith(fmt::format("Count: {{Passive_Stack: {{maxStack: 20}}, Action_Passive_Stack_AddStack: "
+                                  "{{addedStackAmount: {}, isAddedStackMultiplicative: {}}}}}",
+                                  added, isForEachStack),
+                      0);
+        const Ref<Passive_Stack> stacks = fighter->GetInChildren<Passive_Stack>();
+        stacks->AddStack(before);
+        Do(fighter, "Count");
+        EXPECT_EQ(stacks->CurrentStack(), after) << added << (isForEachStack ? " for each" : "") << " on " << before;
+        DestroyNow(fighter->Owner());
+    }
+}
+
 TEST_F(PassivesTest, EndingAStackEffectTakesBackWhatItGaveAndNotWhatItHasBecome) {
     const Fighter fighter =
         PlaceWith("Rage: {Passive_Stack: {statusEffectValue: .5, statusEffectValuePerLevel: 1}}", 0);
