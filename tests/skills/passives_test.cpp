@@ -135,6 +135,20 @@ TEST_F(PassivesTest, TwoCountersAnswerEachOtherOnlyWhileTheyHaveChargesAndAreRea
     }
 }
 
+TEST_F(PassivesTest, ACounterIsReadyAgainASecondAfterItAnswers) {
+    const Fighter fighter = PlaceWith(R"(
+        Answer: {HitBox: {radius: 10}, Action_Hit: {hit: {amount: 1}}}
+        Counter: {PassiveAction_Stack: {actions: $Answer, maxStack: 3}, PassiveOnHitted: {}})",
+                                      -4);
+    const Fighter foe = Place(kRex, 4, Faction::Enemy);
+    // The seconds before each blow, and the answers that the foe has had after it.
+    for (const auto& [wait, answers] : {std::pair{0.0f, 1}, {0.5f, 1}, {0.6f, 2}}) {
+        Run(wait);
+        Strike(foe, fighter, Blow(0));
+        EXPECT_FLOAT_EQ(HealthLost(foe), static_cast<float>(answers) * fighter->charBase->BaseDamage()) << wait;
+    }
+}
+
 TEST_F(PassivesTest, ARepeatedChangeOfTickRestartsAndDoesNotAddUp) {
     const Fighter fighter = PlaceWith(R"(
         Tick: {PassiveAction_OnTick: {tickInterval: 4}}
