@@ -2,6 +2,7 @@
 #include "characters/fighters/character_movement.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/units/status/character_status_effect.h"
+#include "engine/render/particle_emitter.h"
 #include "skills/kit_test.h"
 #include "skills/passives/forms/character_transformer.h"
 #include "skills/passives/stacks/passive_stack.h"
@@ -212,6 +213,19 @@ TEST_F(PassivesTest, TheCarnotaurGathersSteamOnceForEachStretchOfHisSprint) {
     for (const auto& [walked, stacks] : {std::pair{0.35f, 0}, {0.25f, 1}, {0.45f, 2}, {0.45f, 3}}) {
         Walk(hero, 1, walked);
         EXPECT_EQ(steam->CurrentStack(), stacks) << Time::Now();
+    }
+}
+
+TEST_F(PassivesTest, TheScytheclawsEdgeSparklesFromItsFirstLevelOn) {
+    const Fighter hero = Place("fighters/scytheclaw/scytheclaw", 0);
+    const Ref<Object> edge = hero->Owner()->FindDescendant("Keen Edge");
+    const Ref<Passive_Stack> stacks = edge->Get<Passive_Stack>();
+    // Six stacks make a level.
+    for (const auto& [added, isSparkling] : {std::pair{5, false}, {1, true}, {3, true}, {-4, false}}) {
+        stacks->AddStack(added);
+        Run(0.5f);
+        EXPECT_EQ(edge->Get<ParticleEmitter>()->ParticleCount() > 0, isSparkling) << stacks->CurrentStack();
+        Run(0.5f);
     }
 }
 
