@@ -38,7 +38,9 @@ TEST_F(PassivesTest, AnAuraReachesItsOwnSideAndAPulseTheOther) {
         EXPECT_EQ(owner->move->speedBoostPercentage, 0);
 
         DestroyNow(owner->Owner());
-        Run(0.6f);
+        Run(0.4f);
+        EXPECT_FLOAT_EQ(ally->move->speedBoostPercentage, 0.2f) << "an aura lingers for half a second";
+        Run(0.2f);
         EXPECT_EQ(ally->move->speedBoostPercentage, 0);
         DestroyNow(ally->Owner());
         DestroyNow(foe->Owner());
