@@ -83,7 +83,7 @@ TEST_F(EnemyTest, AThornbackPricksWhoeverBitesIt) {
     const Fighter hero = Place(kRex, -2);
     Place("enemies/thornback", 3, Faction::Enemy);
     PlayCombo(hero);
-    EXPECT_GT(HealthLost(hero), 0);
+    EXPECT_FLOAT_EQ(HealthLost(hero), 0.4f * 30) << "one prick, of two fifths of its damage";
 }
 
 TEST_F(EnemyTest, ABlowAfterOneThatWasCutShortBeginsTheChainAnew) {

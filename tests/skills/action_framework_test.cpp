@@ -1,5 +1,6 @@
 #include "characters/fighters/character_base.h"
 #include "characters/units/unit_base.h"
+#include "engine/content/audit.h"
 #include "engine/physics/physics.h"
 #include "skills/actions/action.h"
 #include "skills/actions/action_controller.h"
@@ -128,6 +129,75 @@ ObjectVisual: {rigidbody2D: ., enabledParticle: ., useDelayStopParcticle: true}
     Run(0.2f);
     EXPECT_FALSE(visual->Owner()->IsActive());
     EXPECT_EQ(visual->Get<Body>()->Type(), BodyType::Dynamic);
+}
+
+using SkillContentCheck = WorldTest;
+
+TEST_F(SkillContentCheck, RefusesKitPartsThatLackWhatTheyWorkWith) {
+    // The file of each part, and every refusal that it earns.
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"Action_SetActiveEffect: {}", {"Action_SetActiveEffect of '{}': needs an objEffect"}},
+        {"Action_Scale: {}", {"Action_Scale of '{}': needs a scaleTarget"}},
+        {"Action_GenerateEffectPos: {}", {"Action_GenerateEffectPos of '{}': needs an effectPrefab"}},
+        {"Action_GenerateEffect: {}", {"Action_GenerateEffect of '{}': needs an effectPrefab"}},
+        {"Action_GenerateEffect: {effectPrefab: effects/shot, effectPositions: [., .], effectSpawnedForce: [[1, 0]]}",
+         {"Action_GenerateEffect of '{}': needs an effectSpawnedForce for each of its positions"}},
+        {"Action_GenerateEffect_BulletArc: {effectPrefab: effects/shot}",
+         {"Action_GenerateEffect_BulletArc of '{}': needs one of its aimTargets for each position"}},
+        {"Action_ChargeCounterAttack: {damageTakenPerCharge: 0}",
+         {"Action_ChargeCounterAttack of '{}': damageTakenPerCharge must be above 0"}},
+        {"Action_MoveOther: {}", {"Action_MoveOther of '{}': needs a HitBox or a forceArea"}},
+        {"Action_ActionEnabler: {}", {"Action_ActionEnabler of '{}': needs a targetAction"}},
+        {"Action_ApplyStatusEffect_ToOther: {}",
+         {"Action_ApplyStatusEffect_ToOther of '{}': needs a HitBox or an applyArea"}},
+        {"Action_CallBabyPtera: {}",
+         {"Action_CallBabyPtera of '{}': needs a hub with useCharacterSkillEvent",
+          "Action_CallBabyPtera of '{}': needs a babyPrefab and trailingParents"}},
+        {"Action_GenerateRemoteEnabler: {}", {"Action_GenerateRemoteEnabler of '{}': needs a prefab"}},
+        {"Action_Hitbox: {}", {"Action_Hitbox of '{}': needs a HitBox or an overlapHitbox"}},
+        {"HitBox: {}\nAction_Hitbox_FollowTarget: {ignoreTags: [Buildng]}",
+         {"Action_Hitbox_FollowTarget of '{}': needs a trfObj to chase with",
+          "Action_Hitbox_FollowTarget of '{}': settings/tags.yaml has no tag 'Buildng'"}},
+        {"HitBox: {}\nAction_Hitbox_GenerateEffect: {useTags: [Buildng]}",
+         {"Action_Hitbox_GenerateEffect of '{}': needs a spawnEffect and useTags",
+          "Action_Hitbox_GenerateEffect of '{}': settings/tags.yaml has no tag 'Buildng'"}},
+        {"HitBox: {}\nAction_Hitbox_GenerateEffectPos: {}",
+         {"Action_Hitbox_GenerateEffectPos of '{}': needs an effectPrefab"}},
+        {"Action_Raycast_MoveToPos: {}", {"Action_Raycast_MoveToPos of '{}': needs a movedObject"}},
+        {"Passive_Aura: {}", {"Passive_Aura of '{}': needs a HitBox or an auraHitbox"}},
+        {"Passive_Pulse_OnArea: {}", {"Passive_Pulse_OnArea of '{}': needs a HitBox or an affectedArea"}},
+        {"PassiveAction_Stack: {maxStack: 2, objectVisual: [.]}\nObjectVisual: {}",
+         {"PassiveAction_Stack of '{}': needs an objectVisual for each charge"}},
+        {"ObjectAnimationController: {}", {"ObjectAnimationController of '{}': animator is not set"}},
+        {"BulletTintBasedOnSide: {trail: ., colorTrail: [], visual: ., colorVisual: [FFFFFF]}\nTrailRenderer: "
+         "{}\nSpriteRenderer: {}",
+         {"BulletTintBasedOnSide of '{}': bulletData is not set",
+          "BulletTintBasedOnSide of '{}': colorTrail needs a gradient for each side",
+          "BulletTintBasedOnSide of '{}': colorVisual needs a colour for each side"}},
+        {"Bullet: {}", {"Bullet of '{}': a bullet needs a Body beside it"}},
+        {"Explosion_HitDamage: {}", {"Explosion_HitDamage of '{}': needs an `explosionHitBox`"}},
+        {"HitBox: {}\nDamagingAOEInFactionWithLastHit: {hitTotal: 0}",
+         {"DamagingAOEInFactionWithLastHit of '{}': hitTotal must be above 0",
+          "DamagingAOEInFactionWithLastHit of '{}': needs objVisual, whose life it divides"}},
+        {"HitBox: {}\nDamagingAOEInFactionWithLastHit: {hitTotal: 1, objVisual: .}\nObjectVisual_SelfDisable: {}", {}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) AddContent(fmt::format("broken/part_{}", i), cases[i].first);
+    Relaunch();
+    const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string file = fmt::format("part_{}", i);
+        std::vector<std::string> expected, found;
+        for (const std::string& refusal : cases[i].second) {
+            expected.push_back(fmt::format(fmt::runtime(refusal), file));
+        }
+        for (const std::string& mistake : mistakes) {
+            const std::string prefix = "broken/" + file + ".yaml:";
+            if (!mistake.starts_with(prefix)) continue;
+            // The line number that follows the file's name depends on where the component stands.
+            found.push_back(mistake.substr(mistake.find(": ", prefix.size()) + 2));
+        }
+        EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected)) << cases[i].first;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_movement.h"
+#include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/animation_action.h"
 #include "characters/fighters/presentation/animation_action_event.h"
 #include "characters/units/stats.h"
 #include "core/effect_pooler.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "match/camera/camera_behavior.h"
+#include "match/camera/multiple_camera.h"
 #include "match/pause_manager.h"
 #include "skills/actions/action_controller.h"
 #include "skills/actions/spawning/action_spawn.h"
@@ -286,6 +290,23 @@ TEST_F(ActionsTest, AnAssignedHitArmsAnAreaThatTheFighterCarries) {
     EXPECT_EQ(HealthLost(fighter), 0);
 }
 
+TEST_F(ActionsTest, ATogglerSwitchesBackOnlyWhenItHasATimeToDoSo) {
+    const Fighter fighter = PlaceWith(R"(
+        Lamp: {active: false}
+        Shade: {}
+        On: {Action_ToggleObject: {objects: [$Lamp]}}
+        Off For A While: {Action_ToggleObject: {objects: [$Shade], isActivating: false, alterToggleTimer: .5}})",
+                                      0);
+    const Ref<Object> lamp = Part(fighter, "Lamp"), shade = Part(fighter, "Shade");
+    Do(fighter, "On");
+    Do(fighter, "Off For A While");
+    for (const auto& [seconds, isShadeOn] : {std::pair{0.45f, false}, {0.1f, true}, {2.0f, true}}) {
+        Run(seconds);
+        EXPECT_TRUE(lamp->IsActiveSelf()) << Time::Now();
+        EXPECT_EQ(shade->IsActiveSelf(), isShadeOn) << Time::Now();
+    }
+}
+
 TEST_F(ActionsTest, ABodyChangesKindAndASeriesGoesOnWithAnother) {
     const auto crate = Spawn<Action>(
         "{position: [0, 12], Body: {}, BoxCollider: {size: [1, 1]}, Action_RigidBody: {rb: ., type: Kinematic}}");
@@ -369,6 +390,22 @@ Relay: {AnimationAction: {actions: [$Count, $Count]}})",
     relay.ExecuteAction("Count Twice");
     relay.ExecuteAction("count");
     EXPECT_EQ(stacked, 1);
+}
+
+using ViewTest = MatchTest;
+
+TEST_F(ViewTest, TheGiantsWiderViewIsTheCamerasDefaultWhileItLastsAndNotAfter) {
+    Play("campaigns/rampage/stage_1", "fighters/giant/giant");
+    const CameraBehavior& camera = *MultipleCamera::Instance()->GetCameraByPlayer(Hero().playerIndex);
+    Hero().skill->energySkillU = CharacterSkill::kFullEnergy;
+    Frame();
+    Hero().actionQueue = QueuedAction::kSkillU;
+    // The default size is the one that the backdrop is scaled to. He stands back for ten seconds.
+    for (const auto& [seconds, size] : {std::pair{2.0f, 12.0f}, {7.0f, 12.0f}, {3.0f, 10.0f}}) {
+        Run(seconds);
+        EXPECT_FLOAT_EQ(camera.CamUsed()->size, size) << Time::Now();
+        EXPECT_FLOAT_EQ(camera.DefaultCamSize(), size) << Time::Now();
+    }
 }
 
 class SummoningTest : public MatchTest {

@@ -2,6 +2,7 @@
 #include "characters/fighters/character_movement.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/units/status/character_status_effect.h"
+#include "engine/render/particle_emitter.h"
 #include "skills/kit_test.h"
 #include "skills/passives/forms/character_transformer.h"
 #include "skills/passives/stacks/passive_stack.h"
@@ -37,7 +38,9 @@ TEST_F(PassivesTest, AnAuraReachesItsOwnSideAndAPulseTheOther) {
         EXPECT_EQ(owner->move->speedBoostPercentage, 0);
 
         DestroyNow(owner->Owner());
-        Run(0.6f);
+        Run(0.4f);
+        EXPECT_FLOAT_EQ(ally->move->speedBoostPercentage, 0.2f) << "an aura lingers for half a second";
+        Run(0.2f);
         EXPECT_EQ(ally->move->speedBoostPercentage, 0);
         DestroyNow(ally->Owner());
         DestroyNow(foe->Owner());
@@ -69,6 +72,27 @@ TEST_F(PassivesTest, StacksSetTheLevelDecayWhenIdleAndCanBeHeld) {
     Run(0.6f);
     stacks.AddStack(-1);
     EXPECT_EQ(stacks.CurrentStack(), 2);
+}
+
+TEST_F(PassivesTest, AnAddedStackCountsOnceOrOnceForEachStackThereIs) {
+    struct Case {
+        int added;
+        bool isForEachStack;
+        int before, after;
+    };
+    for (const auto& [added, isForEachStack, before, after] :
+         {Case{2, false, 3, 5}, Case{2, true, 3, 9}, Case{-1, true, 3, 0}, Case{4, true, 0, 0}}) {
+        const Fighter fighter =
+            PlaceWith(fmt::format("Count: {{Passive_Stack: {{maxStack: 20}}, Action_Passive_Stack_AddStack: "
+                                  "{{addedStackAmount: {}, isAddedStackMultiplicative: {}}}}}",
+                                  added, isForEachStack),
+                      0);
+        const Ref<Passive_Stack> stacks = fighter->GetInChildren<Passive_Stack>();
+        stacks->AddStack(before);
+        Do(fighter, "Count");
+        EXPECT_EQ(stacks->CurrentStack(), after) << added << (isForEachStack ? " for each" : "") << " on " << before;
+        DestroyNow(fighter->Owner());
+    }
 }
 
 TEST_F(PassivesTest, EndingAStackEffectTakesBackWhatItGaveAndNotWhatItHasBecome) {
@@ -114,6 +138,20 @@ TEST_F(PassivesTest, TwoCountersAnswerEachOtherOnlyWhileTheyHaveChargesAndAreRea
     }
 }
 
+TEST_F(PassivesTest, ACounterIsReadyAgainASecondAfterItAnswers) {
+    const Fighter fighter = PlaceWith(R"(
+        Answer: {HitBox: {radius: 10}, Action_Hit: {hit: {amount: 1}}}
+        Counter: {PassiveAction_Stack: {actions: $Answer, maxStack: 3}, PassiveOnHitted: {}})",
+                                      -4);
+    const Fighter foe = Place(kRex, 4, Faction::Enemy);
+    // The seconds before each blow, and the answers that the foe has had after it.
+    for (const auto& [wait, answers] : {std::pair{0.0f, 1}, {0.5f, 1}, {0.6f, 2}}) {
+        Run(wait);
+        Strike(foe, fighter, Blow(0));
+        EXPECT_FLOAT_EQ(HealthLost(foe), static_cast<float>(answers) * fighter->charBase->BaseDamage()) << wait;
+    }
+}
+
 TEST_F(PassivesTest, ARepeatedChangeOfTickRestartsAndDoesNotAddUp) {
     const Fighter fighter = PlaceWith(R"(
         Tick: {PassiveAction_OnTick: {tickInterval: 4}}
@@ -148,6 +186,48 @@ TEST_F(PassivesTest, ATimedFormEndsForGoodHoweverItEnds) {
         EXPECT_EQ(form->IsAlterFormNow(), ending == "Wait");
         Run(1.5f);
         EXPECT_FALSE(form->IsAlterFormNow() || fighter->skill->energyChargeDisable);
+    }
+}
+
+TEST_F(PassivesTest, RidazWearsItsRageOnlyInItsOtherForm) {
+    const Fighter hero = Place("fighters/ridaz/ridaz", 0);
+    const Ref<CharacterTransformer> form = hero->GetInChildren<CharacterTransformer>();
+    const auto shown = [&] {
+        std::vector<bool> parts;
+        for (const char* part : {"rage-wings", "rage-crown", "rage-eye", "rage-fist", "rage-tail"}) {
+            parts.push_back(hero->Owner()->FindDescendant(part)->IsActive());
+        }
+        return parts;
+    };
+    EXPECT_THAT(shown(), testing::Each(false));
+    for (const bool isAlter : {true, false, true}) {
+        ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillD));
+        ASSERT_EQ(form->IsAlterFormNow(), isAlter);
+        Run(1);
+        EXPECT_THAT(shown(), testing::Each(isAlter));
+    }
+}
+
+TEST_F(PassivesTest, TheCarnotaurGathersSteamOnceForEachStretchOfHisSprint) {
+    const Fighter hero = Place("fighters/carnotaur/carnotaur", -14);
+    const Ref<Passive_Stack> steam = hero->GetInChildren<Passive_Stack>();
+    // He sprints from his first step, and each stack takes .45 seconds of it.
+    for (const auto& [walked, stacks] : {std::pair{0.35f, 0}, {0.25f, 1}, {0.45f, 2}, {0.45f, 3}}) {
+        Walk(hero, 1, walked);
+        EXPECT_EQ(steam->CurrentStack(), stacks) << Time::Now();
+    }
+}
+
+TEST_F(PassivesTest, TheScytheclawsEdgeSparklesFromItsFirstLevelOn) {
+    const Fighter hero = Place("fighters/scytheclaw/scytheclaw", 0);
+    const Ref<Object> edge = hero->Owner()->FindDescendant("Keen Edge");
+    const Ref<Passive_Stack> stacks = edge->Get<Passive_Stack>();
+    // Six stacks make a level.
+    for (const auto& [added, isSparkling] : {std::pair{5, false}, {1, true}, {3, true}, {-4, false}}) {
+        stacks->AddStack(added);
+        Run(0.5f);
+        EXPECT_EQ(edge->Get<ParticleEmitter>()->ParticleCount() > 0, isSparkling) << stacks->CurrentStack();
+        Run(0.5f);
     }
 }
 

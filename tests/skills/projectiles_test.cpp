@@ -197,6 +197,29 @@ TEST_F(ProjectilesTest, AFallingRockRollsForEachSurfaceAndStrikesWhereItBreaks) 
     EXPECT_THAT(dealt, ElementsAre(Dealt(1, 20)));
 }
 
+TEST_F(ProjectilesTest, AFallingStarBreaksOnTheFirstFoeOrWallInItsWay) {
+    // What stands across its fall, five above the floor, and the height at which it stops.
+    const std::pair<std::string, float> cases[] = {
+        {"{layer: Enemy, position: [0, 5], BoxCollider: {size: [1, 2], trigger: true},"
+         " UnitBase: {unitFaction: Enemy, unitData: {HP: 1000}}}",
+         6.8f},
+        {"{layer: Player, position: [0, 5], BoxCollider: {size: [1, 2], trigger: true},"
+         " UnitBase: {unitFaction: Player, unitData: {HP: 1000}}}",
+         0},
+        {"{layer: Solid, position: [0, 5], BoxCollider: {size: [4, 1]}}", 6.3f},
+    };
+    for (const auto& [across, stopsAt] : cases) {
+        const Ref<Object> obstacle = Spawn(across);
+        const auto star =
+            Spawn<DropRockMissile_SplashHit>("{extends: effects/pooled/ridaz/star_stone, position: [0, 14]}");
+        HandOver(*star, Faction::Player);
+        Run(0.6f);
+        EXPECT_NEAR(star->Position().y, stopsAt, 0.8f) << across;
+        DestroyNow(star->Owner());
+        DestroyNow(obstacle);
+    }
+}
+
 TEST_F(ProjectilesTest, DebrisStrikesOneNewUnitAFrameWhileItsClipSaysSo) {
     Dummy(-1);
     Dummy(1, "Player");
@@ -356,13 +379,17 @@ TEST_F(ProjectilesTest, APiercingLobStrikesEachUnitOnItsWayOnceAndGoesOnToItsEnd
     Dummy(0);
     Dummy(0.4f);
     const auto lob = Shot<Bullet_Arc_Pierceing>("Body: {gravityScale: 1}, Bullet_Arc_Pierceing: {bulletTime: 1.6}");
-    lob->Owner()->SetPosition(Vec2(-6, 0));
-    lob->Launch(Vec3(0.2f, -1, 0), 0);
-    Run(1.4f);
-    EXPECT_THAT(dealt, ElementsAre(Dealt(0, 10), Dealt(0.4f, 10)));
-    EXPECT_TRUE(lob->Owner()->IsActive()) << "the ground does not stop it";
-    Run(0.4f);
-    EXPECT_FALSE(lob->Owner()->IsActive());
+    // A lob that is used again strikes anew those that it struck before.
+    for (int use = 0; use < 2; ++use) {
+        lob->Owner()->SetActive(true);
+        lob->Owner()->SetPosition(Vec2(-6, 0));
+        lob->Launch(Vec3(0.2f, -1, 0), 0);
+        Run(1.4f);
+        EXPECT_THAT(std::exchange(dealt, {}), ElementsAre(Dealt(0, 10), Dealt(0.4f, 10))) << use;
+        EXPECT_TRUE(lob->Owner()->IsActive()) << "the ground does not stop it";
+        Run(0.4f);
+        EXPECT_FALSE(lob->Owner()->IsActive());
+    }
 }
 
 TEST_F(ProjectilesTest, AChargeArmsOnceToldItsSideAndThenBlowsUp) {
@@ -398,6 +425,22 @@ TEST_F(ProjectilesTest, ARecolouredEffectSwitchesItselfOffAndGetsItsColoursBack)
     EXPECT_FALSE(effect->Owner()->IsActive());
     EXPECT_EQ(b->color, Color(0, 1, 0, 1));
     EXPECT_EQ(effect->Owner()->FindChild("A")->Get<SpriteRenderer>()->color, Color(1, 0, 0, 1));
+}
+
+TEST_F(ProjectilesTest, ASelfEndingLookLastsItsDelayFromEachUseAndNotFromAnEarlierOne) {
+    const Ref<Object> look = Spawn("ObjectVisual_SelfDisable: {disableDelay: .5}");
+    // The seconds that a use lasts before it is cut short, if it is.
+    for (const float cutAfter : {1.0f, 0.3f, 1.0f}) {
+        look->SetActive(true);
+        Run(std::min(cutAfter, 0.45f));
+        ASSERT_TRUE(look->IsActive()) << cutAfter;
+        if (cutAfter < 0.45f) {
+            look->SetActive(false);
+            continue;
+        }
+        Run(0.1f);
+        EXPECT_FALSE(look->IsActive()) << cutAfter;
+    }
 }
 
 TEST_F(ProjectilesTest, AVisualLeapsOntoAFoeAndStrikesWhenItsClipSays) {

@@ -61,12 +61,16 @@ protected:
 TEST_F(StatusKitsTest, TheGrownGiantHoldsAQuarterMoreHealthAndShowsItsMight) {
     Face("giant", 6);
     const float maxHealth = hero->unitBase->maxHealth;
+    const Ref<Object> stance = hero->Owner()->FindDescendant("Stance");
+    const float size = stance->LocalScale().x;
     ASSERT_TRUE(PlaySkill(hero, WhichSkill::SkillU));
     EXPECT_NEAR(hero->unitBase->maxHealth, maxHealth * 1.25f, 1);
     EXPECT_TRUE(HasStatus(hero, "DamageIncrease"));
+    EXPECT_NEAR(stance->LocalScale().x, size * 1.55f, 0.01f) << "he stands over half as tall again";
     Run(10);
     EXPECT_NEAR(hero->unitBase->maxHealth, maxHealth, 1);
     EXPECT_FALSE(HasStatus(hero, "DamageIncrease"));
+    EXPECT_NEAR(stance->LocalScale().x, size, 0.01f);
 }
 
 TEST_F(StatusKitsTest, RaisedPlatesTakeAThirdOffEveryBlow) {

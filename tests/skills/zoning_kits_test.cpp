@@ -1,6 +1,7 @@
 #include "characters/fighters/character_base.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/units/unit_base.h"
+#include "engine/render/particle_emitter.h"
 #include "match/pause_manager.h"
 #include "support/arena_test.h"
 
@@ -75,6 +76,16 @@ TEST_F(ZoningKitsTest, TreadAndMiasmaHurtOnlyNearbyFoes) {
         EXPECT_GT(HealthLost(foe), 0);
         EXPECT_EQ(HealthLost(distant) + HealthLost(hero), 0);
         for (const Fighter& fighter : {hero, foe, distant}) DestroyNow(fighter->Owner());
+    }
+}
+
+TEST_F(ZoningKitsTest, TheMiasmaPuffsItsSmokeOnEveryBeatAndNotBetween) {
+    Face("dilophosaur", 20);
+    const Ref<ParticleEmitter> smoke = hero->Owner()->FindDescendant("Miasma")->Get<ParticleEmitter>();
+    // It beats every five seconds, and a puff lasts under a second.
+    for (const auto& [seconds, isShown] : {std::pair{4.5f, false}, {0.7f, true}, {1.3f, false}, {3.6f, true}}) {
+        Run(seconds);
+        EXPECT_EQ(smoke->ParticleCount() > 0, isShown) << Time::Now();
     }
 }
 
