@@ -384,6 +384,46 @@ TEST_F(MatchFlow, TheBackKeyAndSuspensionPauseOnlyARunningMatch) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// While an ultimate stops time, the view it is seen in is dimmed: the one view of a whole screen, or both halves of a
+// split one. The dimming goes as time runs again.
+TEST_F(MatchFlow, AnUltimatesStopDimsEachViewOfTheLayout) {
+    const auto dimmed = [] {
+        std::string views;
+        for (const char* rig : {"Main Rig", "First Rig", "Second Rig"}) {
+            views += Shows(fmt::format("{}/Camera/Cover/Dusk", rig)) ? '+' : '-';
+        }
+        return views;
+    };
+    struct Case {
+        const char* match;
+        std::array<bool, 2> isPerson;
+        ScreenType layout;
+        const char* views;
+    };
+    for (const auto& [match, isPerson, layout, views] : {
+             Case{kFirstStage, {}, ScreenType::LandscapeNormal, "+--"},
+             Case{kDuel, {true, false}, ScreenType::LandscapeNormal, "+--"},
+             Case{kDuel, {true, true}, ScreenType::LandscapeZoom, "+--"},
+             Case{kDuel, {true, true}, ScreenType::LandscapeSplit, "-++"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} on layout {}", match, static_cast<int>(layout)));
+        if (std::string_view(match) == kFirstStage) {
+            Play(kFirstStage);
+        } else {
+            PlayDuel(match, isPerson, layout);
+        }
+        PauseManager& pause = *PauseManager::Instance();
+        EXPECT_EQ(dimmed(), "---");
+        pause.SetIsGamePaused(true);  // As an ultimate does.
+        Frame();
+        EXPECT_EQ(dimmed(), views);
+        EXPECT_EQ(Time::Scale(), 0);
+        pause.SetIsGamePaused(false);
+        Frame();
+        EXPECT_EQ(dimmed(), "---");
+    }
+}
+
 // The player may pause while a section's caption is read: the caption waits under the panel, and the section begins
 // once it has gone.
 TEST_F(MatchFlow, TheBackKeyAndThePauseButtonPauseWhileTheCaptionShows) {
