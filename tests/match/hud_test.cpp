@@ -509,5 +509,18 @@ TEST_F(Hud, AtTheRightWallTheHeroStandsBesideTheButtons) {
     EXPECT_TRUE(journey::FindTappable("Solo 1/Attack"));
 }
 
+// The controls of a split screen are not measured against either half, so each half's view stops at the wall that
+// its fighter stands at, and shows nothing past it.
+TEST_F(Hud, OnASplitScreenEachViewStopsAtTheWall) {
+    PlayDuel("versus/stages/fern_hollow", {true, true}, ScreenType::LandscapeSplit);
+    const CameraBehavior& first = *MultipleCamera::Instance()->GetCameraByPlayer(0);
+    const CameraBehavior& second = *MultipleCamera::Instance()->GetCameraByPlayer(1);
+    Game().firstPlayer->SetPosition(Vec2(first.maxXLimit - 2, Hero().Position().y));
+    Game().secondPlayer->SetPosition(Vec2(second.minXLimit + 2, Game().secondPlayer->Position().y));
+    Run(3);
+    EXPECT_NEAR(first.CamUsed()->WorldBounds().max.x, first.maxXLimit, 0.05f);
+    EXPECT_NEAR(second.CamUsed()->WorldBounds().min.x, second.minXLimit, 0.05f);
+}
+
 }  // namespace
 }  // namespace tt

@@ -37,6 +37,7 @@
 #include "match/pause_manager.h"
 #include "match/revive_system.h"
 #include "match/time/hit_lagger.h"
+#include "menus/menu_handler.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/interface_sounds.h"
 #include "stage/level.h"
@@ -911,6 +912,26 @@ TEST_F(MatchFlow, ASkippedVideoIsNotPaidByALaterOne) {
     Tap("Skip Ad");
     Run(0.5f);
     EXPECT_FALSE(rewarded.HasListeners());
+}
+
+// The shipped missions, entered from the menu.
+using MissionWin = MatchTest;
+
+// Only a daily mission pays, and only a Dominator's win gives back the token that it played with.
+TEST_F(MissionWin, AFreeMissionPaysNoTokenToAnOrdinaryFighter) {
+    Scenes::Load("Menu");
+    Run(1.5f);
+    MenuHandler::Instance()->OpenMenu(MenuBranch::Mission);
+    Run(1.5f);
+    Tap("Hunt Mission");
+    Tap("PLAY");
+    RunUntilReady();
+    RuntimeData& runtime = *RuntimeData::Instance();
+    ASSERT_EQ(runtime.currentMissionStageInfo->CurrentMission()->missionType, MissionType::Free);
+    ASSERT_FALSE(runtime.DailyMission().playerHasToken);
+    Game().GameOver(true);
+    ASSERT_TRUE(RunUntilShown("YOU WIN"));
+    EXPECT_FALSE(runtime.DailyMission().playerHasToken);
 }
 
 TEST_F(MatchFlow, AMissionWithoutADailyEntryOrACostumeBreaksNothing) {
