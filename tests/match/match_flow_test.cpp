@@ -11,6 +11,7 @@
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/saves/save_handler.h"
+#include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -149,6 +150,95 @@ TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
     RunUntilReady();
     Win();
     EXPECT_FALSE(Shows("Reward Pop-up"));
+}
+
+// A first win announces a mode or a campaign that it opens only if that is not wholly open already.
+TEST_F(MatchFlow, AFirstWinAnnouncesOnlyWhatIsNotOpenYet) {
+    AddContent("scenes/content_database_expansion", R"(
+        children:
+          Database:
+            ContentDatabaseLoader: {contentDatabase: .}
+            ContentDatabase:
+              campaignStageInfos:
+                - type: Rampage
+                  stageInfos:
+                    - stage: campaigns/rampage/stage_1
+                      useUnlockMode: true
+                      unlockMode: {gameMode: Mission}
+                      useUnlockCampaign: true
+                      unlockCampaign: {type: Gaia})");
+    struct Case {
+        bool isModeOpen, isCampaignOpen;
+        std::vector<const char*> titles;  ///< The pop-ups, in turn.
+    };
+    for (const auto& [isModeOpen, isCampaignOpen, titles] : {
+             Case{true, true, {}},
+             Case{true, false, {"New Campaign Unlocked !!!"}},
+             Case{false, true, {"New Mode Unlocked !!!"}},
+         }) {
+        SCOPED_TRACE(fmt::format("mode open: {}, campaign open: {}", isModeOpen, isCampaignOpen));
+        Play(kFirstStage);
+        Runtime().GetUnlockModeData(GameMode::Mission)->unlock = {isModeOpen};
+        Runtime().GetUnlockCampaignData(CampaignType::Gaia)->unlock = {isCampaignOpen};
+        Win();
+        Run(1);
+        for (const char* title : titles) {
+            EXPECT_TRUE(Shows(title)) << title;
+            Tap("OK");
+            Run(0.5f);
+        }
+        EXPECT_FALSE(Shows("Reward Pop-up"));
+        Stage(0).status->hasDone = false;
+        SaveHandler::Instance()->Save();
+    }
+}
+
+// A costume won for another fighter may be passed over or equipped, or, for one that the campaign does not play, taken
+// to a duel; one for the fighter in use is an upgrade, and there is only to take note of it.
+TEST_F(MatchFlow, ACostumesPopUpOffersTheChoicesThatSuitIt) {
+    AddContent("scenes/content_database_expansion", R"(
+        children:
+          Database:
+            ContentDatabaseLoader: {contentDatabase: .}
+            ContentDatabase:
+              campaignStageInfos:
+                - type: Rampage
+                  stageInfos:
+                    - stage: campaigns/rampage/stage_1
+                      useUnlockCharacter: true
+                      unlockCharacter: {character: fighters/raptor/character, costumeIndex: 1})");
+    const auto choices = [] {
+        std::vector<journey::Sighting> found = journey::FindAll("Choices/Choice");
+        std::ranges::sort(found, {}, [](const journey::Sighting& choice) { return choice.point.x; });
+        std::vector<std::string> labels;
+        for (const journey::Sighting& choice : found) labels.push_back(choice.object->GetInChildren<Text>()->text);
+        return labels;
+    };
+    struct Case {
+        bool isInUse, isPlayableOnCampaign;
+        const char* title;
+        std::vector<std::string> choices;
+    };
+    for (const auto& [isInUse, isPlayableOnCampaign, title, labels] : {
+             Case{false, true, "New Dino Unlocked !!!", {"OK", "Equip"}},
+             Case{false, false, "New Dino Unlocked !!!", {"OK", "Play Versus"}},
+             Case{true, true, "Upgrade Unlocked !!!", {"OK"}},
+         }) {
+        SCOPED_TRACE(fmt::format("in use: {}, on the campaign: {}", isInUse, isPlayableOnCampaign));
+        Play(kFirstStage);
+        const Ref<Characters> raptor = Content::Load<Characters>("fighters/raptor/character");
+        raptor->isCharacterStatus.at(1) = false;
+        Stage(0).unlockCharacter.isCharcterPlayableOnCampaign = isPlayableOnCampaign;
+        CharacterSelection& selection = *CharacterSelection::Instance();
+        selection.SetCurrentCharacterPlayerEquip(isInUse ? raptor->characterIndexing : 0);
+        ASSERT_NE(raptor->characterIndexing, 0);
+        Win();
+        ASSERT_TRUE(RunUntilShown(title));
+        Run(0.5f);
+        EXPECT_EQ(choices(), labels);
+        Stage(0).status->hasDone = false;
+        SaveHandler::Instance()->Save();
+    }
 }
 
 TEST_F(MatchFlow, ACampaignPartOffersAWayInForEachCollectedPartBeforeAMissingOne) {
@@ -447,6 +537,16 @@ TEST_F(MatchFlow, TheBackKeyAndThePauseButtonPauseWhileTheCaptionShows) {
         RunUntilReady();
         EXPECT_FALSE(Shows("Survive for 60 seconds"));
     }
+}
+
+// Only a Dominator's token is given back at the end of a match; a lost stage gives none to another fighter.
+TEST_F(MatchFlow, ALostStageGivesNoToken) {
+    Play(kFirstStage);
+    ASSERT_FALSE(Runtime().DailyMission().playerHasToken);
+    Fell(Game().firstPlayer);
+    Tap("GIVE UP");
+    ASSERT_TRUE(RunUntilShown("YOU LOSE"));
+    EXPECT_FALSE(Runtime().DailyMission().playerHasToken);
 }
 
 // Escape on the lose panel does what its back choice, SELECT, does.
