@@ -358,9 +358,11 @@ TEST_F(MatchFlow, TheFirstOfferOpensWithItsSoundOverADimmedOverlay) {
     const CanvasGroup& overlay = *HUD_Arena::Instance()->canvasMain->Get<CanvasGroup>();
     EXPECT_TRUE(Scenes::FindFirst<SFX_PanelRevive>()->Get<AudioSource>()->IsPlaying());
     EXPECT_LT(overlay.alpha, 0.5f);
+    EXPECT_FALSE(journey::FindTappable("Solo 1/Attack"));
     Tap("REVIVE!");
     EXPECT_EQ(overlay.alpha, 1);
     EXPECT_TRUE(journey::FindTappable("Pause Button"));
+    EXPECT_TRUE(RunUntil([] { return journey::FindTappable("Solo 1/Attack").has_value(); }, 1)) << "the pad is back";
 }
 
 TEST_F(MatchFlow, AnOfferThatRunsOutLosesTheStageAndCannotBePaused) {
