@@ -32,6 +32,7 @@
 #include "match/input/player_controller.h"
 #include "match/input/player_controllers.h"
 #include "match/loading/canvas_loader.h"
+#include "match/match_state.h"
 #include "match/panels/tutorial_panel.h"
 #include "match/panels/ui_announce_reward_daily_mission.h"
 #include "match/panels/ui_win.h"
@@ -362,6 +363,7 @@ TEST_F(MatchFlow, TheFirstOfferOpensWithItsSoundOverADimmedOverlay) {
     Tap("REVIVE!");
     EXPECT_EQ(overlay.alpha, 1);
     EXPECT_TRUE(journey::FindTappable("Pause Button"));
+    EXPECT_FALSE(Hero().unitBase->isHitted) << "the hero rises ready to fight, not reeling";
     EXPECT_TRUE(RunUntil([] { return journey::FindTappable("Solo 1/Attack").has_value(); }, 1)) << "the pad is back";
 }
 
@@ -978,6 +980,8 @@ TEST_F(MatchFlow, TheBossPanelCopesWithAnEmptyListAndWithTheLastSectionBeingWon)
 
     Runtime().OnEnemyBossesRegistered.Raise(boss);
     Win();
+    EXPECT_EQ(Level::Instance()->currentStage, 1);
+    EXPECT_FALSE(Match::CurrentSection()) << "past the last section there is none";
 }
 
 TEST_F(MatchFlow, AHeavyHitOnTheHeroStopsTimeForABlink) {
