@@ -479,6 +479,23 @@ TEST_F(Hud, TheArmourStripsHaveASegmentForEachFiftyOfTheMaximumAndFollowItsChang
     }
 }
 
+// The health that is left shows in the fighter's own colour, over an empty strip that keeps the colour of its segments.
+TEST_F(Hud, TheHealthStripIsInTheFightersColourOverAnEmptyStripOfItsOwn) {
+    PlaySection();
+    const auto colours = [](const std::string& strip) {
+        std::vector<Color> found;
+        for (const Ref<Object>& segment : Named(strip)->Children()) found.push_back(segment->Get<Image>()->color);
+        return found;
+    };
+    const Color own = Hero().unitBase->unitData->unitColorCode;
+    const Color empty = *Color::FromHex("4A2436");
+    ASSERT_NE(own, empty);
+    EXPECT_THAT(colours("Player Panel/Health/Full"),
+                testing::AllOf(testing::SizeIs(testing::Gt(0)), testing::Each(own)));
+    EXPECT_THAT(colours("Player Panel/Health/Empty"),
+                testing::AllOf(testing::SizeIs(testing::Gt(0)), testing::Each(empty)));
+}
+
 TEST_F(Hud, TheSecretFightersHealthStripHasALookOfItsOwn) {
     for (const auto& [fighter, look] :
          {std::pair{kRex, "art/ui/kit#bar-segment"}, {"fighters/ridaz/ridaz", "art/ui/kit#bar-fill"}}) {
