@@ -283,6 +283,29 @@ TEST_F(Hud, TheWardsOfASectionAreListedBelowItsTargets) {
     EXPECT_FLOAT_EQ(wards[0]->hpFill->fillAmount, 0.5f);
 }
 
+// A ward that walks, kept safe through its section, is led away once the section is won, and does not follow the hero
+// into the next one.
+TEST_F(Hud, AWardThatWalksLeavesWithItsWonSection) {
+    AddContent("test/stage", R"(
+        type: StageData
+        sections:
+          - {chunk: chunks/clearing, info: survive, unitToProtect: enemies/calf,
+             winObjectives: {objectiveName: Survive, time: 2},
+             loseObjectives: {objectiveName: Hunt, condition: SpecificUnit}}
+          - {chunk: chunks/clearing, info: survive, winObjectives: {objectiveName: Survive, time: 60}})");
+    Play("test/stage");
+    Run(1.5f);
+    const Ref<Object> calf =
+        StageGenerator::Instance()->sections[0]->Get<SectionBase>()->specifiedUnitProtect->Child(0);
+    ASSERT_TRUE(calf->Get<CharacterMainController>());
+    EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(calf->Position()));
+    ASSERT_TRUE(RunUntilShown("NEXT", 5));
+    Frame();
+    EXPECT_TRUE(calf->Get<UnitBase>()->isAlive);
+    EXPECT_FALSE(Camera::Main()->WorldBounds().Contains(calf->Position()));
+    EXPECT_LT(calf->Position().y, -100);
+}
+
 TEST_F(Hud, AnInterfacePoolHandsOutAnIdleEffectByNameAndElseTheFirst) {
     AddContent("test/spark", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
     AddContent("test/flash", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
@@ -446,6 +469,16 @@ TEST_F(Hud, TheStillBackdropGrowsWithTheCamerasDefaultSize) {
         EXPECT_NEAR(backdrop->Owner()->LocalScale().x, scale, 1e-4f) << size;
         EXPECT_NEAR(backdrop->Owner()->LocalScale().y, scale, 1e-4f) << size;
     }
+}
+
+// A daily mission read back from its file may hold a section with nothing to win: it opens with its caption, and
+// with no panel of goals or banner.
+TEST_F(Hud, ASectionWithNothingToWinShowsNoGoals) {
+    PlaySection("info: survive");
+    Run(2);
+    EXPECT_FALSE(Shows("GO!"));
+    EXPECT_FALSE(Shows("Survive:*"));
+    EXPECT_FALSE(Shows("Targets"));
 }
 
 TEST_F(Hud, ASectionToCrossOpensWithTheGoBannerAndNoOtherDoes) {
