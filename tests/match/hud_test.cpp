@@ -115,6 +115,24 @@ TEST_F(Hud, AFightersPanelKeepsItsEnergyStripAfterTheMatchIsOver) {
     }
 }
 
+// Outside a duel a boss's panel waits for its first wound; in a duel the foe's panel is up from the start.
+TEST_F(Hud, OutsideADuelTheBossPanelOpensWithTheBosssFirstWound) {
+    PlaySection();
+    const auto boss = Spawn<UnitBase>(
+        fmt::format("{{extends: fighters/raptor/raptor, position: [{}, 2], UnitBase: {{unitFaction: Enemy}}}}",
+                    Hero().Position().x + 12));
+    Run(0.5f);
+    ASSERT_EQ(boss->type, UnitType::Boss);
+    EXPECT_FALSE(Shows("Enemy Panel"));
+    boss->ReceiveInstantDamage(10);
+    Run(0.2f);
+    EXPECT_TRUE(Shows("Enemy Panel"));
+
+    PlayDuel("versus/stages/fern_hollow", {true, false}, ScreenType::LandscapeNormal);
+    Run(0.5f);
+    EXPECT_TRUE(Shows("Enemy Panel"));
+}
+
 TEST_F(Hud, AnEnemyWearsItsBarAndTheLockUntilItsDeathTakesTwoSecondsOffTheClock) {
     PlaySection();
     const Ref<UnitBase> enemy = Dummy(9);
