@@ -133,6 +133,17 @@ TEST_F(Hud, OutsideADuelTheBossPanelOpensWithTheBosssFirstWound) {
     EXPECT_TRUE(Shows("Enemy Panel"));
 }
 
+// A building to bring down has the enemy's panel while no boss does, with its name and its picture.
+TEST_F(Hud, ABuildingToBringDownHasTheEnemyPanelFromTheStart) {
+    PlaySection(
+        "info: {type: target, bosName: Den}, unitToDefeat: stage/nests/den, "
+        "winObjectives: {objectiveName: DestroyBase, condition: SpecificUnit}");
+    Run(2);
+    ASSERT_TRUE(Shows("Enemy Panel"));
+    EXPECT_EQ(Named("Enemy Panel/Name")->Get<Text>()->text, "Den");
+    EXPECT_EQ(Named("Enemy Panel/Avatar")->Get<Image>()->sprite, Sprite::Named("art/props/objectives#den-intact"));
+}
+
 TEST_F(Hud, AnEnemyWearsItsBarAndTheLockUntilItsDeathTakesTwoSecondsOffTheClock) {
     PlaySection();
     const Ref<UnitBase> enemy = Dummy(9);
