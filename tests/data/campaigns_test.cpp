@@ -115,6 +115,25 @@ sections:
                                             HasSubstr("the army's strength")));
 }
 
+TEST_F(CampaignsTest, AStageNeedsSectionsEachGivenAndEnemiesForItsSpawners) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{type: StageData}", "needs a section"},
+        {"{type: StageData, sections: [~]}", "a section is empty"},
+        {"{type: StageData, sections: [{extends: campaigns/goals/hunt, chunk: chunks/clearing, useSpawner: true}]}",
+         "spawners need enemyTypes"},
+    };
+    for (int index = 0; const auto& [yaml, mistake] : cases) {
+        const std::string name = fmt::format("test/stage_{}", index++);
+        AddContent(name, yaml);
+        Problems problems;
+        Content::Load<StageData>(name)->Check(problems);
+        EXPECT_THAT(problems.found, Contains(mistake)) << yaml;
+    }
+    Problems problems;
+    Spawn("StageDataAddressable: {}")->Get<StageDataAddressable>()->Check(problems);
+    EXPECT_THAT(problems.found, ElementsAre("needs stageData"));
+}
+
 // Each campaign's third stage opens the next campaign with its own flag, and its first stage is its tutorial.
 TEST_F(CampaignsTest, TheGatesBetweenCampaignsAndTheirTutorialsAreChecked) {
     const Ref<ContentDatabase> database =
@@ -130,6 +149,15 @@ TEST_F(CampaignsTest, TheGatesBetweenCampaignsAndTheirTutorialsAreChecked) {
     EXPECT_THAT(problems.found, testing::UnorderedElementsAre(
                                     "Hunter stage 2 must set flag 1 of Gaia",
                                     "Gaia stage 0 serves as the tutorial: it holds its stage, which has playTutorial"));
+
+    // Only the gates open campaigns.
+    AddContent("test/opener", "{type: StageInfo, useUnlockCampaign: true, unlockCampaign: {type: Dominator}}");
+    for (CampaignStageInfo& campaign : *database->campaignStageInfos) {
+        if (campaign.type == CampaignType::Titan) campaign.stageInfos.at(4) = Content::Load<StageInfo>("test/opener");
+    }
+    Problems opener;
+    CheckCampaigns(*database, opener);
+    EXPECT_THAT(opener.found, Contains("Titan stage 4 must not open a campaign"));
 }
 
 TEST_F(CampaignsTest, EachMissionSlotMustOfferWhatItsSlotPromises) {
@@ -143,11 +171,13 @@ TEST_F(CampaignsTest, EachMissionSlotMustOfferWhatItsSlotPromises) {
     Mission& token = *generator->MissionOf(ActiveMissionType::WorldDominion);
     token.missionType = MissionType::Free;
     generator->MissionOf(ActiveMissionType::SharpClaw)->maxCollectedProgress = 4;
+    generator->MissionOf(ActiveMissionType::Survive)->isActive = false;
     Problems problems;
     generator->Check(problems);
     EXPECT_THAT(problems.found,
                 ElementsAre(HasSubstr("DeepFang is Daily, for Dna"), "SharpClaw needs maxCollectedProgress 5",
-                            HasSubstr("WorldDominion is Daily, for the Token")));
+                            HasSubstr("WorldDominion is Daily, for the Token"),
+                            "Survive is Free and active, with modeType Survive"));
 }
 
 // The stage info names the amount and every target of each section, as the match's captions do.

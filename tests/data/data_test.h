@@ -42,6 +42,7 @@ children:
     {"test/hero", "{type: Characters, characterIndexing: 0}"},
     {"test/dna", "{type: Characters, characterIndexing: 4, isUnlockByDna: true}"},
     {"test/chunk", "ChunkData: {canUsedOnGameModes: [Hunt, TakeDown, Survive, Duel, DestroyBase, DefendBase, Escape]}"},
+    {"test/other_chunk", "extends: test/chunk"},
     {"test/grazer", "UnitBase: {unitData: {unitName: Grazer}}"},
     {"test/biter", "UnitBase: {unitData: {unitName: Biter}}"},
     {"test/missions", R"(
@@ -71,7 +72,7 @@ missionSpawnerSetDatas:
   - {type: Carnivore, difficulty: Medium, spawnerSetDatas: [{}]}
   - {type: Herbivore, difficulty: Medium, spawnerSetDatas: [{}, {}]}
   - {type: Human, difficulty: Medium, spawnerSetDatas: [{}]}
-chunksData: {canUseIn: [Hunt, TakeDown, Survive, Duel, DestroyBase, DefendBase, Escape], chunk: test/chunk}
+chunksData: {canUseIn: [Hunt, TakeDown, Survive, Duel, DestroyBase, DefendBase, Escape], chunk: [test/chunk, test/other_chunk]}
 specificUnitGroups:
   - {modeType: TakeDown, enemyType: Carnivore, difficulty: &all [Easy, Medium, Hard], targetObjects: test/biter}
   - {modeType: Duel, enemyType: Carnivore, difficulty: *all, targetObjects: test/biter}

@@ -169,6 +169,13 @@ TEST_F(DataTest, AnArenaBringsOneOfItsOwnVersusStages) {
         Run(0.4f);
         EXPECT_EQ(roster->VersusStageIndex(), after);
     }
+    // The choice is kept as soon as it is made, also when nothing is played before the game is closed.
+    roster->SetVersusStageIndex(8);
+    roster->SetArenaSelected(BGArena::Desert);
+    roster->SetVersusStageIndex(6);
+    Launch();
+    EXPECT_EQ(roster->ArenaSelected(), BGArena::Desert);
+    EXPECT_EQ(roster->VersusStageIndex(), 6);
 }
 
 TEST_F(DataTest, MissionAmountsFollowDifficultyAndLength) {
@@ -183,7 +190,12 @@ TEST_F(DataTest, MissionAmountsFollowDifficultyAndLength) {
         std::set<int> amounts;
         for (int draw = 0; draw < 60; ++draw) {
             const auto section = generator->FillSectionData(level, mode, {EnemyType::Carnivore}, sections, true);
-            amounts.insert(section->info.variableAmount);
+            const int amount = section->info.variableAmount;
+            amounts.insert(amount);
+            // The goal asks for what its caption says: so many seconds, or so many enemies.
+            const Objective& goal = *section->winObjectives.at(0);
+            EXPECT_EQ(goal.time, goal.condition == ObjectiveCondition::Time ? amount : 0) << EnumName(mode);
+            EXPECT_EQ(goal.unitCount, goal.condition == ObjectiveCondition::UnitCount ? amount : 0) << EnumName(mode);
             EXPECT_EQ(section->unitToDefeat.size(), mode == TakeDown ? 2 : 0);
             EXPECT_EQ(section->unitToProtect.size(), mode == DefendBase);
             EXPECT_EQ(section->loseObjectives.size(), mode == DefendBase);
@@ -339,6 +351,38 @@ TEST_F(DataTest, ContentRulesRefuseASectionThatCannotBeBuilt) {
         Problems problems;
         Content::Load<SectionData>(name)->Check(problems);
         EXPECT_THAT(problems.found, testing::ElementsAre(mistake)) << fields;
+    }
+}
+
+// Every campaign keeps the statuses of its stages, and each holds the stages that are open from the start.
+TEST_F(WorldTest, TheStagesStatusesAreRefusedForACampaignWithoutThemOrWithoutAnOpenStage) {
+    Problems problems;
+    Spawn("ContentStatus: {initiallyUnlockedStages: [1], stageStatusDatas: [{campaignType: Rampage, stageStatuses: "
+          "[{}, {}]}, {campaignType: Hunter, stageStatuses: [{}]}, {campaignType: Gaia}, {campaignType: Titan}]}")
+        ->Get<ContentStatus>()
+        ->Check(problems);
+    EXPECT_THAT(problems.found, ElementsAre("Hunter has no stage 1", "Gaia has no stage 1", "Titan has no stage 1",
+                                            "Dominator has no statuses", "Dominator has no stage 1"));
+}
+
+// A fighter of the roster lists one of each thing for each of its costumes; the check names each list that is short.
+TEST_F(WorldTest, ARosterEntryIsRefusedForEachListThatDoesNotMatchItsCostumes) {
+    const std::vector<std::string> everyList = {
+        "charactersInfo needs 2 entries",        "prefabCharacter needs 2 entries", "characterUnlockStages needs 2 entries",
+        "prefabCharacterVisual needs 2 entries", "costumeDisplays needs 2 entries", "costumeStarDisplay needs 2 entries"};
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"costumeDisplays: [art/creatures/sauropod#figure]", {"costumeDisplays needs 3 entries"}},
+        {"charactersInfo: []", {"charactersInfo needs 3 entries"}},
+        {"costumeAmount: 2", everyList},
+        {"isRidaz: true", {"the secret character is a Dominator"}},
+        {"characterLogo: {logoImage: null}", {"characterLogo needs a logoBase and a logoImage"}},
+    };
+    for (int index = 0; const auto& [fields, mistakes] : cases) {
+        const std::string name = fmt::format("test/fighter_{}", index++);
+        AddContent(name, fmt::format("{{extends: fighters/sauropod/character, {}}}", fields));
+        Problems problems;
+        Content::Load<Characters>(name)->Check(problems);
+        EXPECT_EQ(problems.found, mistakes) << fields;
     }
 }
 

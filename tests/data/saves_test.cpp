@@ -1,3 +1,4 @@
+#include "core/utils/list_utils.h"
 #include "data/data_test.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -507,6 +508,13 @@ TEST_F(SavesTest, EachCostumeTakesFiveWinsAndAnExhaustedMissionMakesWayForAToken
         EXPECT_EQ(std::ranges::count(Costumes(4), true), win / 5);
         EXPECT_EQ(runtime->canGetDailyMissionReward, win % 5 == 0);
     }
+    // With every costume won, the bar fills to one short of full and stays there.
+    for (const int progress : {1, 2, 3, 4, 4}) {
+        WinDaily(0);
+        EXPECT_EQ(Daily(0).currentCollectedProgress, progress);
+        EXPECT_FALSE(runtime->canGetDailyMissionReward);
+    }
+    EXPECT_EQ(Daily(0).unlockedCostumeIndex, 3);
     WinDaily(1);
     EXPECT_FALSE(runtime->canGetDailyMissionReward);
 
@@ -539,17 +547,25 @@ TEST_F(SavesTest, AnAdCanCompleteACostumeButNotTwoInARow) {
 
 TEST_F(SavesTest, BadDailyStagesAreGeneratedAgainWithTheirProgress) {
     Put(SAVE_NEW_DAILY, R"({"resetTarget":{"year":2027,"month":13,"day":40},"activedDailyMissions":[{"missionIndex":99},
-        {"missionIndex":0,"isActive":true,"currentCollectedProgress":2,"gameMode":2,"enemyTypes":[0],"sections":[{"chunk":{"a":7}}]},
+        {"missionIndex":0,"isActive":true,"currentCollectedProgress":2,"unlockedCostumeIndex":-3,"gameMode":2,"enemyTypes":[0],"sections":[{"chunk":{"a":7}}]},
         {"missionIndex":4,"isCollectedToday":true,"gameMode":2}]})");
     Launch();
     EXPECT_TRUE(runtime->DailyMission().IsResetDue());
     EXPECT_EQ(Daily(0).currentCollectedProgress, 2);
+    EXPECT_EQ(Daily(0).unlockedCostumeIndex, 0) << "a count below nothing is nothing";
     EXPECT_TRUE(runtime->ConvertDailyData(Daily(0))->sections.at(0)->chunk.at(0));
     EXPECT_TRUE(Daily(1).isCollectedToday && Daily(1).canGetDominatorToken);
 
     Put(SAVE_NEW_DAILY, R"({"playerHasToken":true})");
     Launch();
     EXPECT_TRUE(runtime->DailyMission().playerHasToken && Daily(0).isActive && Daily(1).isActive);
+
+    // A goal of a kind that the game does not know is damage too, even under a name that it knows.
+    Put(SAVE_NEW_DAILY, R"({"activedDailyMissions":[{"missionIndex":0,"isActive":true,"gameMode":2,"enemyTypes":[0],
+        "sections":[{"winObjectives":[{"objectiveName":0,"condition":99}]}]}]})");
+    Launch();
+    ASSERT_FALSE(Daily(0).sections.empty());
+    EXPECT_TRUE(EnumUtils::IsDeclared(Daily(0).sections[0].winObjectives.at(0).condition));
 }
 
 TEST_F(SavesTest, WithoutAGeneratorTheDailyFileIsLeftAlone) {

@@ -238,10 +238,10 @@ TEST_F(ServicesTest, ASourceOutsideTheMixerFollowsTheSoundLevel) {
     RuntimeData::Instance()->SetSfxCurrentVolume(0.3f);
     const auto source = Spawn<AudioSource>("{AudioSource: {}, AudioSoundHelper: {}}");
     EXPECT_FLOAT_EQ(source->volume, 0.3f);
-    RuntimeData::Instance()->OnCurrentSfxVolumeChanged.Raise(0.7f);
+    RuntimeData::Instance()->SetSfxCurrentVolume(0.7f);
     EXPECT_FLOAT_EQ(source->volume, 0.7f);
     source->Owner()->SetActive(false);
-    RuntimeData::Instance()->OnCurrentSfxVolumeChanged.Raise(0.1f);
+    RuntimeData::Instance()->SetSfxCurrentVolume(0.1f);
     EXPECT_FLOAT_EQ(source->volume, 0.7f) << "a switched-off helper no longer listens";
 }
 

@@ -358,6 +358,15 @@ TEST_F(Drawing, AskedToLetGoOfWhatItDoesNotShowThePictureKeepsWhatItDraws) {
     Screen::Capture();
     EXPECT_EQ(Screen::Stats().atlasBytes, quarterSize * 16);
     EXPECT_EQ(Screen::Stats().atlasUnpacks, both.atlasUnpacks);
+
+    // What it let go of comes back when it is drawn again, and is counted and let go of as before.
+    camera->size = 20;
+    Screen::Capture();
+    EXPECT_EQ(Screen::Stats().atlasBytes, quarterSize * 17);
+    camera->size = 5;
+    Screen::LetGoOfUnshown();
+    Screen::Capture();
+    EXPECT_EQ(Screen::Stats().atlasBytes, quarterSize * 16);
 }
 
 TEST_F(Drawing, APreloadedAtlasIsReadyAtEverySizeForNoDrawCall) {

@@ -12,13 +12,17 @@ using LayoutTest = UiTest;
 TEST_F(LayoutTest, AnchorsHoldOnScreensOfEveryShape) {
     Show(R"(
 Corner: {Rect: {anchor: TopRight, at: [-40, -40], size: [300, 90]}}
-Strip: {Rect: {anchor: FillBottom, size: [-120, 60]}, children: {Half: {Rect: {anchor: [0.5, 0, 1, 1]}}}})");
+Strip: {Rect: {anchor: FillBottom, size: [-120, 60]}, children: {Half: {Rect: {anchor: [0.5, 0, 1, 1]}}}}
+Raised: {Canvas: {overrideSorting: true}, children: {Grouped: {Rect: {anchor: TopRight, at: [-40, -40], size: [300, 90]}}}})");
+    // A canvas within a canvas, without a rectangle of its own, passes the outer one's on to its children.
     EXPECT_THAT(Edges("Corner"), ElementsAre(1580, 950, 1880, 1040));
+    EXPECT_THAT(Edges("Grouped"), ElementsAre(1580, 950, 1880, 1040));
     EXPECT_THAT(Edges("Half"), ElementsAre(960, 0, 1860, 60));
 
     Screen::Resize(960, 720);
     Frame();
     EXPECT_THAT(Edges("Corner"), ElementsAre(790, 655, 940, 700));
+    EXPECT_THAT(Edges("Grouped"), ElementsAre(790, 655, 940, 700));
 
     Screen::Resize(2520, 1080);
     Frame();

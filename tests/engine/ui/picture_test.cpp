@@ -15,6 +15,15 @@ protected:
         return picture.At(RoundToInt(96 + point.x / 10), RoundToInt(54 - point.y / 10)).r;
     }
 
+    /// How many pixels of the picture are bright red.
+    static int LitPixels(const Pixels& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) count += picture.At(x, y).r > 128 ? 1 : 0;
+        }
+        return count;
+    }
+
     /// Which eighths of a dial are lit, clockwise from the top.
     static std::string LitEighths() {
         const Pixels picture = Screen::Capture();
@@ -56,12 +65,7 @@ TEST_F(PictureTest, AShownTextIsDrawnAnewWhenItsWordsOrSizeChange) {
     const Ref<Text> text = Scenes::Find("Label")->Get<Text>();
     const auto lit = [this] {
         Frame();
-        const Pixels picture = Screen::Capture();
-        int count = 0;
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) count += picture.At(x, y).r > 128 ? 1 : 0;
-        }
-        return count;
+        return LitPixels(Screen::Capture());
     };
     const int one = lit();
     ASSERT_GT(one, 0);
@@ -69,6 +73,26 @@ TEST_F(PictureTest, AShownTextIsDrawnAnewWhenItsWordsOrSizeChange) {
     EXPECT_NEAR(lit(), 4 * one, one);
     text->size = 150;
     EXPECT_NEAR(lit(), one, one / 2);
+}
+
+// Up to 96 pixels a glyph is made at its exact size; a larger one, or one that is being scaled, is drawn from one of a
+// few shared sizes, and still covers what a glyph of its own size would.
+TEST_F(PictureTest, AGlyphFromASharedSizeCoversWhatOneOfItsExactSizeWould) {
+    const auto lit = [this](float size, float scale) {
+        Show(fmt::format("Label: {{Rect: {{size: [1800, 1000]}}, scale: {}, Text: {{text: '8', font: Figures, "
+                         "size: {}, color: FF0000}}}}",
+                         scale, size));
+        Frame();
+        const int count = LitPixels(Screen::Capture());
+        DestroyNow(Scenes::Find("Label")->Root());
+        return count;
+    };
+    const int exact = lit(450, 1);  // 45 pixels
+    ASSERT_GT(exact, 0);
+    for (const auto& [size, scale] : {std::pair(1800.f, 0.25f), {900.f, 0.5f}, {1200.f, 1.f}}) {
+        EXPECT_NEAR(lit(size, scale), exact * size * size * scale * scale / (450 * 450), exact * 0.2f)
+            << size << " at " << scale;
+    }
 }
 
 // A slab whose ends are its only border keeps its shape at any height: its ends grow with it.
@@ -90,6 +114,11 @@ TEST_F(PictureTest, ASlicedSlabWithEndsOnlyScalesThemWithItsHeight) {
         }
     }
     EXPECT_LT(differing, sliced.width * sliced.height / 100);
+    // Both cover the slab's own rectangle, end to end, and nothing beside it.
+    for (const Pixels* shown : {&sliced, &whole}) {
+        EXPECT_TRUE(RedAt(*shown, {-500, 0}) > 0 && RedAt(*shown, {500, 0}) > 0);
+        EXPECT_EQ(RedAt(*shown, {-660, 0}) + RedAt(*shown, {660, 0}) + RedAt(*shown, {0, 260}), 0);
+    }
 }
 
 TEST_F(PictureTest, NestedMasksAndGroupsCombine) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/ui/mesh/painter.h"
 #include "engine/ui/text/text_layout.h"
@@ -47,13 +48,15 @@ TEST(RichText, MalformedTextIsShownAsItIsWritten) {
 TEST(RichText, ReadsUtf8AndSurvivesBrokenBytes) {
     EXPECT_EQ(PlainText("<color=red>3 < é ★</color>"), "3 < é ★");
     EXPECT_EQ(PlainText("a\xE2z\x80"), "a\uFFFDz\uFFFD");
+    // No character takes more than four bytes: a lead byte that promises five is broken, and so is each byte after it.
+    EXPECT_EQ(PlainText("\xF8\x88\x80\x80\x80!"), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD!");
 }
 
 TEST_F(TextLayoutTest, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
     // Figures are all one width; the box holds five and a half.
     const TextFormat format{.box = {FontOf(Typeface::Figures).Advance(U'0') * 40 * 5.5f, 500}};
     const std::map<std::string, std::string> cases = {
-        {"00 00 00", "0000/00"}, {"0\n0", "0/0"}, {"0000000", "00000/00"}, {"00000    0", "00000/0"}, {"", ""}};
+        {"00 00 00", "0000/00"}, {"0 00000", "0/00000"}, {"0\n0", "0/0"}, {"0000000", "00000/00"}, {"00000    0", "00000/0"}, {"", ""}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Lay(text, format)), lines) << text;
 }
 
@@ -73,6 +76,14 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
     EXPECT_FLOAT_EQ(Lay("TYRANNOSAUR", {.box = {20, 20}, .size = 80, .minSize = 10}).glyphs[0].size, 10);
 }
 
+// A character with nothing to draw, such as a space, gives an empty glyph, also with an outline.
+TEST_F(TextLayoutTest, ACharacterThatDrawsNothingLeavesAnEmptyGlyph) {
+    for (const Typeface face : {Typeface::Title, Typeface::Figures}) {
+        const GlyphImage blank = FontOf(face).Rasterize(U' ', 100, 3);
+        EXPECT_TRUE(blank.coverage.empty() && blank.size == glm::ivec2(0));
+    }
+}
+
 TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
     const Font& font = FontOf(Typeface::Title);
     const GlyphImage plain = font.Rasterize(U'I', 100, 0), outlined = font.Rasterize(U'I', 100, 3);
@@ -80,6 +91,18 @@ TEST_F(TextLayoutTest, AnOutlineSurroundsTheGlyphEvenlyAndHasNoHole) {
     EXPECT_EQ(outlined.bearing, plain.bearing + glm::ivec2(-3, 3));
     EXPECT_EQ(outlined.coverage[static_cast<size_t>(outlined.size.x * (outlined.size.y / 2) + outlined.size.x / 2)],
               255);
+}
+
+// Timers, counts and money are set in the figures face, whose digits are all one width, so that a number that counts
+// up or down keeps its place; names and captions are set in the heavier title face, whose digits are not.
+TEST_F(TextLayoutTest, TheFiguresFaceHasDigitsOfOneWidthAndTheTitleFaceIsAnother) {
+    const auto widths = [](Typeface typeface) {
+        std::set<float> seen;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) seen.insert(FontOf(typeface).Advance(digit));
+        return seen.size();
+    };
+    EXPECT_EQ(widths(Typeface::Figures), 1u);
+    EXPECT_GT(widths(Typeface::Title), 1u);
 }
 
 TEST(PixelGrid, APointOnTheGridIsMovedOntoTheNearestPixelCornerAtAnyScreenSize) {

@@ -188,6 +188,23 @@ TEST_F(TouchTest, ASliderReportsOnlyRealChangesWithinItsRange) {
     EXPECT_THAT(values, testing::ElementsAre(0.75f, 0, 1));
 }
 
+// A slider that is not interactable is a gauge, such as a bar on the screen of a match: a finger on it moves nothing.
+TEST_F(TouchTest, AFingerMovesASliderOnlyWhereItAndTheGroupsAboveItAllowIt) {
+    const std::string slider = "Volume: {extends: ui/slider, Rect: {size: [440, 90]}";
+    const std::pair<std::string, bool> cases[] = {
+        {slider + "}", true},
+        {slider + ", Slider: {interactable: false}}", false},
+        {"Dead: {CanvasGroup: {interactable: false}, children: {" + slider + "}}}", false},
+    };
+    for (const auto& [children, moves] : cases) {
+        Show(children);
+        Down(1, kMiddle + Vec2(-100, 0));
+        Up(1, kMiddle + Vec2(-100, 0));
+        EXPECT_EQ(Find<Slider>("Volume")->Value(), moves ? 0.25f : 1) << children;
+        DestroyNow(Scenes::Find("Volume")->Root());
+    }
+}
+
 TEST_F(TouchTest, ContentCheckRefusesASliderThatCannotShowItsValue) {
     const std::pair<const char*, const char*> cases[] = {
         {"{fill: ./Fill, min: 0, max: 1}", "the slider's fill image needs a `fill`, such as FromLeft"},
