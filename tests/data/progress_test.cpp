@@ -357,8 +357,9 @@ TEST_F(DataTest, ContentRulesRefuseASectionThatCannotBeBuilt) {
 // Every campaign keeps the statuses of its stages, and each holds the stages that are open from the start.
 TEST_F(WorldTest, TheStagesStatusesAreRefusedForACampaignWithoutThemOrWithoutAnOpenStage) {
     Problems problems;
-    Spawn("ContentStatus: {initiallyUnlockedStages: [1], stageStatusDatas: [{campaignType: Rampage, stageStatuses: "
-          "[{}, {}]}, {campaignType: Hunter, stageStatuses: [{}]}, {campaignType: Gaia}, {campaignType: Titan}]}")
+    Spawn(
+        "ContentStatus: {initiallyUnlockedStages: [1], stageStatusDatas: [{campaignType: Rampage, stageStatuses: "
+        "[{}, {}]}, {campaignType: Hunter, stageStatuses: [{}]}, {campaignType: Gaia}, {campaignType: Titan}]}")
         ->Get<ContentStatus>()
         ->Check(problems);
     EXPECT_THAT(problems.found, ElementsAre("Hunter has no stage 1", "Gaia has no stage 1", "Titan has no stage 1",
@@ -368,8 +369,9 @@ TEST_F(WorldTest, TheStagesStatusesAreRefusedForACampaignWithoutThemOrWithoutAnO
 // A fighter of the roster lists one of each thing for each of its costumes; the check names each list that is short.
 TEST_F(WorldTest, ARosterEntryIsRefusedForEachListThatDoesNotMatchItsCostumes) {
     const std::vector<std::string> everyList = {
-        "charactersInfo needs 2 entries",        "prefabCharacter needs 2 entries", "characterUnlockStages needs 2 entries",
-        "prefabCharacterVisual needs 2 entries", "costumeDisplays needs 2 entries", "costumeStarDisplay needs 2 entries"};
+        "charactersInfo needs 2 entries",        "prefabCharacter needs 2 entries",
+        "characterUnlockStages needs 2 entries", "prefabCharacterVisual needs 2 entries",
+        "costumeDisplays needs 2 entries",       "costumeStarDisplay needs 2 entries"};
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"costumeDisplays: [art/creatures/sauropod#figure]", {"costumeDisplays needs 3 entries"}},
         {"charactersInfo: []", {"charactersInfo needs 3 entries"}},

@@ -79,9 +79,10 @@ TEST_F(PictureTest, AShownTextIsDrawnAnewWhenItsWordsOrSizeChange) {
 // few shared sizes, and still covers what a glyph of its own size would.
 TEST_F(PictureTest, AGlyphFromASharedSizeCoversWhatOneOfItsExactSizeWould) {
     const auto lit = [this](float size, float scale) {
-        Show(fmt::format("Label: {{Rect: {{size: [1800, 1000]}}, scale: {}, Text: {{text: '8', font: Figures, "
-                         "size: {}, color: FF0000}}}}",
-                         scale, size));
+        Show(
+            fmt::format("Label: {{Rect: {{size: [1800, 1000]}}, scale: {}, Text: {{text: '8', font: Figures, "
+                        "size: {}, color: FF0000}}}}",
+                        scale, size));
         Frame();
         const int count = LitPixels(Screen::Capture());
         DestroyNow(Scenes::Find("Label")->Root());

@@ -55,8 +55,9 @@ TEST(RichText, ReadsUtf8AndSurvivesBrokenBytes) {
 TEST_F(TextLayoutTest, BreaksAtSpacesAndInsideAWordOnlyWhenItMust) {
     // Figures are all one width; the box holds five and a half.
     const TextFormat format{.box = {FontOf(Typeface::Figures).Advance(U'0') * 40 * 5.5f, 500}};
-    const std::map<std::string, std::string> cases = {
-        {"00 00 00", "0000/00"}, {"0 00000", "0/00000"}, {"0\n0", "0/0"}, {"0000000", "00000/00"}, {"00000    0", "00000/0"}, {"", ""}};
+    const std::map<std::string, std::string> cases = {{"00 00 00", "0000/00"},   {"0 00000", "0/00000"},
+                                                      {"0\n0", "0/0"},           {"0000000", "00000/00"},
+                                                      {"00000    0", "00000/0"}, {"", ""}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Lay(text, format)), lines) << text;
 }
 
