@@ -115,6 +115,35 @@ TEST_F(Hud, AFightersPanelKeepsItsEnergyStripAfterTheMatchIsOver) {
     }
 }
 
+// Outside a duel a boss's panel waits for its first wound; in a duel the foe's panel is up from the start.
+TEST_F(Hud, OutsideADuelTheBossPanelOpensWithTheBosssFirstWound) {
+    PlaySection();
+    const auto boss = Spawn<UnitBase>(
+        fmt::format("{{extends: fighters/raptor/raptor, position: [{}, 2], UnitBase: {{unitFaction: Enemy}}}}",
+                    Hero().Position().x + 12));
+    Run(0.5f);
+    ASSERT_EQ(boss->type, UnitType::Boss);
+    EXPECT_FALSE(Shows("Enemy Panel"));
+    boss->ReceiveInstantDamage(10);
+    Run(0.2f);
+    EXPECT_TRUE(Shows("Enemy Panel"));
+
+    PlayDuel("versus/stages/fern_hollow", {true, false}, ScreenType::LandscapeNormal);
+    Run(0.5f);
+    EXPECT_TRUE(Shows("Enemy Panel"));
+}
+
+// A building to bring down has the enemy's panel while no boss does, with its name and its picture.
+TEST_F(Hud, ABuildingToBringDownHasTheEnemyPanelFromTheStart) {
+    PlaySection(
+        "info: {type: target, bosName: Den}, unitToDefeat: stage/nests/den, "
+        "winObjectives: {objectiveName: DestroyBase, condition: SpecificUnit}");
+    Run(2);
+    ASSERT_TRUE(Shows("Enemy Panel"));
+    EXPECT_EQ(Named("Enemy Panel/Name")->Get<Text>()->text, "Den");
+    EXPECT_EQ(Named("Enemy Panel/Avatar")->Get<Image>()->sprite, Sprite::Named("art/props/objectives#den-intact"));
+}
+
 TEST_F(Hud, AnEnemyWearsItsBarAndTheLockUntilItsDeathTakesTwoSecondsOffTheClock) {
     PlaySection();
     const Ref<UnitBase> enemy = Dummy(9);
@@ -283,6 +312,29 @@ TEST_F(Hud, TheWardsOfASectionAreListedBelowItsTargets) {
     EXPECT_FLOAT_EQ(wards[0]->hpFill->fillAmount, 0.5f);
 }
 
+// A ward that walks, kept safe through its section, is led away once the section is won, and does not follow the hero
+// into the next one.
+TEST_F(Hud, AWardThatWalksLeavesWithItsWonSection) {
+    AddContent("test/stage", R"(
+        type: StageData
+        sections:
+          - {chunk: chunks/clearing, info: survive, unitToProtect: enemies/calf,
+             winObjectives: {objectiveName: Survive, time: 2},
+             loseObjectives: {objectiveName: Hunt, condition: SpecificUnit}}
+          - {chunk: chunks/clearing, info: survive, winObjectives: {objectiveName: Survive, time: 60}})");
+    Play("test/stage");
+    Run(1.5f);
+    const Ref<Object> calf =
+        StageGenerator::Instance()->sections[0]->Get<SectionBase>()->specifiedUnitProtect->Child(0);
+    ASSERT_TRUE(calf->Get<CharacterMainController>());
+    EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(calf->Position()));
+    ASSERT_TRUE(RunUntilShown("NEXT", 5));
+    Frame();
+    EXPECT_TRUE(calf->Get<UnitBase>()->isAlive);
+    EXPECT_FALSE(Camera::Main()->WorldBounds().Contains(calf->Position()));
+    EXPECT_LT(calf->Position().y, -100);
+}
+
 TEST_F(Hud, AnInterfacePoolHandsOutAnIdleEffectByNameAndElseTheFirst) {
     AddContent("test/spark", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
     AddContent("test/flash", "{Rect: {}, SelfDisable: {timeToDisable: .5}}");
@@ -448,6 +500,16 @@ TEST_F(Hud, TheStillBackdropGrowsWithTheCamerasDefaultSize) {
     }
 }
 
+// A daily mission read back from its file may hold a section with nothing to win: it opens with its caption, and
+// with no panel of goals or banner.
+TEST_F(Hud, ASectionWithNothingToWinShowsNoGoals) {
+    PlaySection("info: survive");
+    Run(2);
+    EXPECT_FALSE(Shows("GO!"));
+    EXPECT_FALSE(Shows("Survive:*"));
+    EXPECT_FALSE(Shows("Targets"));
+}
+
 TEST_F(Hud, ASectionToCrossOpensWithTheGoBannerAndNoOtherDoes) {
     for (const auto& [name, objective, isGo] :
          {std::tuple{"test/escape", "{objectiveName: Escape, condition: GoAcrossLine}", true},
@@ -479,6 +541,23 @@ TEST_F(Hud, TheArmourStripsHaveASegmentForEachFiftyOfTheMaximumAndFollowItsChang
     }
 }
 
+// The health that is left shows in the fighter's own colour, over an empty strip that keeps the colour of its segments.
+TEST_F(Hud, TheHealthStripIsInTheFightersColourOverAnEmptyStripOfItsOwn) {
+    PlaySection();
+    const auto colours = [](const std::string& strip) {
+        std::vector<Color> found;
+        for (const Ref<Object>& segment : Named(strip)->Children()) found.push_back(segment->Get<Image>()->color);
+        return found;
+    };
+    const Color own = Hero().unitBase->unitData->unitColorCode;
+    const Color empty = *Color::FromHex("4A2436");
+    ASSERT_NE(own, empty);
+    EXPECT_THAT(colours("Player Panel/Health/Full"),
+                testing::AllOf(testing::SizeIs(testing::Gt(0)), testing::Each(own)));
+    EXPECT_THAT(colours("Player Panel/Health/Empty"),
+                testing::AllOf(testing::SizeIs(testing::Gt(0)), testing::Each(empty)));
+}
+
 TEST_F(Hud, TheSecretFightersHealthStripHasALookOfItsOwn) {
     for (const auto& [fighter, look] :
          {std::pair{kRex, "art/ui/kit#bar-segment"}, {"fighters/ridaz/ridaz", "art/ui/kit#bar-fill"}}) {
@@ -507,6 +586,19 @@ TEST_F(Hud, AtTheRightWallTheHeroStandsBesideTheButtons) {
     EXPECT_LT(hero.x, Ui::LocalToScreen(*area, AreaOf(*area).min).x);
     EXPECT_GT(buttons.alpha, 0.8f);
     EXPECT_TRUE(journey::FindTappable("Solo 1/Attack"));
+}
+
+// The controls of a split screen are not measured against either half, so each half's view stops at the wall that
+// its fighter stands at, and shows nothing past it.
+TEST_F(Hud, OnASplitScreenEachViewStopsAtTheWall) {
+    PlayDuel("versus/stages/fern_hollow", {true, true}, ScreenType::LandscapeSplit);
+    const CameraBehavior& first = *MultipleCamera::Instance()->GetCameraByPlayer(0);
+    const CameraBehavior& second = *MultipleCamera::Instance()->GetCameraByPlayer(1);
+    Game().firstPlayer->SetPosition(Vec2(first.maxXLimit - 2, Hero().Position().y));
+    Game().secondPlayer->SetPosition(Vec2(second.minXLimit + 2, Game().secondPlayer->Position().y));
+    Run(3);
+    EXPECT_NEAR(first.CamUsed()->WorldBounds().max.x, first.maxXLimit, 0.05f);
+    EXPECT_NEAR(second.CamUsed()->WorldBounds().min.x, second.minXLimit, 0.05f);
 }
 
 }  // namespace

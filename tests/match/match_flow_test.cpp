@@ -11,6 +11,7 @@
 #include "data/definitions/characters.h"
 #include "data/missions/mission_stage_info.h"
 #include "data/saves/save_handler.h"
+#include "data/state/character_selection.h"
 #include "data/state/runtime_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -31,12 +32,14 @@
 #include "match/input/player_controller.h"
 #include "match/input/player_controllers.h"
 #include "match/loading/canvas_loader.h"
+#include "match/match_state.h"
 #include "match/panels/tutorial_panel.h"
 #include "match/panels/ui_announce_reward_daily_mission.h"
 #include "match/panels/ui_win.h"
 #include "match/pause_manager.h"
 #include "match/revive_system.h"
 #include "match/time/hit_lagger.h"
+#include "menus/menu_handler.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/interface_sounds.h"
 #include "stage/level.h"
@@ -148,6 +151,95 @@ TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
     RunUntilReady();
     Win();
     EXPECT_FALSE(Shows("Reward Pop-up"));
+}
+
+// A first win announces a mode or a campaign that it opens only if that is not wholly open already.
+TEST_F(MatchFlow, AFirstWinAnnouncesOnlyWhatIsNotOpenYet) {
+    AddContent("scenes/content_database_expansion", R"(
+        children:
+          Database:
+            ContentDatabaseLoader: {contentDatabase: .}
+            ContentDatabase:
+              campaignStageInfos:
+                - type: Rampage
+                  stageInfos:
+                    - stage: campaigns/rampage/stage_1
+                      useUnlockMode: true
+                      unlockMode: {gameMode: Mission}
+                      useUnlockCampaign: true
+                      unlockCampaign: {type: Gaia})");
+    struct Case {
+        bool isModeOpen, isCampaignOpen;
+        std::vector<const char*> titles;  ///< The pop-ups, in turn.
+    };
+    for (const auto& [isModeOpen, isCampaignOpen, titles] : {
+             Case{true, true, {}},
+             Case{true, false, {"New Campaign Unlocked !!!"}},
+             Case{false, true, {"New Mode Unlocked !!!"}},
+         }) {
+        SCOPED_TRACE(fmt::format("mode open: {}, campaign open: {}", isModeOpen, isCampaignOpen));
+        Play(kFirstStage);
+        Runtime().GetUnlockModeData(GameMode::Mission)->unlock = {isModeOpen};
+        Runtime().GetUnlockCampaignData(CampaignType::Gaia)->unlock = {isCampaignOpen};
+        Win();
+        Run(1);
+        for (const char* title : titles) {
+            EXPECT_TRUE(Shows(title)) << title;
+            Tap("OK");
+            Run(0.5f);
+        }
+        EXPECT_FALSE(Shows("Reward Pop-up"));
+        Stage(0).status->hasDone = false;
+        SaveHandler::Instance()->Save();
+    }
+}
+
+// A costume won for another fighter may be passed over or equipped, or, for one that the campaign does not play, taken
+// to a duel; one for the fighter in use is an upgrade, and there is only to take note of it.
+TEST_F(MatchFlow, ACostumesPopUpOffersTheChoicesThatSuitIt) {
+    AddContent("scenes/content_database_expansion", R"(
+        children:
+          Database:
+            ContentDatabaseLoader: {contentDatabase: .}
+            ContentDatabase:
+              campaignStageInfos:
+                - type: Rampage
+                  stageInfos:
+                    - stage: campaigns/rampage/stage_1
+                      useUnlockCharacter: true
+                      unlockCharacter: {character: fighters/raptor/character, costumeIndex: 1})");
+    const auto choices = [] {
+        std::vector<journey::Sighting> found = journey::FindAll("Choices/Choice");
+        std::ranges::sort(found, {}, [](const journey::Sighting& choice) { return choice.point.x; });
+        std::vector<std::string> labels;
+        for (const journey::Sighting& choice : found) labels.push_back(choice.object->GetInChildren<Text>()->text);
+        return labels;
+    };
+    struct Case {
+        bool isInUse, isPlayableOnCampaign;
+        const char* title;
+        std::vector<std::string> choices;
+    };
+    for (const auto& [isInUse, isPlayableOnCampaign, title, labels] : {
+             Case{false, true, "New Dino Unlocked !!!", {"OK", "Equip"}},
+             Case{false, false, "New Dino Unlocked !!!", {"OK", "Play Versus"}},
+             Case{true, true, "Upgrade Unlocked !!!", {"OK"}},
+         }) {
+        SCOPED_TRACE(fmt::format("in use: {}, on the campaign: {}", isInUse, isPlayableOnCampaign));
+        Play(kFirstStage);
+        const Ref<Characters> raptor = Content::Load<Characters>("fighters/raptor/character");
+        raptor->isCharacterStatus.at(1) = false;
+        Stage(0).unlockCharacter.isCharcterPlayableOnCampaign = isPlayableOnCampaign;
+        CharacterSelection& selection = *CharacterSelection::Instance();
+        selection.SetCurrentCharacterPlayerEquip(isInUse ? raptor->characterIndexing : 0);
+        ASSERT_NE(raptor->characterIndexing, 0);
+        Win();
+        ASSERT_TRUE(RunUntilShown(title));
+        Run(0.5f);
+        EXPECT_EQ(choices(), labels);
+        Stage(0).status->hasDone = false;
+        SaveHandler::Instance()->Save();
+    }
 }
 
 TEST_F(MatchFlow, ACampaignPartOffersAWayInForEachCollectedPartBeforeAMissingOne) {
@@ -267,9 +359,12 @@ TEST_F(MatchFlow, TheFirstOfferOpensWithItsSoundOverADimmedOverlay) {
     const CanvasGroup& overlay = *HUD_Arena::Instance()->canvasMain->Get<CanvasGroup>();
     EXPECT_TRUE(Scenes::FindFirst<SFX_PanelRevive>()->Get<AudioSource>()->IsPlaying());
     EXPECT_LT(overlay.alpha, 0.5f);
+    EXPECT_FALSE(journey::FindTappable("Solo 1/Attack"));
     Tap("REVIVE!");
     EXPECT_EQ(overlay.alpha, 1);
     EXPECT_TRUE(journey::FindTappable("Pause Button"));
+    EXPECT_FALSE(Hero().unitBase->isHitted) << "the hero rises ready to fight, not reeling";
+    EXPECT_TRUE(RunUntil([] { return journey::FindTappable("Solo 1/Attack").has_value(); }, 1)) << "the pad is back";
 }
 
 TEST_F(MatchFlow, AnOfferThatRunsOutLosesTheStageAndCannotBePaused) {
@@ -384,6 +479,46 @@ TEST_F(MatchFlow, TheBackKeyAndSuspensionPauseOnlyARunningMatch) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// While an ultimate stops time, the view it is seen in is dimmed: the one view of a whole screen, or both halves of a
+// split one. The dimming goes as time runs again.
+TEST_F(MatchFlow, AnUltimatesStopDimsEachViewOfTheLayout) {
+    const auto dimmed = [] {
+        std::string views;
+        for (const char* rig : {"Main Rig", "First Rig", "Second Rig"}) {
+            views += Shows(fmt::format("{}/Camera/Cover/Dusk", rig)) ? '+' : '-';
+        }
+        return views;
+    };
+    struct Case {
+        const char* match;
+        std::array<bool, 2> isPerson;
+        ScreenType layout;
+        const char* views;
+    };
+    for (const auto& [match, isPerson, layout, views] : {
+             Case{kFirstStage, {}, ScreenType::LandscapeNormal, "+--"},
+             Case{kDuel, {true, false}, ScreenType::LandscapeNormal, "+--"},
+             Case{kDuel, {true, true}, ScreenType::LandscapeZoom, "+--"},
+             Case{kDuel, {true, true}, ScreenType::LandscapeSplit, "-++"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} on layout {}", match, static_cast<int>(layout)));
+        if (std::string_view(match) == kFirstStage) {
+            Play(kFirstStage);
+        } else {
+            PlayDuel(match, isPerson, layout);
+        }
+        PauseManager& pause = *PauseManager::Instance();
+        EXPECT_EQ(dimmed(), "---");
+        pause.SetIsGamePaused(true);  // As an ultimate does.
+        Frame();
+        EXPECT_EQ(dimmed(), views);
+        EXPECT_EQ(Time::Scale(), 0);
+        pause.SetIsGamePaused(false);
+        Frame();
+        EXPECT_EQ(dimmed(), "---");
+    }
+}
+
 // The player may pause while a section's caption is read: the caption waits under the panel, and the section begins
 // once it has gone.
 TEST_F(MatchFlow, TheBackKeyAndThePauseButtonPauseWhileTheCaptionShows) {
@@ -406,6 +541,16 @@ TEST_F(MatchFlow, TheBackKeyAndThePauseButtonPauseWhileTheCaptionShows) {
         RunUntilReady();
         EXPECT_FALSE(Shows("Survive for 60 seconds"));
     }
+}
+
+// Only a Dominator's token is given back at the end of a match; a lost stage gives none to another fighter.
+TEST_F(MatchFlow, ALostStageGivesNoToken) {
+    Play(kFirstStage);
+    ASSERT_FALSE(Runtime().DailyMission().playerHasToken);
+    Fell(Game().firstPlayer);
+    Tap("GIVE UP");
+    ASSERT_TRUE(RunUntilShown("YOU LOSE"));
+    EXPECT_FALSE(Runtime().DailyMission().playerHasToken);
 }
 
 // Escape on the lose panel does what its back choice, SELECT, does.
@@ -835,6 +980,8 @@ TEST_F(MatchFlow, TheBossPanelCopesWithAnEmptyListAndWithTheLastSectionBeingWon)
 
     Runtime().OnEnemyBossesRegistered.Raise(boss);
     Win();
+    EXPECT_EQ(Level::Instance()->currentStage, 1);
+    EXPECT_FALSE(Match::CurrentSection()) << "past the last section there is none";
 }
 
 TEST_F(MatchFlow, AHeavyHitOnTheHeroStopsTimeForABlink) {
@@ -871,6 +1018,26 @@ TEST_F(MatchFlow, ASkippedVideoIsNotPaidByALaterOne) {
     Tap("Skip Ad");
     Run(0.5f);
     EXPECT_FALSE(rewarded.HasListeners());
+}
+
+// The shipped missions, entered from the menu.
+using MissionWin = MatchTest;
+
+// Only a daily mission pays, and only a Dominator's win gives back the token that it played with.
+TEST_F(MissionWin, AFreeMissionPaysNoTokenToAnOrdinaryFighter) {
+    Scenes::Load("Menu");
+    Run(1.5f);
+    MenuHandler::Instance()->OpenMenu(MenuBranch::Mission);
+    Run(1.5f);
+    Tap("Hunt Mission");
+    Tap("PLAY");
+    RunUntilReady();
+    RuntimeData& runtime = *RuntimeData::Instance();
+    ASSERT_EQ(runtime.currentMissionStageInfo->CurrentMission()->missionType, MissionType::Free);
+    ASSERT_FALSE(runtime.DailyMission().playerHasToken);
+    Game().GameOver(true);
+    ASSERT_TRUE(RunUntilShown("YOU WIN"));
+    EXPECT_FALSE(runtime.DailyMission().playerHasToken);
 }
 
 TEST_F(MatchFlow, AMissionWithoutADailyEntryOrACostumeBreaksNothing) {
