@@ -200,6 +200,14 @@ TEST_F(ServicesTest, MusicFollowsTheSceneTheArenaAndTheKindOfSection) {
     EXPECT_EQ(trackAfter([&] { music->PlayVersusOnSection(); }), "music/duel");
     music->PlayVersusOnSection();
     EXPECT_TRUE(music->source->IsPlaying()) << "a second duel section must not restart the track";
+
+    // Each kind of section in turn: after a duel or an escape, an ordinary section brings back the arena's own track.
+    const std::pair<void (BGMManager::*)(), const char*> sections[] = {
+        {&BGMManager::PlayCampaignOnSection, "music/desert"}, {&BGMManager::PlaySpecialOnSection, "music/boss"},
+        {&BGMManager::PlayCampaignOnSection, "music/desert"}, {&BGMManager::PlaySpecialOnSection, "music/boss"},
+        {&BGMManager::PlayVersusOnSection, "music/duel"},     {&BGMManager::PlayCampaignOnSection, "music/desert"},
+    };
+    for (const auto& [section, track] : sections) EXPECT_EQ(trackAfter([&] { ((*music).*section)(); }), track);
 }
 
 TEST_F(ServicesTest, AFadedSourceGetsBackTheVolumeThatItsContentGaveIt) {
