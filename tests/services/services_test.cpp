@@ -1,3 +1,4 @@
+#include "characters/fighters/character_combat.h"
 #include "data/state/character_selection.h"
 #include "data/state/player_money_manager.h"
 #include "data/state/runtime_data.h"
@@ -343,6 +344,24 @@ TEST_F(ServicesTest, ContentThatPlaysASoundByNameNamesOneThatIsThere) {
         Relaunch();
         EXPECT_THAT(AuditContent("broken").mistakes, ElementsAre(HasSubstr("broken/file.yaml" + reason))) << yaml;
     }
+}
+
+// A fighter of the roster growls on about three in ten of the steps that carry its combo on.
+TEST_F(ServicesTest, AFightersVoiceGrowlsNowAndThenAsItsComboGoesOn) {
+    const Ref<Object> rex = Spawn("extends: fighters/rex/rex");
+    Frame();
+    Ref<AudioSource> voice;
+    for (const Ref<AudioSource>& each : rex->GetAllInChildren<AudioSource>()) {
+        if (each->Owner()->Name() == "Voice") voice = each;
+    }
+    ASSERT_TRUE(voice);
+    int growls = 0;
+    for (int step = 0; step < 40; ++step) {
+        rex->Get<CharacterCombat>()->OnCombo.Raise();
+        growls += voice->IsPlaying();
+        voice->Stop();
+    }
+    EXPECT_THAT(growls, testing::AllOf(testing::Ge(5), testing::Le(20)));
 }
 
 TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {
