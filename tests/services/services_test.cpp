@@ -365,14 +365,17 @@ TEST_F(ServicesTest, AFightersVoiceGrowlsNowAndThenAsItsComboGoesOn) {
 }
 
 TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {
-    const auto table =
-        Spawn<Character_Audio>("Character_Audio: {data: {Hit: sound/hit_light_1, Fire: sound/fire_loop}}");
+    const auto table = Spawn<Character_Audio>(
+        "position: [40, 3]\nCharacter_Audio: {data: {Hit: sound/hit_light_1, Fire: sound/fire_loop}}");
     table->Play("Hit");
     table->Play("No such name");
     table->PlayLoop("No such name");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no sound 'No such name'")));
     table->PlayLoop("Fire");
     EXPECT_TRUE(Scenes::Find("Sfx Hit")->Get<AudioSource>()->IsPlaying());
+    // Each is heard from where its table stands.
+    EXPECT_EQ(Scenes::Find("Sfx Hit")->Position(), Vec3(40, 3, 0));
+    EXPECT_EQ(Scenes::Find("Loop Fire")->Position(), Vec3(40, 3, 0));
     Run(10);
     EXPECT_FALSE(Scenes::Find("Sfx Hit"));
     EXPECT_TRUE(Scenes::Find("Loop Fire")->Get<AudioSource>()->IsPlaying());
