@@ -70,24 +70,27 @@ TEST_F(ServicesTest, AScreensVideoButtonShowsExactlyWhileAVideoIsLoaded) {
     const Ref<Object> screen = Spawn(R"(
 GetAdRewards: {buttonAdReady: ./Watch, buttonAdFailedLoadAd: ./Unavailable}
 children:
-  Watch: {Button: {}, Btn_RewardedAd: {getAdReward: ..}}
+  Watch: {Button: {onClick: {call: ShowRewardedAd}}, Btn_RewardedAd: {getAdReward: ..}}
   Unavailable: {}
 )");
     const Ref<Object> watch = screen->FindChild("Watch");
     const Ref<Object> unavailable = screen->FindChild("Unavailable");
     EXPECT_FALSE(watch->IsActiveSelf()) << "no video has loaded yet";
     EXPECT_FALSE(unavailable->IsActiveSelf()) << "nor has a load failed";
-    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
-        {"loaded", [&] { provider->OnLoaded.Raise(); }, true},
-        {"failed to load", [&] { provider->OnFailedToLoad.Raise(); }, false},
-        {"loaded again", [&] { provider->OnLoaded.Raise(); }, true},
+    // A pressed button stays in sight but takes no second press until the next video has loaded.
+    const std::tuple<const char*, std::function<void()>, bool, bool> cases[] = {
+        {"loaded", [&] { provider->OnLoaded.Raise(); }, true, true},
+        {"pressed", [&] { watch->Get<Button>()->Click(); }, true, false},
+        {"loaded after the press", [&] { provider->OnLoaded.Raise(); }, true, true},
+        {"failed to load", [&] { provider->OnFailedToLoad.Raise(); }, false, false},
+        {"loaded again", [&] { provider->OnLoaded.Raise(); }, true, true},
     };
-    for (const auto& [what, happen, isOffered] : cases) {
+    for (const auto& [what, happen, isOffered, isPressable] : cases) {
         happen();
         Frame();
         EXPECT_EQ(watch->IsActiveSelf(), isOffered) << what;
         EXPECT_EQ(unavailable->IsActiveSelf(), !isOffered) << what;
-        EXPECT_TRUE(!isOffered || watch->Get<Button>()->interactable) << what;
+        EXPECT_EQ(isOffered && watch->Get<Button>()->interactable, isPressable) << what;
     }
 }
 
