@@ -82,6 +82,13 @@ children:
         {"loaded", [&] { provider->OnLoaded.Raise(); }, true, true},
         {"pressed", [&] { watch->Get<Button>()->Click(); }, true, false},
         {"loaded after the press", [&] { provider->OnLoaded.Raise(); }, true, true},
+        {"shown again once the video was used out of sight",
+         [&] {
+             screen->SetActive(false);
+             provider->OnHidden.Raise();
+             screen->SetActive(true);
+         },
+         false, false},
         {"failed to load", [&] { provider->OnFailedToLoad.Raise(); }, false, false},
         {"loaded again", [&] { provider->OnLoaded.Raise(); }, true, true},
     };
@@ -346,6 +353,21 @@ TEST_F(ServicesTest, ContentThatPlaysASoundByNameNamesOneThatIsThere) {
         AddContent("broken/file", yaml);
         Relaunch();
         EXPECT_THAT(AuditContent("broken").mistakes, ElementsAre(HasSubstr("broken/file.yaml" + reason))) << yaml;
+    }
+}
+
+// A sound goes to the group that its entry names, or else to the table's own, so that its slider governs it.
+TEST_F(ServicesTest, ASoundPlaysInTheGroupOfItsEntryOrElseOfItsTable) {
+    const auto table = Spawn<Character_Audio>(R"(
+AudioSource: {}
+Character_Audio:
+  defaultMixer: SFX
+  data: {Hit: sound/hit_light_1, Tune: {clip: sound/hit_light_1, audioMixer: BGM}}
+)");
+    for (const auto& [name, group] : {std::pair{"Hit", "SFX"}, {"Tune", "BGM"}}) {
+        table->Play(name);
+        EXPECT_EQ(table->source->group, Spawn<AudioSource>(fmt::format("AudioSource: {{group: {}}}", group))->group)
+            << name;
     }
 }
 
