@@ -5,6 +5,7 @@
 #include "match/game_manager.h"
 #include "services/audio/bgm_manager.h"
 #include "stage/chunk_data.h"
+#include "stage/spawning/spawn_data.h"
 #include "stage/spawning/unit_spawner.h"
 #include "stage_test.h"
 
@@ -178,6 +179,57 @@ sections:
     Content::Load<StageData>("test/bad")->Check(problems);
     EXPECT_THAT(problems.found, ElementsAre(HasSubstr("last section"), HasSubstr("come first"),
                                             HasSubstr("3 BuildingToDestroy"), HasSubstr("1 nest")));
+}
+
+TEST_F(LevelTest, ASpawnEntryIsRefusedUnlessItNamesAFighterAndATag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"unitPrefab: props/street/crate, unitTag: data/tags/carnivore", "unitPrefab must be a fighter"},
+        {"unitPrefab: enemies/nipper", "needs a unitTag"},
+        {"unitPrefab: enemies/nipper, unitTag: data/tags/carnivore", nullptr},
+    };
+    for (const auto& [fields, refusal] : cases) {
+        AddContent("test/entry", fmt::format("{{type: UnitSpawnData, {}}}", fields));
+        Relaunch();
+        Problems problems;
+        Content::Load<UnitSpawnData>("test/entry")->Check(problems);
+        if (refusal) {
+            EXPECT_THAT(problems.found, ElementsAre(HasSubstr(refusal))) << fields;
+        } else {
+            EXPECT_THAT(problems.found, testing::IsEmpty()) << fields;
+        }
+    }
+}
+
+// Each difficulty draws the groups of a few tiers: the harder, the higher.
+TEST_F(LevelTest, EachDifficultyDrawsItsOwnTiersOfGroups) {
+    std::string groups;
+    for (int tier = 0; tier <= 5; ++tier) {
+        AddContent(fmt::format("test/tier{}", tier), "extends: enemies/nipper");
+        AddContent(fmt::format("test/mob{}", tier),
+                   fmt::format("{{type: UnitSpawnData, unitPrefab: test/tier{}, unitTag: data/tags/carnivore}}", tier));
+        groups += fmt::format("  - {{tier: {}, addToQueue: 9, spawnDatas: test/mob{}}}\n", tier, tier);
+    }
+    AddContent("test/pack", "type: SpawnerPackData\nspawnerGroupData:\n" + groups);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Easy", {"tier0", "tier1", "tier2"}},
+        {"Medium", {"tier1", "tier2", "tier3", "tier4"}},
+        {"Hard", {"tier2", "tier3", "tier4", "tier5"}},
+        {"Ultra", {"tier3", "tier4", "tier5"}},
+    };
+    for (const auto& [difficulty, tiers] : cases) {
+        Relaunch();
+        Build(fmt::format(R"(
+difficultyCampaign: {}
+enemyTypes: Carnivore
+sections: {{chunk: chunks/clearing, useSpawner: true, spawnerSetDatas: test/pack, winObjectives: {{time: 99}}}}
+)",
+                          difficulty));
+        std::vector<std::string> drawn;
+        const Ref<SpawnerController> director = StageGenerator::Instance()->sections.at(0)->Get<SpawnerController>();
+        for (const Ref<Object>& unit : director->UnitsInPools()) drawn.push_back(unit->Name());
+        std::ranges::sort(drawn);
+        EXPECT_EQ(drawn, tiers) << difficulty;
+    }
 }
 
 TEST_F(LevelTest, EveryKindOfEnemyIsUnpackedBehindTheCurtainBeforeTheFight) {

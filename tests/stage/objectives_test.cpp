@@ -1,6 +1,7 @@
 #include "characters/fighters/character_main_controller.h"
 #include "engine/physics/physics.h"
 #include "match/revive_system.h"
+#include "stage/boundaries/escape_point.h"
 #include "stage/objectives/win_objective.h"
 #include "stage_test.h"
 
@@ -129,6 +130,16 @@ TEST_F(ObjectivesTest, AHeroWhoRunsAndJumpsOutpacesTheFire) {
     ASSERT_TRUE(RunUntil(runOn, 60));
     EXPECT_TRUE(IsWon());
     EXPECT_EQ(Hero()->currentHealth, Hero()->maxHealth);
+}
+
+// The way out flashes as the hero vanishes into it, and not before.
+TEST_F(ObjectivesTest, TheWayOutFlashesOnlyAsTheHeroReachesIt) {
+    Play(kRunToPoint);
+    const Ref<Object> flash = EscapePoint::Instance()->Owner()->FindChild("Flash");
+    Run(1);
+    EXPECT_FALSE(flash->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return MoveHero(236), IsOver(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return flash->IsActiveSelf(); }, 1));
 }
 
 TEST_F(ObjectivesTest, AWayOutThatWasNeverPlacedIsNotReached) {

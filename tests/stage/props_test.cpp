@@ -130,7 +130,7 @@ ExplosiveItem:
 }
 
 TEST_F(PropsTest, ATrapStrikesToItsRhythm) {
-    Spawn(R"(
+    const Ref<Object> trap = Spawn(R"(
 HitBox: {type: Square, size: 2}
 ObjectAnimationEvent: {}
 Animator:
@@ -141,6 +141,9 @@ FloorTrap:
    hitStat: {amount: 20, hitSource: .}}
 )");
     const Ref<UnitBase> victim = Place("test/unit", {});
+    // Switched off and on again, as a section out of sight is, it still strikes once a time.
+    trap->SetActive(false);
+    trap->SetActive(true);
     for (const auto& [seconds, health] : {std::pair{0.9f, 100}, {0.5f, 70}, {1.6f, 70}, {0.6f, 40}}) {
         Run(seconds);
         EXPECT_FLOAT_EQ(victim->currentHealth, health);
