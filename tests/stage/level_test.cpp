@@ -1,4 +1,5 @@
 #include "characters/fighters/character_main_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "journey/sight.h"
@@ -161,6 +162,21 @@ TEST_F(LevelTest, ACrateTakesTheStackAboveItAlongButNotItsNeighbour) {
     Kill(crates[0]);
     EXPECT_FALSE(crates[1]->isAlive || crates[2]->isAlive);
     EXPECT_TRUE(crates[3]->isAlive);
+}
+
+// A loose rock comes to rest on the ground, and so does the same rock when the pool sends it down again.
+TEST_F(LevelTest, ALooseRockSettlesOnTheGroundEachTimeItFalls) {
+    Play("sections: {chunk: chunks/clearing, info: survive, winObjectives: {time: 99}}");
+    const Ref<Object> rock = Spawn("{extends: effects/pooled/props/loose_rock, position: [30, 8]}");
+    for (const float x : {30.f, 40.f}) {
+        SCOPED_TRACE(x);
+        rock->SetActive(false);
+        rock->SetPosition(Vec2(x, 8));
+        rock->SetActive(true);
+        EXPECT_TRUE(RunUntil([&] { return rock->Get<Collider>()->IsEnabled(); }, 3));
+        Run(1);
+        EXPECT_GT(rock->Position().y, -1) << "fell through the ground";
+    }
 }
 
 TEST_F(LevelTest, AStageThatWouldStallIsRefused) {
