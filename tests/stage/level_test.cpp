@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "journey/sight.h"
+#include "match/camera/camera_behavior.h"
 #include "match/game_manager.h"
 #include "services/audio/bgm_manager.h"
 #include "stage/chunk_data.h"
@@ -176,6 +177,32 @@ TEST_F(LevelTest, ALooseRockSettlesOnTheGroundEachTimeItFalls) {
         EXPECT_TRUE(RunUntil([&] { return rock->Get<Collider>()->IsEnabled(); }, 3));
         Run(1);
         EXPECT_GT(rock->Position().y, -1) << "fell through the ground";
+    }
+}
+
+// The backdrops' layers are tuned for a stage 23 high, where each follows the camera's rise at twice its tuned level;
+// on a taller stage each follows less, so that the whole height stays covered.
+TEST_F(LevelTest, TheBackdropsFollowTheCameraLessOnATallerStage) {
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"chunks/clearing", {9, 9, 7, 5.5f, 3.5f}},         // 23 high
+        {"chunks/canopy", {8.1f, 8.1f, 6.3f, 4.9f, 3.1f}},  // 29 high
+    };
+    for (const auto& [chunk, rises] : cases) {
+        Relaunch();
+        Play(fmt::format("sections: {{chunk: {}, info: survive, winObjectives: {{time: 99}}}}", chunk));
+        Run(1);
+        const Ref<Object> rig = Scenes::Find("Main Rig");
+        rig->Get<CameraBehavior>()->SetEnabled(false);
+        std::vector<Ref<Object>> layers;
+        std::vector<float> heights;
+        for (const char* name : {"Clouds", "Rays", "Far", "Mid", "Near"}) {
+            layers.push_back(Scenes::Find("Main Backdrop")->FindChild(name));
+            heights.push_back(layers.back()->Position().y);
+        }
+        rig->SetPosition(rig->Position() + Vec3(0, 10, 0));
+        Frame();
+        for (std::size_t i = 0; i < layers.size(); ++i) heights[i] = layers[i]->Position().y - heights[i];
+        EXPECT_THAT(heights, testing::Pointwise(testing::FloatNear(0.01f), rises)) << chunk;
     }
 }
 
