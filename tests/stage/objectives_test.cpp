@@ -1,4 +1,5 @@
 #include "characters/fighters/character_main_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "match/revive_system.h"
 #include "stage/boundaries/escape_point.h"
@@ -140,6 +141,29 @@ TEST_F(ObjectivesTest, TheWayOutFlashesOnlyAsTheHeroReachesIt) {
     EXPECT_FALSE(flash->IsActiveSelf());
     ASSERT_TRUE(RunUntil([] { return MoveHero(236), IsOver(); }, 10));
     EXPECT_TRUE(RunUntil([&] { return flash->IsActiveSelf(); }, 1));
+}
+
+// Once the clutch has been held to the end, the section is won for good: nothing that falls on it then loses the stage.
+TEST_F(ObjectivesTest, ADefendedClutchCannotBeLostOnceItsSectionIsWon) {
+    Play(R"(difficultyCampaign: Easy
+enemyTypes: Carnivore
+sections:
+  - {chunk: chunks/clearing, info: defend, unitToProtect: stage/nests/eggs,
+     winObjectives: {objectiveName: DefendBase, condition: Time, time: 1},
+     loseObjectives: {objectiveName: DefendBase, condition: SpecificUnit}}
+  - {chunk: chunks/clearing, info: survive, winObjectives: {objectiveName: Survive, condition: Time, time: 99}})");
+    const std::vector<Ref<UnitBase>> wards = Living(Faction::Player);
+    ASSERT_FALSE(wards.empty());
+    ASSERT_TRUE(RunUntil([] { return Level::Instance()->IsStageComplete(); }, 3));
+    Run(0.5f);
+    const Ref<Object> raider = Spawn("{extends: enemies/nipper, position: [60, 2]}");
+    for (const Ref<UnitBase>& ward : wards) {
+        Hit blow{.hitSource = raider, .amount = ward->maxHealth};
+        blow.ApplyHitUnitBase(ward->Owner(), ward->Get<Collider>());
+    }
+    Run(2);
+    EXPECT_FALSE(IsOver());
+    for (const Ref<UnitBase>& ward : wards) EXPECT_TRUE(ward->isAlive) << ward->Owner()->Name();
 }
 
 TEST_F(ObjectivesTest, AWayOutThatWasNeverPlacedIsNotReached) {
