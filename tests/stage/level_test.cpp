@@ -72,6 +72,19 @@ TEST_F(LevelTest, TheExitOpensOnAWinAndLeadsIntoTheNextSection) {
     EXPECT_TRUE(Hero()->isAlive);
 }
 
+// The exit's cliff fades away over a second as the section is won, and then it is gone.
+TEST_F(LevelTest, TheExitFadesAwayOverASecondOnAWin) {
+    Play(kTwoSections);
+    const Ref<Object> door = StageGenerator::Instance()->GetLevel()->stageExitDoor.at(0);
+    const Ref<SpriteRenderer> cliff = door->GetInChildren<SpriteRenderer>();
+    ASSERT_TRUE(RunUntil(IsSectionWon, 2));
+    EXPECT_NEAR(cliff->color.a, 1, 0.1f);
+    Run(0.5f);
+    EXPECT_NEAR(cliff->color.a, 0.5f, 0.1f);
+    Run(0.6f);
+    EXPECT_FALSE(door->IsActive());
+}
+
 TEST_F(LevelTest, TheWalkEndsEvenIfALongFrameStepsOverItsEnd) {
     Play(kTwoSections);
     ASSERT_TRUE(RunUntil(IsSectionWon, 2));

@@ -185,6 +185,13 @@ children: {Stone: {SpriteRenderer: {sprite: art/props/structures#wall-intact}}}
             EXPECT_NEAR(stone->color.a, alpha, .05f) << (isOpening ? "opening" : "closing");
         }
     }
+    // Told in a frozen frame, as when the blow that wins a section stops time, it fades as soon as time goes on.
+    Time::SetScale(0);
+    Frame();
+    wall->OpenWall();
+    Time::SetScale(1);
+    Run(1.2f);
+    EXPECT_NEAR(stone->color.a, 0, .05f) << "opened in a frozen frame";
 }
 
 TEST_F(PropsTest, IndoorWallsAreDressedByTheShareOfEachPick) {
