@@ -166,6 +166,19 @@ sections:
     for (const Ref<UnitBase>& ward : wards) EXPECT_TRUE(ward->isAlive) << ward->Owner()->Name();
 }
 
+// A unit that the stage says is no enemy, such as a nest's mother, adds nothing to a hunt as it falls.
+TEST_F(ObjectivesTest, OnlyAUnitCountedAsAnEnemyAddsToAHunt) {
+    Play(kHunt);
+    const int before = Director()->EnemiesKilled();
+    for (const auto& [extra, added] : {std::pair{"Stats: {isNotCountAsEnemy: true}", 0}, {"", 1}}) {
+        const Ref<UnitBase> unit = Spawn<UnitBase>("extends: enemies/nipper\nposition: [40, 2]\n" + std::string(extra));
+        Run(0.5f);
+        Kill(unit);
+        Frame();
+        EXPECT_EQ(Director()->EnemiesKilled(), before + added) << extra;
+    }
+}
+
 TEST_F(ObjectivesTest, AWayOutThatWasNeverPlacedIsNotReached) {
     Play(kSurvive);
     const Ref<WinObjective> win = Level::Instance()->CurrentSection()->Get<WinObjective>();
