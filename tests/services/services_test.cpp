@@ -211,8 +211,20 @@ TEST_F(ServicesTest, MusicFollowsTheSceneTheArenaAndTheKindOfSection) {
     EXPECT_EQ(trackAfter([&] { music->PlayVersusOnSection(); }), "music/duel");
     music->PlayVersusOnSection();
     EXPECT_TRUE(music->source->IsPlaying()) << "a second duel section must not restart the track";
+}
 
-    // Each kind of section in turn: after a duel or an escape, an ordinary section brings back the arena's own track.
+// Each kind of section in turn: after a duel or an escape, an ordinary section brings back the arena's own track.
+TEST_F(ServicesTest, AnOrdinarySectionBringsBackTheArenasTrackAfterADuelOrAnEscape) {
+    AddContent("scenes/building_arena", "{}");
+    Launch();
+    const Ref<BGMManager> music = BGMManager::Instance();
+    CharacterSelection::Instance()->SetArenaSelected(BGArena::Desert);
+    Scenes::Load("Building Arena");
+    const auto trackAfter = [&](const std::function<void()>& change) {
+        change();
+        Run(0.1f);
+        return music->source->IsPlaying() ? music->source->clip.Name() : "silence";
+    };
     const std::pair<void (BGMManager::*)(), const char*> sections[] = {
         {&BGMManager::PlayCampaignOnSection, "music/desert"}, {&BGMManager::PlaySpecialOnSection, "music/boss"},
         {&BGMManager::PlayCampaignOnSection, "music/desert"}, {&BGMManager::PlaySpecialOnSection, "music/boss"},
