@@ -1,4 +1,5 @@
 #include "characters/units/unit_base.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "stage/boundaries/boundary_wall.h"
@@ -8,6 +9,7 @@
 #include "stage/pickups/pick_up_spawner.h"
 #include "stage/props/destroyable_wall.h"
 #include "stage/props/floor_trap.h"
+#include "stage/props/fx_wall_explode.h"
 #include "support/world_test.h"
 
 namespace tt {
@@ -127,6 +129,22 @@ ExplosiveItem:
     Strike(first, 100);
     Run(1);
     EXPECT_THAT(pushes, testing::ElementsAre(-5));
+}
+
+// A blow throws the pieces of a wall along with it, and up one to three times as hard, so that they scatter upwards.
+TEST_F(PropsTest, WallDebrisIsThrownUpOneToThreeTimesAsHardAsItWasHit) {
+    const Ref<FxWallExplode> debris = Spawn<FxWallExplode>("extends: effects/pooled/props/wall_debris");
+    Frame();
+    std::vector<std::pair<Ref<Body>, Vec2>> pieces;
+    for (const Ref<Body>& piece : debris->Owner()->GetAllInChildren<Body>())
+        pieces.emplace_back(piece, piece->Velocity());
+    ASSERT_EQ(pieces.size(), 3U);
+    debris->SetExplodePhysics({4, 10});
+    for (const auto& [piece, before] : pieces) {
+        const Vec2 push = (piece->Velocity() - before) * piece->Mass();
+        EXPECT_NEAR(push.x, 4, 0.01f) << piece->Owner()->Name();
+        EXPECT_THAT(push.y, testing::AllOf(testing::Ge(10), testing::Le(30))) << piece->Owner()->Name();
+    }
 }
 
 TEST_F(PropsTest, ATrapStrikesToItsRhythm) {
