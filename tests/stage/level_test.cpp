@@ -173,9 +173,15 @@ TEST_F(LevelTest, ACrateTakesTheStackAboveItAlongButNotItsNeighbour) {
         crates.push_back(Spawn<UnitBase>(fmt::format("{{extends: props/street/crate, position: [{}]}}", place)));
     }
     Frame();
+    // Switched off and on, as the crates of a section that opens later are, it still strikes the stack once.
+    crates[0]->Owner()->SetActive(false);
+    crates[0]->Owner()->SetActive(true);
+    int blows = 0;
+    crates[1]->OnDecreaseHp.Add(crates[1].TryGet(), [&](const Hit&, Ref<Object>) { ++blows; });
     Kill(crates[0]);
     EXPECT_FALSE(crates[1]->isAlive || crates[2]->isAlive);
     EXPECT_TRUE(crates[3]->isAlive);
+    EXPECT_EQ(blows, 1);
 }
 
 // A loose rock comes to rest on the ground, and so does the same rock when the pool sends it down again.
