@@ -231,6 +231,17 @@ children:
     EXPECT_THAT(dens, testing::AllOf(testing::Gt(5), testing::Lt(25)));
 }
 
+// About three windows in ten are lit.
+TEST_F(PropsTest, AboutAThirdOfABuildingsWindowsAreShown) {
+    std::string windows;
+    for (int i = 0; i < 60; ++i) windows += fmt::format("  Window {}: {{SpriteRenderer: {{}}}}\n", i);
+    const Ref<Object> front = Spawn("WindowRandomize: {}\nchildren:\n" + windows);
+    Frame();
+    const auto shown =
+        std::ranges::count_if(front->Children(), [](const Ref<Object>& each) { return each->IsActiveSelf(); });
+    EXPECT_THAT(shown, testing::AllOf(testing::Gt(8), testing::Lt(28)));
+}
+
 TEST_F(PropsTest, ASpotDrawsByWeightAndWaitsBeforeItReplacesAPickup) {
     AddContent("test/never", "PickUpItem: {}");
     AddContent("test/meat", "PickUpItem: {}");
