@@ -1,3 +1,4 @@
+#include "characters/fighters/character_combat.h"
 #include "data/state/character_selection.h"
 #include "data/state/player_money_manager.h"
 #include "data/state/runtime_data.h"
@@ -69,24 +70,34 @@ TEST_F(ServicesTest, AScreensVideoButtonShowsExactlyWhileAVideoIsLoaded) {
     const Ref<Object> screen = Spawn(R"(
 GetAdRewards: {buttonAdReady: ./Watch, buttonAdFailedLoadAd: ./Unavailable}
 children:
-  Watch: {Button: {}, Btn_RewardedAd: {getAdReward: ..}}
+  Watch: {Button: {onClick: {call: ShowRewardedAd}}, Btn_RewardedAd: {getAdReward: ..}}
   Unavailable: {}
 )");
     const Ref<Object> watch = screen->FindChild("Watch");
     const Ref<Object> unavailable = screen->FindChild("Unavailable");
     EXPECT_FALSE(watch->IsActiveSelf()) << "no video has loaded yet";
     EXPECT_FALSE(unavailable->IsActiveSelf()) << "nor has a load failed";
-    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
-        {"loaded", [&] { provider->OnLoaded.Raise(); }, true},
-        {"failed to load", [&] { provider->OnFailedToLoad.Raise(); }, false},
-        {"loaded again", [&] { provider->OnLoaded.Raise(); }, true},
+    // A pressed button stays in sight but takes no second press until the next video has loaded.
+    const std::tuple<const char*, std::function<void()>, bool, bool> cases[] = {
+        {"loaded", [&] { provider->OnLoaded.Raise(); }, true, true},
+        {"pressed", [&] { watch->Get<Button>()->Click(); }, true, false},
+        {"loaded after the press", [&] { provider->OnLoaded.Raise(); }, true, true},
+        {"shown again once the video was used out of sight",
+         [&] {
+             screen->SetActive(false);
+             provider->OnHidden.Raise();
+             screen->SetActive(true);
+         },
+         false, false},
+        {"failed to load", [&] { provider->OnFailedToLoad.Raise(); }, false, false},
+        {"loaded again", [&] { provider->OnLoaded.Raise(); }, true, true},
     };
-    for (const auto& [what, happen, isOffered] : cases) {
+    for (const auto& [what, happen, isOffered, isPressable] : cases) {
         happen();
         Frame();
         EXPECT_EQ(watch->IsActiveSelf(), isOffered) << what;
         EXPECT_EQ(unavailable->IsActiveSelf(), !isOffered) << what;
-        EXPECT_TRUE(!isOffered || watch->Get<Button>()->interactable) << what;
+        EXPECT_EQ(isOffered && watch->Get<Button>()->interactable, isPressable) << what;
     }
 }
 
@@ -200,6 +211,26 @@ TEST_F(ServicesTest, MusicFollowsTheSceneTheArenaAndTheKindOfSection) {
     EXPECT_EQ(trackAfter([&] { music->PlayVersusOnSection(); }), "music/duel");
     music->PlayVersusOnSection();
     EXPECT_TRUE(music->source->IsPlaying()) << "a second duel section must not restart the track";
+}
+
+// Each kind of section in turn: after a duel or an escape, an ordinary section brings back the arena's own track.
+TEST_F(ServicesTest, AnOrdinarySectionBringsBackTheArenasTrackAfterADuelOrAnEscape) {
+    AddContent("scenes/building_arena", "{}");
+    Launch();
+    const Ref<BGMManager> music = BGMManager::Instance();
+    CharacterSelection::Instance()->SetArenaSelected(BGArena::Desert);
+    Scenes::Load("Building Arena");
+    const auto trackAfter = [&](const std::function<void()>& change) {
+        change();
+        Run(0.1f);
+        return music->source->IsPlaying() ? music->source->clip.Name() : "silence";
+    };
+    const std::pair<void (BGMManager::*)(), const char*> sections[] = {
+        {&BGMManager::PlayCampaignOnSection, "music/desert"}, {&BGMManager::PlaySpecialOnSection, "music/boss"},
+        {&BGMManager::PlayCampaignOnSection, "music/desert"}, {&BGMManager::PlaySpecialOnSection, "music/boss"},
+        {&BGMManager::PlayVersusOnSection, "music/duel"},     {&BGMManager::PlayCampaignOnSection, "music/desert"},
+    };
+    for (const auto& [section, track] : sections) EXPECT_EQ(trackAfter([&] { ((*music).*section)(); }), track);
 }
 
 TEST_F(ServicesTest, AFadedSourceGetsBackTheVolumeThatItsContentGaveIt) {
@@ -337,15 +368,51 @@ TEST_F(ServicesTest, ContentThatPlaysASoundByNameNamesOneThatIsThere) {
     }
 }
 
+// A sound goes to the group that its entry names, or else to the table's own, so that its slider governs it.
+TEST_F(ServicesTest, ASoundPlaysInTheGroupOfItsEntryOrElseOfItsTable) {
+    const auto table = Spawn<Character_Audio>(R"(
+AudioSource: {}
+Character_Audio:
+  defaultMixer: SFX
+  data: {Hit: sound/hit_light_1, Tune: {clip: sound/hit_light_1, audioMixer: BGM}}
+)");
+    for (const auto& [name, group] : {std::pair{"Hit", "SFX"}, {"Tune", "BGM"}}) {
+        table->Play(name);
+        EXPECT_EQ(table->source->group, Spawn<AudioSource>(fmt::format("AudioSource: {{group: {}}}", group))->group)
+            << name;
+    }
+}
+
+// A fighter of the roster growls on about three in ten of the steps that carry its combo on.
+TEST_F(ServicesTest, AFightersVoiceGrowlsNowAndThenAsItsComboGoesOn) {
+    const Ref<Object> rex = Spawn("extends: fighters/rex/rex");
+    Frame();
+    Ref<AudioSource> voice;
+    for (const Ref<AudioSource>& each : rex->GetAllInChildren<AudioSource>()) {
+        if (each->Owner()->Name() == "Voice") voice = each;
+    }
+    ASSERT_TRUE(voice);
+    int growls = 0;
+    for (int step = 0; step < 40; ++step) {
+        rex->Get<CharacterCombat>()->OnCombo.Raise();
+        growls += voice->IsPlaying();
+        voice->Stop();
+    }
+    EXPECT_THAT(growls, testing::AllOf(testing::Ge(5), testing::Le(20)));
+}
+
 TEST_F(ServicesTest, SoundsOnObjectsOfTheirOwnCleanUp) {
-    const auto table =
-        Spawn<Character_Audio>("Character_Audio: {data: {Hit: sound/hit_light_1, Fire: sound/fire_loop}}");
+    const auto table = Spawn<Character_Audio>(
+        "position: [40, 3]\nCharacter_Audio: {data: {Hit: sound/hit_light_1, Fire: sound/fire_loop}}");
     table->Play("Hit");
     table->Play("No such name");
     table->PlayLoop("No such name");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no sound 'No such name'")));
     table->PlayLoop("Fire");
     EXPECT_TRUE(Scenes::Find("Sfx Hit")->Get<AudioSource>()->IsPlaying());
+    // Each is heard from where its table stands.
+    EXPECT_EQ(Scenes::Find("Sfx Hit")->Position(), Vec3(40, 3, 0));
+    EXPECT_EQ(Scenes::Find("Loop Fire")->Position(), Vec3(40, 3, 0));
     Run(10);
     EXPECT_FALSE(Scenes::Find("Sfx Hit"));
     EXPECT_TRUE(Scenes::Find("Loop Fire")->Get<AudioSource>()->IsPlaying());

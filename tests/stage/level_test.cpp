@@ -1,10 +1,13 @@
 #include "characters/fighters/character_main_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "journey/sight.h"
+#include "match/camera/camera_behavior.h"
 #include "match/game_manager.h"
 #include "services/audio/bgm_manager.h"
 #include "stage/chunk_data.h"
+#include "stage/spawning/spawn_data.h"
 #include "stage/spawning/unit_spawner.h"
 #include "stage_test.h"
 
@@ -67,6 +70,19 @@ TEST_F(LevelTest, TheExitOpensOnAWinAndLeadsIntoTheNextSection) {
     RunUntil([] { return Hero()->mainControll->Move(-1), false; }, 5);
     EXPECT_GT(Hero()->Position().x, 144);
     EXPECT_TRUE(Hero()->isAlive);
+}
+
+// The exit's cliff fades away over a second as the section is won, and then it is gone.
+TEST_F(LevelTest, TheExitFadesAwayOverASecondOnAWin) {
+    Play(kTwoSections);
+    const Ref<Object> door = StageGenerator::Instance()->GetLevel()->stageExitDoor.at(0);
+    const Ref<SpriteRenderer> cliff = door->GetInChildren<SpriteRenderer>();
+    ASSERT_TRUE(RunUntil(IsSectionWon, 2));
+    EXPECT_NEAR(cliff->color.a, 1, 0.1f);
+    Run(0.5f);
+    EXPECT_NEAR(cliff->color.a, 0.5f, 0.1f);
+    Run(0.6f);
+    EXPECT_FALSE(door->IsActive());
 }
 
 TEST_F(LevelTest, TheWalkEndsEvenIfALongFrameStepsOverItsEnd) {
@@ -157,9 +173,56 @@ TEST_F(LevelTest, ACrateTakesTheStackAboveItAlongButNotItsNeighbour) {
         crates.push_back(Spawn<UnitBase>(fmt::format("{{extends: props/street/crate, position: [{}]}}", place)));
     }
     Frame();
+    // Switched off and on, as the crates of a section that opens later are, it still strikes the stack once.
+    crates[0]->Owner()->SetActive(false);
+    crates[0]->Owner()->SetActive(true);
+    int blows = 0;
+    crates[1]->OnDecreaseHp.Add(crates[1].TryGet(), [&](const Hit&, Ref<Object>) { ++blows; });
     Kill(crates[0]);
     EXPECT_FALSE(crates[1]->isAlive || crates[2]->isAlive);
     EXPECT_TRUE(crates[3]->isAlive);
+    EXPECT_EQ(blows, 1);
+}
+
+// A loose rock comes to rest on the ground, and so does the same rock when the pool sends it down again.
+TEST_F(LevelTest, ALooseRockSettlesOnTheGroundEachTimeItFalls) {
+    Play("sections: {chunk: chunks/clearing, info: survive, winObjectives: {time: 99}}");
+    const Ref<Object> rock = Spawn("{extends: effects/pooled/props/loose_rock, position: [30, 8]}");
+    for (const float x : {30.f, 40.f}) {
+        SCOPED_TRACE(x);
+        rock->SetActive(false);
+        rock->SetPosition(Vec2(x, 8));
+        rock->SetActive(true);
+        EXPECT_TRUE(RunUntil([&] { return rock->Get<Collider>()->IsEnabled(); }, 3));
+        Run(1);
+        EXPECT_GT(rock->Position().y, -1) << "fell through the ground";
+    }
+}
+
+// The backdrops' layers are tuned for a stage 23 high, where each follows the camera's rise at twice its tuned level;
+// on a taller stage each follows less, so that the whole height stays covered.
+TEST_F(LevelTest, TheBackdropsFollowTheCameraLessOnATallerStage) {
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"chunks/clearing", {9, 9, 7, 5.5f, 3.5f}},         // 23 high
+        {"chunks/canopy", {8.1f, 8.1f, 6.3f, 4.9f, 3.1f}},  // 29 high
+    };
+    for (const auto& [chunk, rises] : cases) {
+        Relaunch();
+        Play(fmt::format("sections: {{chunk: {}, info: survive, winObjectives: {{time: 99}}}}", chunk));
+        Run(1);
+        const Ref<Object> rig = Scenes::Find("Main Rig");
+        rig->Get<CameraBehavior>()->SetEnabled(false);
+        std::vector<Ref<Object>> layers;
+        std::vector<float> heights;
+        for (const char* name : {"Clouds", "Rays", "Far", "Mid", "Near"}) {
+            layers.push_back(Scenes::Find("Main Backdrop")->FindChild(name));
+            heights.push_back(layers.back()->Position().y);
+        }
+        rig->SetPosition(rig->Position() + Vec3(0, 10, 0));
+        Frame();
+        for (std::size_t i = 0; i < layers.size(); ++i) heights[i] = layers[i]->Position().y - heights[i];
+        EXPECT_THAT(heights, testing::Pointwise(testing::FloatNear(0.01f), rises)) << chunk;
+    }
 }
 
 TEST_F(LevelTest, AStageThatWouldStallIsRefused) {
@@ -178,6 +241,57 @@ sections:
     Content::Load<StageData>("test/bad")->Check(problems);
     EXPECT_THAT(problems.found, ElementsAre(HasSubstr("last section"), HasSubstr("come first"),
                                             HasSubstr("3 BuildingToDestroy"), HasSubstr("1 nest")));
+}
+
+TEST_F(LevelTest, ASpawnEntryIsRefusedUnlessItNamesAFighterAndATag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"unitPrefab: props/street/crate, unitTag: data/tags/carnivore", "unitPrefab must be a fighter"},
+        {"unitPrefab: enemies/nipper", "needs a unitTag"},
+        {"unitPrefab: enemies/nipper, unitTag: data/tags/carnivore", nullptr},
+    };
+    for (const auto& [fields, refusal] : cases) {
+        AddContent("test/entry", fmt::format("{{type: UnitSpawnData, {}}}", fields));
+        Relaunch();
+        Problems problems;
+        Content::Load<UnitSpawnData>("test/entry")->Check(problems);
+        if (refusal) {
+            EXPECT_THAT(problems.found, ElementsAre(HasSubstr(refusal))) << fields;
+        } else {
+            EXPECT_THAT(problems.found, testing::IsEmpty()) << fields;
+        }
+    }
+}
+
+// Each difficulty draws the groups of a few tiers: the harder, the higher.
+TEST_F(LevelTest, EachDifficultyDrawsItsOwnTiersOfGroups) {
+    std::string groups;
+    for (int tier = 0; tier <= 5; ++tier) {
+        AddContent(fmt::format("test/tier{}", tier), "extends: enemies/nipper");
+        AddContent(fmt::format("test/mob{}", tier),
+                   fmt::format("{{type: UnitSpawnData, unitPrefab: test/tier{}, unitTag: data/tags/carnivore}}", tier));
+        groups += fmt::format("  - {{tier: {}, addToQueue: 9, spawnDatas: test/mob{}}}\n", tier, tier);
+    }
+    AddContent("test/pack", "type: SpawnerPackData\nspawnerGroupData:\n" + groups);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Easy", {"tier0", "tier1", "tier2"}},
+        {"Medium", {"tier1", "tier2", "tier3", "tier4"}},
+        {"Hard", {"tier2", "tier3", "tier4", "tier5"}},
+        {"Ultra", {"tier3", "tier4", "tier5"}},
+    };
+    for (const auto& [difficulty, tiers] : cases) {
+        Relaunch();
+        Build(fmt::format(R"(
+difficultyCampaign: {}
+enemyTypes: Carnivore
+sections: {{chunk: chunks/clearing, useSpawner: true, spawnerSetDatas: test/pack, winObjectives: {{time: 99}}}}
+)",
+                          difficulty));
+        std::vector<std::string> drawn;
+        const Ref<SpawnerController> director = StageGenerator::Instance()->sections.at(0)->Get<SpawnerController>();
+        for (const Ref<Object>& unit : director->UnitsInPools()) drawn.push_back(unit->Name());
+        std::ranges::sort(drawn);
+        EXPECT_EQ(drawn, tiers) << difficulty;
+    }
 }
 
 TEST_F(LevelTest, EveryKindOfEnemyIsUnpackedBehindTheCurtainBeforeTheFight) {

@@ -1,6 +1,8 @@
 #include "characters/fighters/character_main_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "match/revive_system.h"
+#include "stage/boundaries/escape_point.h"
 #include "stage/objectives/win_objective.h"
 #include "stage_test.h"
 
@@ -129,6 +131,52 @@ TEST_F(ObjectivesTest, AHeroWhoRunsAndJumpsOutpacesTheFire) {
     ASSERT_TRUE(RunUntil(runOn, 60));
     EXPECT_TRUE(IsWon());
     EXPECT_EQ(Hero()->currentHealth, Hero()->maxHealth);
+}
+
+// The way out flashes as the hero vanishes into it, and not before.
+TEST_F(ObjectivesTest, TheWayOutFlashesOnlyAsTheHeroReachesIt) {
+    Play(kRunToPoint);
+    const Ref<Object> flash = EscapePoint::Instance()->Owner()->FindChild("Flash");
+    Run(1);
+    EXPECT_FALSE(flash->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return MoveHero(236), IsOver(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return flash->IsActiveSelf(); }, 1));
+}
+
+// Once the clutch has been held to the end, the section is won for good: nothing that falls on it then loses the stage.
+TEST_F(ObjectivesTest, ADefendedClutchCannotBeLostOnceItsSectionIsWon) {
+    Play(R"(difficultyCampaign: Easy
+enemyTypes: Carnivore
+sections:
+  - {chunk: chunks/clearing, info: defend, unitToProtect: stage/nests/eggs,
+     winObjectives: {objectiveName: DefendBase, condition: Time, time: 1},
+     loseObjectives: {objectiveName: DefendBase, condition: SpecificUnit}}
+  - {chunk: chunks/clearing, info: survive, winObjectives: {objectiveName: Survive, condition: Time, time: 99}})");
+    const std::vector<Ref<UnitBase>> wards = Living(Faction::Player);
+    ASSERT_FALSE(wards.empty());
+    ASSERT_TRUE(RunUntil([] { return Level::Instance()->IsStageComplete(); }, 3));
+    Run(0.5f);
+    const Ref<Object> raider = Spawn("{extends: enemies/nipper, position: [60, 2]}");
+    for (const Ref<UnitBase>& ward : wards) {
+        Hit blow{.hitSource = raider, .amount = ward->maxHealth};
+        blow.ApplyHitUnitBase(ward->Owner(), ward->Get<Collider>());
+    }
+    Run(2);
+    EXPECT_FALSE(IsOver());
+    for (const Ref<UnitBase>& ward : wards) EXPECT_TRUE(ward->isAlive) << ward->Owner()->Name();
+}
+
+// A unit that the stage says is no enemy, such as a nest's mother, adds nothing to a hunt as it falls.
+TEST_F(ObjectivesTest, OnlyAUnitCountedAsAnEnemyAddsToAHunt) {
+    Play(kHunt);
+    const int before = Director()->EnemiesKilled();
+    for (const auto& [extra, added] : {std::pair{"Stats: {isNotCountAsEnemy: true}", 0}, {"", 1}}) {
+        const Ref<UnitBase> unit = Spawn<UnitBase>("extends: enemies/nipper\nposition: [40, 2]\n" + std::string(extra));
+        Run(0.5f);
+        Kill(unit);
+        Frame();
+        EXPECT_EQ(Director()->EnemiesKilled(), before + added) << extra;
+    }
 }
 
 TEST_F(ObjectivesTest, AWayOutThatWasNeverPlacedIsNotReached) {

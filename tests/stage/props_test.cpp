@@ -1,4 +1,5 @@
 #include "characters/units/unit_base.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "stage/boundaries/boundary_wall.h"
@@ -8,6 +9,7 @@
 #include "stage/pickups/pick_up_spawner.h"
 #include "stage/props/destroyable_wall.h"
 #include "stage/props/floor_trap.h"
+#include "stage/props/fx_wall_explode.h"
 #include "support/world_test.h"
 
 namespace tt {
@@ -129,8 +131,24 @@ ExplosiveItem:
     EXPECT_THAT(pushes, testing::ElementsAre(-5));
 }
 
+// A blow throws the pieces of a wall along with it, and up one to three times as hard, so that they scatter upwards.
+TEST_F(PropsTest, WallDebrisIsThrownUpOneToThreeTimesAsHardAsItWasHit) {
+    const Ref<FxWallExplode> debris = Spawn<FxWallExplode>("extends: effects/pooled/props/wall_debris");
+    Frame();
+    std::vector<std::pair<Ref<Body>, Vec2>> pieces;
+    for (const Ref<Body>& piece : debris->Owner()->GetAllInChildren<Body>())
+        pieces.emplace_back(piece, piece->Velocity());
+    ASSERT_EQ(pieces.size(), 3U);
+    debris->SetExplodePhysics({4, 10});
+    for (const auto& [piece, before] : pieces) {
+        const Vec2 push = (piece->Velocity() - before) * piece->Mass();
+        EXPECT_NEAR(push.x, 4, 0.01f) << piece->Owner()->Name();
+        EXPECT_THAT(push.y, testing::AllOf(testing::Ge(10), testing::Le(30))) << piece->Owner()->Name();
+    }
+}
+
 TEST_F(PropsTest, ATrapStrikesToItsRhythm) {
-    Spawn(R"(
+    const Ref<Object> trap = Spawn(R"(
 HitBox: {type: Square, size: 2}
 ObjectAnimationEvent: {}
 Animator:
@@ -141,6 +159,9 @@ FloorTrap:
    hitStat: {amount: 20, hitSource: .}}
 )");
     const Ref<UnitBase> victim = Place("test/unit", {});
+    // Switched off and on again, as a section out of sight is, it still strikes once a time.
+    trap->SetActive(false);
+    trap->SetActive(true);
     for (const auto& [seconds, health] : {std::pair{0.9f, 100}, {0.5f, 70}, {1.6f, 70}, {0.6f, 40}}) {
         Run(seconds);
         EXPECT_FLOAT_EQ(victim->currentHealth, health);
@@ -182,6 +203,13 @@ children: {Stone: {SpriteRenderer: {sprite: art/props/structures#wall-intact}}}
             EXPECT_NEAR(stone->color.a, alpha, .05f) << (isOpening ? "opening" : "closing");
         }
     }
+    // Told in a frozen frame, as when the blow that wins a section stops time, it fades as soon as time goes on.
+    Time::SetScale(0);
+    Frame();
+    wall->OpenWall();
+    Time::SetScale(1);
+    Run(1.2f);
+    EXPECT_NEAR(stone->color.a, 0, .05f) << "opened in a frozen frame";
 }
 
 TEST_F(PropsTest, IndoorWallsAreDressedByTheShareOfEachPick) {
@@ -201,6 +229,17 @@ children:
     }
     EXPECT_EQ(dens + nests, 60);
     EXPECT_THAT(dens, testing::AllOf(testing::Gt(5), testing::Lt(25)));
+}
+
+// About three windows in ten are lit.
+TEST_F(PropsTest, AboutAThirdOfABuildingsWindowsAreShown) {
+    std::string windows;
+    for (int i = 0; i < 60; ++i) windows += fmt::format("  Window {}: {{SpriteRenderer: {{}}}}\n", i);
+    const Ref<Object> front = Spawn("WindowRandomize: {}\nchildren:\n" + windows);
+    Frame();
+    const auto shown =
+        std::ranges::count_if(front->Children(), [](const Ref<Object>& each) { return each->IsActiveSelf(); });
+    EXPECT_THAT(shown, testing::AllOf(testing::Gt(8), testing::Lt(28)));
 }
 
 TEST_F(PropsTest, ASpotDrawsByWeightAndWaitsBeforeItReplacesAPickup) {
