@@ -9,6 +9,7 @@
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
 #include "data/definitions/character_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/audit.h"
 #include "engine/physics/physics.h"
 #include "support/arena_test.h"
@@ -239,6 +240,21 @@ TEST_F(FighterTest, MashingAttackDoesNotBreakOutOfAFlinch) {
         rex->actionQueue = QueuedAction::kNormalAttack;
         Frame();
         ASSERT_EQ(StateOf(rex), "hurt") << frame;
+    }
+}
+
+// The cry comes from the fighter's own source; with its armour up it is a clang instead, but a blow is never silent.
+TEST_F(FighterTest, AnUnblockedBlowIsHeardFromTheFighterWithOrWithoutArmour) {
+    for (const char* path : {kRex, "fighters/triceratops/triceratops"}) {
+        const Fighter fighter = Place(path, 0);
+        const Fighter foe = Place(kRex, 4, Faction::Enemy);
+        const Ref<AudioSource> voice = fighter->Get<AudioSource>();
+        Run(1);
+        ASSERT_FALSE(voice->IsPlaying()) << path;
+        Strike(foe, fighter, Hit{.amount = 1});
+        EXPECT_TRUE(voice->IsPlaying()) << path;
+        DestroyNow(fighter->Owner());
+        DestroyNow(foe->Owner());
     }
 }
 

@@ -77,6 +77,35 @@ TEST_F(HitTest, ABlockSoftensEveryPartOfAFrontalHit) {
     EXPECT_FLOAT_EQ(attacker->skill->energySkillU, 5);
 }
 
+// Both sides charge their ultimate by the blow's energy, the defender by a fifth more. A skill that floors the target
+// without carrying energy, such as an ultimate, still gives the fallen a fixed 50; nothing else that carries none does.
+TEST_F(HitTest, TheUltimateChargesByTheBlowsEnergyAndByAFixedShareForBeingFlooredByASkill) {
+    struct Case {
+        AttackType type;
+        bool isKnockdown;
+        float atkValue;
+        float defenderGauge, attackerGauge;  ///< Half the energy, as the dummies need 200 for a full bar.
+    };
+    const Case cases[] = {
+        {AttackType::Skill, true, 0, 25, 0},     {AttackType::Skill, false, 0, 0, 0},
+        {AttackType::Normal, true, 0, 0, 0},     {AttackType::Skill, true, 20, 12, 10},
+        {AttackType::Normal, false, 20, 12, 10},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(each.type) << (each.isKnockdown ? " knockdown" : "") << ", energy "
+                                        << each.atkValue);
+        const Fighter struck = Dummy(-4);
+        attacker->skill->energySkillU = 0;
+        Hit hit = Blow(1);
+        hit.hitType = each.type;
+        hit.isKnockdownHit = each.isKnockdown;
+        hit.atkValue = each.atkValue;
+        Strike(attacker, struck, hit);
+        EXPECT_FLOAT_EQ(struck->skill->energySkillU, each.defenderGauge);
+        EXPECT_FLOAT_EQ(attacker->skill->energySkillU, each.attackerGauge);
+    }
+}
+
 TEST_F(HitTest, ABlockStopsNeitherASkillNorAHitFromBehind) {
     target->unitBase->SetIsBlocking(true);
     Hit skill = Blow(100);
