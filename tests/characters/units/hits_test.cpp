@@ -278,6 +278,36 @@ TEST_F(ArmourTest, BrokenItRefillsTwiceAsFastAfterTheDelay) {
     EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 90);
 }
 
+// Floored, a fighter whose armour is broken skips the wait: the armour begins to come back at once.
+TEST_F(ArmourTest, AKnockdownStartsBrokenArmourRefillingWithoutTheDelay) {
+    armour->IncreaseShieldValue(-500);
+    Strike(attacker, target, Flooring(Blow(1)));
+    ASSERT_TRUE(target->unitBase->isKnockdown);
+    Run(0.5f);
+    EXPECT_NEAR(armour->CurrentStaggerShield(), 50, 4);
+}
+
+// For trying armour out: M doubles what is left of the hero's, N empties it. Other units' armour does not answer.
+TEST_F(ArmourTest, TheDevelopmentKeysDoubleAndEmptyTheHerosArmourOnly) {
+    const Fighter hero = Hero(-4, R"(
+UnitBase: {unitData: {extends: test/dummy_data, hasStaggerShield: true, staggerShield: 100, staggerShieldRecovery: 0}})");
+    const Ref<StaggerShield> heroArmour = hero->Get<StaggerShield>();
+    heroArmour->IncreaseShieldValue(-60);
+    armour->IncreaseShieldValue(-60);
+    const auto press = [this](Key key) {
+        InputFeed::KeyDown(key);
+        Frame();
+        InputFeed::KeyUp(key);
+        Frame();
+    };
+    press(Key::M);
+    EXPECT_FLOAT_EQ(heroArmour->CurrentStaggerShield(), 80);
+    EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 40);
+    press(Key::N);
+    EXPECT_FLOAT_EQ(heroArmour->CurrentStaggerShield(), 0);
+    EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 40);
+}
+
 TEST_F(ArmourTest, BreakingAndComingUpAreHeard) {
     Mixer::OpenRecorder();
     const auto peakOfNextSeconds = [] {
