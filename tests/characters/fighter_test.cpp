@@ -4,6 +4,7 @@
 #include "characters/fighters/character_direction_locker.h"
 #include "characters/fighters/character_movement.h"
 #include "characters/fighters/character_skill.h"
+#include "characters/units/armour/stagger_shield.h"
 #include "characters/units/character_take_hit.h"
 #include "characters/units/give_status.h"
 #include "characters/units/stats.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/audit.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particle_emitter.h"
 #include "support/arena_test.h"
 
 namespace tt {
@@ -256,6 +258,24 @@ TEST_F(FighterTest, AnUnblockedBlowIsHeardFromTheFighterWithOrWithoutArmour) {
         DestroyNow(fighter->Owner());
         DestroyNow(foe->Owner());
     }
+}
+
+TEST_F(FighterTest, ArmourBurstsIntoShardsAsItBreaksAndAgainAsItComesBack) {
+    const Fighter torrok = Place("fighters/triceratops/triceratops", 0);
+    StaggerShield& armour = *torrok->Get<StaggerShield>();
+    const auto shards = [&](const char* burst) {
+        return torrok->Owner()->FindDescendant(burst)->Get<ParticleEmitter>()->ParticleCount();
+    };
+    ASSERT_TRUE(armour.IsShieldActive());
+    armour.IncreaseShieldValue(-1000);
+    Run(0.1f);
+    EXPECT_GT(shards("Armour Break"), 0);
+    EXPECT_EQ(shards("Armour Gain"), 0);
+    Run(1);
+    armour.IncreaseShieldValue(1000);
+    Run(0.1f);
+    EXPECT_EQ(shards("Armour Break"), 0);
+    EXPECT_GT(shards("Armour Gain"), 0);
 }
 
 TEST_F(FighterTest, ABlockHoldsAgainstAWholeCombo) {
