@@ -116,6 +116,14 @@ TEST_F(AiTest, ConditionsReadTheFighterAndItsTarget) {
     const Ref<Object> foe = Hero(5)->Owner();
     const Ref<Object> crate = Crate(9)->Owner();
     self->unitBase->currentHealth = 250;
+    // One in the middle of skill A, and one whose skills have ended: the end takes both flags down.
+    const Fighter busy = Hero(6);
+    busy->stats->SetIsUsingSkill(true);
+    busy->stats->isSkillAActive = true;
+    const Fighter done = Hero(7);
+    done->stats->SetIsUsingSkill(true);
+    done->stats->isSkillAActive = done->stats->isSkillDActive = true;
+    done->stats->SetIsUsingSkill(false);
     const struct {
         Condition condition;
         Ref<Object> target;
@@ -128,6 +136,9 @@ TEST_F(AiTest, ConditionsReadTheFighterAndItsTarget) {
         {{CurrTargetDistance, Comparison::Greater, 6}, crate, true},
         {{.type = IsTargetStun, .isTrue = false}, foe, true},
         {{.type = IsTargetStun, .isTrue = false}, crate, false},
+        {{.type = IsTargetUsingSkillA, .isTrue = true}, busy->Owner(), true},
+        {{.type = IsTargetUsingSkillA, .isTrue = true}, done->Owner(), false},
+        {{.type = IsTargetUsingSkillD, .isTrue = true}, done->Owner(), false},
     };
     for (const auto& each : cases) EXPECT_EQ(each.condition.Holds(*self, each.target), each.holds) << &each - cases;
 }
