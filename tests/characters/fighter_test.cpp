@@ -173,6 +173,20 @@ TEST_F(FighterTest, OnlyTheScytheClawLeapsAgainInTheAir) {
     }
 }
 
+// A stun cuts the jump's clip short, so its end never comes: the jump ends by itself a second after the press, and with
+// it the ban on biting.
+TEST_F(FighterTest, AJumpWhoseClipIsCutShortEndsASecondAfterThePress) {
+    const Fighter rex = Place(kRex, 0);
+    rex->Jump(0);
+    Frame();
+    rex->unitBase->TakeStatus({kStunStatus, 0, 0.2f});
+    Run(0.8f);
+    EXPECT_TRUE(rex->stats->isJumping);
+    Run(0.3f);
+    EXPECT_FALSE(rex->stats->isJumping);
+    EXPECT_TRUE(rex->CekStatusCanUse(SkillType::NormalAttack));
+}
+
 TEST_F(FighterTest, JumpsUpThroughAPlatformAndDropsBackDown) {
     const Fighter rex = Place(kRex, kPlatform.x);
     rex->Jump(0);
