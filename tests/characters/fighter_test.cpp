@@ -112,9 +112,11 @@ TEST_F(FighterTest, TheRampShowsItsPhaseAndTheSpeedThatItLeadsTo) {
     }
 }
 
+// A fighter turns round at a quarter tilt of the stick, and not below it.
 TEST_F(FighterTest, AHalfTiltedStickNeverSquashesTheFighter) {
     const Fighter rex = Place(kRex, 0);
-    for (const auto& [stick, scale] : {std::pair{0.5f, 1.0f}, {-0.1f, 1.0f}, {-0.6f, -1.0f}}) {
+    for (const auto& [stick, scale] :
+         {std::pair{0.5f, 1.0f}, {-0.1f, 1.0f}, {-0.6f, -1.0f}, {0.24f, -1.0f}, {0.25f, 1.0f}}) {
         Walk(rex, stick, 0.1f);
         EXPECT_EQ(Vec2(rex->Owner()->LocalScale()), Vec2(scale, 1)) << stick;
     }
