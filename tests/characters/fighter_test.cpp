@@ -548,6 +548,16 @@ $Visual:
     }
 }
 
+// Only a fighter with an ultimate needs the energy that fills one.
+TEST_F(FighterTest, ContentCheckAsksForUltimateEnergyOnlyOfAFighterWithAnUltimate) {
+    const std::string drained = "UnitBase: {unitData: {extends: enemies/mob_data, energySkillU: 0}}";
+    AddContent("broken/ultimate", "{extends: enemies/nipper, CharacterSkill: {isSkillUOn: true}, " + drained + "}");
+    AddContent("broken/plain", "{extends: enemies/nipper, " + drained + "}");
+    const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
+    EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr("'ultimate'"), HasSubstr("energySkillU"))));
+    EXPECT_THAT(mistakes, Not(Contains(AllOf(HasSubstr("'plain'"), HasSubstr("energySkillU")))));
+}
+
 TEST_F(FighterTest, ContentCheckBindsTheClipsThatTheMenusAndTheReviveScreenPutOnModels) {
     // A model keeps only what draws and what animates, so a clip may not key a fighter's behaviour there.
     AddContent("broken/fighter", R"(
