@@ -248,6 +248,21 @@ TEST_F(FighterTest, APullCutShortIsFlaggedUntilItHasEnded) {
     EXPECT_LT(travelled[1], travelled[0] - 1);
 }
 
+// A blow closes in on the nearest foe that is ahead of the fighter or right above it, never on one behind it.
+TEST_F(FighterTest, ABlowClosesInOnAFoeAheadOrRightAboveButNotOnOneBehind) {
+    for (const auto& [offset, isChosen] : {std::pair{Vec2(3, 0), true}, {Vec2(0, 2), true}, {Vec2(-3, 0), false}}) {
+        const Fighter rex = Place(kRex, 0);
+        const Fighter foe = Place(kRex, 10, Faction::Enemy);
+        rex->move->SpawnFaceDirection(1);
+        foe->Owner()->SetPosition(Vec2(rex->Position()) + offset);
+        rex->stats->isAttacking = true;
+        rex->combat->Lerp();
+        EXPECT_EQ(rex->combat->lockedTarget() == foe->Owner(), isChosen) << offset.x << ", " << offset.y;
+        DestroyNow(rex->Owner());
+        DestroyNow(foe->Owner());
+    }
+}
+
 TEST_F(FighterTest, MashingAttackDoesNotBreakOutOfAFlinch) {
     const Fighter rex = Place(kRex, 0);
     const Fighter foe = Place(kRex, 10, Faction::Enemy);
