@@ -9,6 +9,7 @@
 #include "characters/units/give_status.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "core/effect_pooler.h"
 #include "data/definitions/character_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/audit.h"
@@ -307,6 +308,23 @@ TEST_F(FighterTest, ArmourBurstsIntoShardsAsItBreaksAndAgainAsItComesBack) {
     Run(0.1f);
     EXPECT_EQ(shards("Armour Break"), 0);
     EXPECT_GT(shards("Armour Gain"), 0);
+}
+
+TEST_F(FighterTest, AJumpRaisesDustAndAKnockdownACloudOfIt) {
+    const Fighter rex = Place(kRex, 0);
+    const Fighter foe = Place(kRex, 6, Faction::Enemy);
+    const auto isShown = [](std::string_view effect) {
+        const std::vector<Ref<Object>> pooled = EffectPooler::Instance()->Owner()->Children();
+        return std::ranges::any_of(pooled,
+                                   [&](const Ref<Object>& each) { return each->Name() == effect && each->IsActive(); });
+    };
+    ASSERT_FALSE(isShown("dust"));
+    rex->Jump(0);
+    EXPECT_TRUE(RunUntil([&] { return isShown("dust"); }, 1.5f));
+    Run(2);
+    ASSERT_FALSE(isShown("crash_dust"));
+    Strike(foe, rex, Knockdown(10));
+    EXPECT_TRUE(RunUntil([&] { return isShown("crash_dust"); }, 3));
 }
 
 TEST_F(FighterTest, ABlockHoldsAgainstAWholeCombo) {
