@@ -1,4 +1,5 @@
 #include "characters/ai/character_ai.h"
+#include "characters/ai/ai_ranges.h"
 #include "characters/ai/ai_states.h"
 #include "characters/ai/character_ai_data.h"
 #include "characters/ai/checkers/checker_controllers.h"
@@ -79,6 +80,21 @@ TEST_F(AiTest, ContentCheckRefusesAGunSightWithoutItsMarkerOrAComputerFighter) {
     Problems problems;
     sight->Check(problems);
     EXPECT_THAT(problems.found, testing::ElementsAre("needs a marker", "belongs on a computer fighter's root"));
+}
+
+TEST_F(AiTest, ContentCheckRefusesPathfindingSensesThatLackEitherOfTheirTwoParts) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"{targetNearRange: ., groundObstacleDetectionPoint: .}", 0},
+        {"{targetNearRange: .}", 1},
+        {"{groundObstacleDetectionPoint: .}", 1},
+    };
+    for (const auto& [senses, problemCount] : cases) {
+        const auto range = Spawn<AIPathfindingDetectionRange>(
+            fmt::format("{{HitBox: {{}}, AIPathfindingDetectionRange: {}}}", senses));
+        Problems problems;
+        range->Check(problems);
+        EXPECT_EQ(problems.found.size(), problemCount) << senses;
+    }
 }
 
 TEST_F(AiTest, ACautiousFighterBlocksAndDropsItsGuardWhenTheFoeIsGone) {

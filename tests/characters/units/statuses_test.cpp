@@ -123,8 +123,13 @@ children: {Sword: {active: false}, Shield: {active: false}, Both: {active: false
         }
         return lit;
     };
-    effects.AddStatusEffect(Type::DamageHitTaken, "curse", 4, 0.5f, Percentage);
+    effects.AddStatusEffect(Type::DamageHitTaken, "curse", 6, 0.5f, Percentage);
     Run(0.2f);
+    EXPECT_EQ(signs(), "");
+    effects.AddStatusEffect(Type::DamageHitTaken, "plates", 1, -0.3f, Percentage);
+    Run(0.5f);
+    EXPECT_EQ(signs(), "Shield");
+    Run(0.7f);
     EXPECT_EQ(signs(), "");
     effects.AddStatusEffect(Type::CharacterDamage, "rage", 2, 0.5f, Percentage);
     effects.AddStatusEffect(Type::DamageHitTaken, "plates", 1, -0.3f, Percentage);
