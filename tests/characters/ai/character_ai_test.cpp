@@ -132,14 +132,6 @@ TEST_F(AiTest, ConditionsReadTheFighterAndItsTarget) {
     const Ref<Object> foe = Hero(5)->Owner();
     const Ref<Object> crate = Crate(9)->Owner();
     self->unitBase->currentHealth = 250;
-    // One in the middle of skill A, and one whose skills have ended: the end takes both flags down.
-    const Fighter busy = Hero(6);
-    busy->stats->SetIsUsingSkill(true);
-    busy->stats->isSkillAActive = true;
-    const Fighter done = Hero(7);
-    done->stats->SetIsUsingSkill(true);
-    done->stats->isSkillAActive = done->stats->isSkillDActive = true;
-    done->stats->SetIsUsingSkill(false);
     const struct {
         Condition condition;
         Ref<Object> target;
@@ -152,11 +144,34 @@ TEST_F(AiTest, ConditionsReadTheFighterAndItsTarget) {
         {{CurrTargetDistance, Comparison::Greater, 6}, crate, true},
         {{.type = IsTargetStun, .isTrue = false}, foe, true},
         {{.type = IsTargetStun, .isTrue = false}, crate, false},
-        {{.type = IsTargetUsingSkillA, .isTrue = true}, busy->Owner(), true},
-        {{.type = IsTargetUsingSkillA, .isTrue = true}, done->Owner(), false},
-        {{.type = IsTargetUsingSkillD, .isTrue = true}, done->Owner(), false},
     };
     for (const auto& each : cases) EXPECT_EQ(each.condition.Holds(*self, each.target), each.holds) << &each - cases;
+}
+
+// A target counts as using a skill while it is under way; its end takes the flags of both skills down.
+TEST_F(AiTest, ATargetCountsAsUsingASkillOnlyUntilTheSkillEnds) {
+    using enum ConditionType;
+    const Fighter self = Dummy();
+    const Fighter busy = Hero(6);
+    busy->stats->SetIsUsingSkill(true);
+    busy->stats->isSkillAActive = true;
+    const Fighter done = Hero(7);
+    done->stats->SetIsUsingSkill(true);
+    done->stats->isSkillAActive = done->stats->isSkillDActive = true;
+    done->stats->SetIsUsingSkill(false);
+    const struct {
+        ConditionType type;
+        Fighter target;
+        bool holds;
+    } cases[] = {
+        {IsTargetUsingSkillA, busy, true},
+        {IsTargetUsingSkillA, done, false},
+        {IsTargetUsingSkillD, done, false},
+    };
+    for (const auto& each : cases) {
+        const Condition condition{.type = each.type, .isTrue = true};
+        EXPECT_EQ(condition.Holds(*self, each.target->Owner()), each.holds) << &each - cases;
+    }
 }
 
 TEST_F(AiTest, OfTheMovesDecidedOnItAsksForTheStrongestUnlessItBlocks) {
