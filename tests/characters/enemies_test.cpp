@@ -4,6 +4,7 @@
 #include "characters/fighters/character_skill.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/arena_test.h"
 
 namespace tt {
@@ -102,6 +103,36 @@ TEST_F(EnemyTest, AShieldGuardsOnlyTheFront) {
     EXPECT_FLOAT_EQ(HealthLost(soldier), 5);
     Strike(Place(kRex, 11), soldier, bite);
     EXPECT_FLOAT_EQ(HealthLost(soldier), 25);
+}
+
+// The glow over the shield flares at every blow that it stops, turns red at one that floors its bearer from behind, and
+// has its own colour again at the next blow.
+TEST_F(EnemyTest, AShieldFlaresAtTheBlowsThatItStopsAndReddensAtAKnockdown) {
+    const Fighter soldier = Place("enemies/soldier_shield", 5, Faction::Enemy);
+    const Ref<Object> glow = soldier->Owner()->FindDescendant("Glow");
+    ASSERT_TRUE(glow);
+    const Color& color = glow->Get<SpriteRenderer>()->color;
+    const Color own = color;
+    const Fighter front = Place(kRex, -1);
+    const Fighter behind = Place(kRex, 11);
+    Hit bite;
+    bite.amount = 1;
+
+    EXPECT_FALSE(glow->IsActiveSelf());
+    Strike(front, soldier, bite);
+    Run(0.1f);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    Run(0.3f);
+    EXPECT_FALSE(glow->IsActiveSelf());
+
+    Hit floors = bite;
+    floors.isKnockdownHit = true;
+    Strike(behind, soldier, floors);
+    EXPECT_EQ(color, Color(1, 0.45f, 0.3f, 1));
+    ASSERT_TRUE(RunUntil([&] { return !soldier->unitBase->isKnockdown; }, 5));
+    Run(0.6f);  // past the protection of getting up
+    Strike(front, soldier, bite);
+    EXPECT_EQ(color, own);
 }
 
 TEST_F(EnemyTest, AHeroOnALedgeIsJumpedUpToAndOneBelowDroppedOnto) {

@@ -4,13 +4,17 @@
 #include "characters/fighters/character_direction_locker.h"
 #include "characters/fighters/character_movement.h"
 #include "characters/fighters/character_skill.h"
+#include "characters/units/armour/stagger_shield.h"
 #include "characters/units/character_take_hit.h"
 #include "characters/units/give_status.h"
 #include "characters/units/stats.h"
 #include "characters/units/unit_base.h"
+#include "core/effect_pooler.h"
 #include "data/definitions/character_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/audit.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particle_emitter.h"
 #include "support/arena_test.h"
 
 namespace tt {
@@ -109,9 +113,11 @@ TEST_F(FighterTest, TheRampShowsItsPhaseAndTheSpeedThatItLeadsTo) {
     }
 }
 
+// A fighter turns round at a quarter tilt of the stick, and not below it.
 TEST_F(FighterTest, AHalfTiltedStickNeverSquashesTheFighter) {
     const Fighter rex = Place(kRex, 0);
-    for (const auto& [stick, scale] : {std::pair{0.5f, 1.0f}, {-0.1f, 1.0f}, {-0.6f, -1.0f}}) {
+    for (const auto& [stick, scale] :
+         {std::pair{0.5f, 1.0f}, {-0.1f, 1.0f}, {-0.6f, -1.0f}, {0.24f, -1.0f}, {0.25f, 1.0f}}) {
         Walk(rex, stick, 0.1f);
         EXPECT_EQ(Vec2(rex->Owner()->LocalScale()), Vec2(scale, 1)) << stick;
     }
@@ -168,6 +174,20 @@ TEST_F(FighterTest, OnlyTheScytheClawLeapsAgainInTheAir) {
         Run(2);
         DestroyNow(fighter->Owner());
     }
+}
+
+// A stun cuts the jump's clip short, so its end never comes: the jump ends by itself a second after the press, and with
+// it the ban on biting.
+TEST_F(FighterTest, AJumpWhoseClipIsCutShortEndsASecondAfterThePress) {
+    const Fighter rex = Place(kRex, 0);
+    rex->Jump(0);
+    Frame();
+    rex->unitBase->TakeStatus({kStunStatus, 0, 0.2f});
+    Run(0.8f);
+    EXPECT_TRUE(rex->stats->isJumping);
+    Run(0.3f);
+    EXPECT_FALSE(rex->stats->isJumping);
+    EXPECT_TRUE(rex->CekStatusCanUse(SkillType::NormalAttack));
 }
 
 TEST_F(FighterTest, JumpsUpThroughAPlatformAndDropsBackDown) {
@@ -229,6 +249,21 @@ TEST_F(FighterTest, APullCutShortIsFlaggedUntilItHasEnded) {
     EXPECT_LT(travelled[1], travelled[0] - 1);
 }
 
+// A blow closes in on the nearest foe that is ahead of the fighter or right above it, never on one behind it.
+TEST_F(FighterTest, ABlowClosesInOnAFoeAheadOrRightAboveButNotOnOneBehind) {
+    for (const auto& [offset, isChosen] : {std::pair{Vec2(3, 0), true}, {Vec2(0, 2), true}, {Vec2(-3, 0), false}}) {
+        const Fighter rex = Place(kRex, 0);
+        const Fighter foe = Place(kRex, 10, Faction::Enemy);
+        rex->move->SpawnFaceDirection(1);
+        foe->Owner()->SetPosition(Vec2(rex->Position()) + offset);
+        rex->stats->isAttacking = true;
+        rex->combat->Lerp();
+        EXPECT_EQ(rex->combat->lockedTarget() == foe->Owner(), isChosen) << offset.x << ", " << offset.y;
+        DestroyNow(rex->Owner());
+        DestroyNow(foe->Owner());
+    }
+}
+
 TEST_F(FighterTest, MashingAttackDoesNotBreakOutOfAFlinch) {
     const Fighter rex = Place(kRex, 0);
     const Fighter foe = Place(kRex, 10, Faction::Enemy);
@@ -240,6 +275,56 @@ TEST_F(FighterTest, MashingAttackDoesNotBreakOutOfAFlinch) {
         Frame();
         ASSERT_EQ(StateOf(rex), "hurt") << frame;
     }
+}
+
+// The cry comes from the fighter's own source; with its armour up it is a clang instead, but a blow is never silent.
+TEST_F(FighterTest, AnUnblockedBlowIsHeardFromTheFighterWithOrWithoutArmour) {
+    for (const char* path : {kRex, "fighters/triceratops/triceratops"}) {
+        const Fighter fighter = Place(path, 0);
+        const Fighter foe = Place(kRex, 4, Faction::Enemy);
+        const Ref<AudioSource> voice = fighter->Get<AudioSource>();
+        Run(1);
+        ASSERT_FALSE(voice->IsPlaying()) << path;
+        Strike(foe, fighter, Hit{.amount = 1});
+        EXPECT_TRUE(voice->IsPlaying()) << path;
+        DestroyNow(fighter->Owner());
+        DestroyNow(foe->Owner());
+    }
+}
+
+TEST_F(FighterTest, ArmourBurstsIntoShardsAsItBreaksAndAgainAsItComesBack) {
+    const Fighter torrok = Place("fighters/triceratops/triceratops", 0);
+    StaggerShield& armour = *torrok->Get<StaggerShield>();
+    const auto shards = [&](const char* burst) {
+        return torrok->Owner()->FindDescendant(burst)->Get<ParticleEmitter>()->ParticleCount();
+    };
+    ASSERT_TRUE(armour.IsShieldActive());
+    armour.IncreaseShieldValue(-1000);
+    Run(0.1f);
+    EXPECT_GT(shards("Armour Break"), 0);
+    EXPECT_EQ(shards("Armour Gain"), 0);
+    Run(1);
+    armour.IncreaseShieldValue(1000);
+    Run(0.1f);
+    EXPECT_EQ(shards("Armour Break"), 0);
+    EXPECT_GT(shards("Armour Gain"), 0);
+}
+
+TEST_F(FighterTest, AJumpRaisesDustAndAKnockdownACloudOfIt) {
+    const Fighter rex = Place(kRex, 0);
+    const Fighter foe = Place(kRex, 6, Faction::Enemy);
+    const auto isShown = [](std::string_view effect) {
+        const std::vector<Ref<Object>> pooled = EffectPooler::Instance()->Owner()->Children();
+        return std::ranges::any_of(pooled,
+                                   [&](const Ref<Object>& each) { return each->Name() == effect && each->IsActive(); });
+    };
+    ASSERT_FALSE(isShown("dust"));
+    rex->Jump(0);
+    EXPECT_TRUE(RunUntil([&] { return isShown("dust"); }, 1.5f));
+    Run(2);
+    ASSERT_FALSE(isShown("crash_dust"));
+    Strike(foe, rex, Knockdown(10));
+    EXPECT_TRUE(RunUntil([&] { return isShown("crash_dust"); }, 3));
 }
 
 TEST_F(FighterTest, ABlockHoldsAgainstAWholeCombo) {
@@ -494,6 +579,16 @@ $Visual:
           "the clip of skill-d never sends \"RESET ACTION\""}) {
         EXPECT_THAT(mistakes, Contains(HasSubstr(expected)));
     }
+}
+
+// Only a fighter with an ultimate needs the energy that fills one.
+TEST_F(FighterTest, ContentCheckAsksForUltimateEnergyOnlyOfAFighterWithAnUltimate) {
+    const std::string drained = "UnitBase: {unitData: {extends: enemies/mob_data, energySkillU: 0}}";
+    AddContent("broken/ultimate", "{extends: enemies/nipper, CharacterSkill: {isSkillUOn: true}, " + drained + "}");
+    AddContent("broken/plain", "{extends: enemies/nipper, " + drained + "}");
+    const std::vector<std::string> mistakes = AuditContent("broken").mistakes;
+    EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr("'ultimate'"), HasSubstr("energySkillU"))));
+    EXPECT_THAT(mistakes, Not(Contains(AllOf(HasSubstr("'plain'"), HasSubstr("energySkillU")))));
 }
 
 TEST_F(FighterTest, ContentCheckBindsTheClipsThatTheMenusAndTheReviveScreenPutOnModels) {

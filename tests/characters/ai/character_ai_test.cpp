@@ -1,4 +1,5 @@
 #include "characters/ai/character_ai.h"
+#include "characters/ai/ai_ranges.h"
 #include "characters/ai/ai_states.h"
 #include "characters/ai/character_ai_data.h"
 #include "characters/ai/checkers/checker_controllers.h"
@@ -81,6 +82,21 @@ TEST_F(AiTest, ContentCheckRefusesAGunSightWithoutItsMarkerOrAComputerFighter) {
     EXPECT_THAT(problems.found, testing::ElementsAre("needs a marker", "belongs on a computer fighter's root"));
 }
 
+TEST_F(AiTest, ContentCheckRefusesPathfindingSensesThatLackEitherOfTheirTwoParts) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"{targetNearRange: ., groundObstacleDetectionPoint: .}", 0},
+        {"{targetNearRange: .}", 1},
+        {"{groundObstacleDetectionPoint: .}", 1},
+    };
+    for (const auto& [senses, problemCount] : cases) {
+        const auto range = Spawn<AIPathfindingDetectionRange>(
+            fmt::format("{{HitBox: {{}}, AIPathfindingDetectionRange: {}}}", senses));
+        Problems problems;
+        range->Check(problems);
+        EXPECT_EQ(problems.found.size(), problemCount) << senses;
+    }
+}
+
 TEST_F(AiTest, ACautiousFighterBlocksAndDropsItsGuardWhenTheFoeIsGone) {
     Floor();
     const Fighter foe = Hero(3);
@@ -130,6 +146,32 @@ TEST_F(AiTest, ConditionsReadTheFighterAndItsTarget) {
         {{.type = IsTargetStun, .isTrue = false}, crate, false},
     };
     for (const auto& each : cases) EXPECT_EQ(each.condition.Holds(*self, each.target), each.holds) << &each - cases;
+}
+
+// A target counts as using a skill while it is under way; its end takes the flags of both skills down.
+TEST_F(AiTest, ATargetCountsAsUsingASkillOnlyUntilTheSkillEnds) {
+    using enum ConditionType;
+    const Fighter self = Dummy();
+    const Fighter busy = Hero(6);
+    busy->stats->SetIsUsingSkill(true);
+    busy->stats->isSkillAActive = true;
+    const Fighter done = Hero(7);
+    done->stats->SetIsUsingSkill(true);
+    done->stats->isSkillAActive = done->stats->isSkillDActive = true;
+    done->stats->SetIsUsingSkill(false);
+    const struct {
+        ConditionType type;
+        Fighter target;
+        bool holds;
+    } cases[] = {
+        {IsTargetUsingSkillA, busy, true},
+        {IsTargetUsingSkillA, done, false},
+        {IsTargetUsingSkillD, done, false},
+    };
+    for (const auto& each : cases) {
+        const Condition condition{.type = each.type, .isTrue = true};
+        EXPECT_EQ(condition.Holds(*self, each.target->Owner()), each.holds) << &each - cases;
+    }
 }
 
 TEST_F(AiTest, OfTheMovesDecidedOnItAsksForTheStrongestUnlessItBlocks) {

@@ -17,6 +17,7 @@ TEST_F(PresentationTest, PrioritizingTwiceIsUndoneByOneEnd) {
     hero->charVisual->StartPrioritizeVisual();
     hero->charVisual->StartPrioritizeVisual();
     EXPECT_EQ(body->sortingLayer.Name(), "Highlighted");
+    EXPECT_EQ(body->order, 20 + 999) << "raised once, far above every other order";
     hero->charVisual->EndPrioritizeVisual();
     EXPECT_EQ(body->sortingLayer.Name(), "Player");
     EXPECT_EQ(body->order, 20);

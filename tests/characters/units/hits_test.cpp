@@ -77,6 +77,35 @@ TEST_F(HitTest, ABlockSoftensEveryPartOfAFrontalHit) {
     EXPECT_FLOAT_EQ(attacker->skill->energySkillU, 5);
 }
 
+// Both sides charge their ultimate by the blow's energy, the defender by a fifth more. A skill that floors the target
+// without carrying energy, such as an ultimate, still gives the fallen a fixed 50; nothing else that carries none does.
+TEST_F(HitTest, TheUltimateChargesByTheBlowsEnergyAndByAFixedShareForBeingFlooredByASkill) {
+    struct Case {
+        AttackType type;
+        bool isKnockdown;
+        float atkValue;
+        float defenderGauge, attackerGauge;  ///< Half the energy, as the dummies need 200 for a full bar.
+    };
+    const Case cases[] = {
+        {AttackType::Skill, true, 0, 25, 0},     {AttackType::Skill, false, 0, 0, 0},
+        {AttackType::Normal, true, 0, 0, 0},     {AttackType::Skill, true, 20, 12, 10},
+        {AttackType::Normal, false, 20, 12, 10},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(each.type) << (each.isKnockdown ? " knockdown" : "") << ", energy "
+                                        << each.atkValue);
+        const Fighter struck = Dummy(-4);
+        attacker->skill->energySkillU = 0;
+        Hit hit = Blow(1);
+        hit.hitType = each.type;
+        hit.isKnockdownHit = each.isKnockdown;
+        hit.atkValue = each.atkValue;
+        Strike(attacker, struck, hit);
+        EXPECT_FLOAT_EQ(struck->skill->energySkillU, each.defenderGauge);
+        EXPECT_FLOAT_EQ(attacker->skill->energySkillU, each.attackerGauge);
+    }
+}
+
 TEST_F(HitTest, ABlockStopsNeitherASkillNorAHitFromBehind) {
     target->unitBase->SetIsBlocking(true);
     Hit skill = Blow(100);
@@ -247,6 +276,36 @@ TEST_F(ArmourTest, BrokenItRefillsTwiceAsFastAfterTheDelay) {
     armour->IncreaseShieldValue(-40);
     armour->IncreaseMaxShieldValue(50);
     EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 90);
+}
+
+// Floored, a fighter whose armour is broken skips the wait: the armour begins to come back at once.
+TEST_F(ArmourTest, AKnockdownStartsBrokenArmourRefillingWithoutTheDelay) {
+    armour->IncreaseShieldValue(-500);
+    Strike(attacker, target, Flooring(Blow(1)));
+    ASSERT_TRUE(target->unitBase->isKnockdown);
+    Run(0.5f);
+    EXPECT_NEAR(armour->CurrentStaggerShield(), 50, 4);
+}
+
+// For trying armour out: M doubles what is left of the hero's, N empties it. Other units' armour does not answer.
+TEST_F(ArmourTest, TheDevelopmentKeysDoubleAndEmptyTheHerosArmourOnly) {
+    const Fighter hero = Hero(-4, R"(
+UnitBase: {unitData: {extends: test/dummy_data, hasStaggerShield: true, staggerShield: 100, staggerShieldRecovery: 0}})");
+    const Ref<StaggerShield> heroArmour = hero->Get<StaggerShield>();
+    heroArmour->IncreaseShieldValue(-60);
+    armour->IncreaseShieldValue(-60);
+    const auto press = [this](Key key) {
+        InputFeed::KeyDown(key);
+        Frame();
+        InputFeed::KeyUp(key);
+        Frame();
+    };
+    press(Key::M);
+    EXPECT_FLOAT_EQ(heroArmour->CurrentStaggerShield(), 80);
+    EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 40);
+    press(Key::N);
+    EXPECT_FLOAT_EQ(heroArmour->CurrentStaggerShield(), 0);
+    EXPECT_FLOAT_EQ(armour->CurrentStaggerShield(), 40);
 }
 
 TEST_F(ArmourTest, BreakingAndComingUpAreHeard) {

@@ -109,6 +109,38 @@ TEST_F(StatusTest, HitTakenEffectsChangeHitsInTheOrderAppliedUntilTheyEnd) {
     EXPECT_EQ(Strike(foe, fighter, Blow(100)).amount, 100);
 }
 
+// The sign over the head: a sword while the damage is raised, a shield while blows are softened, and both signs in one
+// while both are on. A penalty to the blows taken shows no shield.
+TEST_F(StatusTest, TheSignOverTheHeadShowsWhichOfTheTwoBuffsAreOn) {
+    const Fighter shown = Hero(-6, R"(
+CharacterFxSelf: {buffAttack: $Sword, buffDefense: $Shield, buffDouble: $Both}
+children: {Sword: {active: false}, Shield: {active: false}, Both: {active: false}})");
+    CharacterStatusEffect& effects = *shown->Get<CharacterStatusEffect>();
+    const auto signs = [&] {
+        std::string lit;
+        for (const char* sign : {"Sword", "Shield", "Both"}) {
+            if (shown->Owner()->FindChild(sign)->IsActiveSelf()) lit += sign;
+        }
+        return lit;
+    };
+    effects.AddStatusEffect(Type::DamageHitTaken, "curse", 6, 0.5f, Percentage);
+    Run(0.2f);
+    EXPECT_EQ(signs(), "");
+    effects.AddStatusEffect(Type::DamageHitTaken, "plates", 1, -0.3f, Percentage);
+    Run(0.5f);
+    EXPECT_EQ(signs(), "Shield");
+    Run(0.7f);
+    EXPECT_EQ(signs(), "");
+    effects.AddStatusEffect(Type::CharacterDamage, "rage", 2, 0.5f, Percentage);
+    effects.AddStatusEffect(Type::DamageHitTaken, "plates", 1, -0.3f, Percentage);
+    Run(0.5f);
+    EXPECT_EQ(signs(), "Both");
+    Run(0.7f);
+    EXPECT_EQ(signs(), "Sword");
+    Run(1);
+    EXPECT_EQ(signs(), "");
+}
+
 TEST_F(StatusTest, IntervalEffectsActAtOnceAndThenEachSecond) {
     unit.ReceiveInstantDamage(500);
     host.AddStatusEffect(Type::Heal, "herb", 3.5f, 5, Flat);
