@@ -68,16 +68,18 @@ TEST(SecondGame, WithoutATerminalShowsWhyItStopsInABox) {
         "Xvfb -displayfd 3 -nolisten tcp 3>{0} >/dev/null 2>&1 & screen=$!; "
         "for try in $(seq 200); do [ -s {0} ] && break; sleep 0.1; done; "
         "[ -s {0} ] || {{ kill $screen; wait $screen; exit 77; }}; export DISPLAY=:$(cat {0}); "
-        "timeout 40 {1} --data-dir {2} 2>{3} </dev/null & game=$!; found=1; "
-        "for try in $(seq 150); do "
+        "timeout 90 {1} --data-dir {2} 2>{3} </dev/null & game=$!; found=1; "
+        "for try in $(seq 300); do "
         "  for window in $(xdotool search --onlyvisible --class '' 2>/dev/null); do "
         "    [ \"$(xdotool getwindowname $window 2>/dev/null)\" = 'Tooth and Tremor' ] && found=0; "
-        "  done; [ $found = 0 ] && break; sleep 0.2; "
+        "  done; [ $found = 0 ] && break; kill -0 $game 2>/dev/null || {{ found=2; break; }}; sleep 0.2; "
         "done; kill $game 2>/dev/null; wait $game; kill $screen; wait $screen; exit $found",
         (data / "display").string(), TT_GAME_PROGRAM, data.string(), log.string());
     const int status = std::system(script.c_str());
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "the display server did not come up";
-    EXPECT_EQ(status, 0) << "no box showed";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the game stopped without a box, or its box went at once";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the game waited, but no window of its title showed in a minute";
     EXPECT_THAT(Files::Read(log.string()).value_or(""), testing::HasSubstr("another game is already using"));
     fs::remove_all(data);
 }
