@@ -116,6 +116,17 @@ TEST_F(BranchTest, AMissionCountsDnaOverAllCostumesAndAFullBarOnlyOnce) {
     }
 }
 
+// A free mission's card shows its stamp with the reward panel hidden; a daily one opened after it is still to be won.
+TEST_F(BranchTest, ADailyMissionOpenedAfterAFreeOneIsOfferedToPlayAndNotStampedClaimed) {
+    Open(MenuBranch::Mission);
+    Tap("Escape Mission");
+    Tap("Mission Info/Close");
+    Tap("DeepFang");
+    Frame();
+    EXPECT_TRUE(Shows("Mission Info/Play"));
+    EXPECT_FALSE(Shows("Mission Info/Claimed"));
+}
+
 TEST_F(BranchTest, TheBoardLeavesOutAnInactiveMissionAndWarnsOfATokenThatIsHeld) {
     Runtime().GetCurrentDailyStage(1)->isActive = false;
     Runtime().DailyMission().playerHasToken = true;
