@@ -278,6 +278,22 @@ TEST_F(BranchTest, EachFightersLogoShowsOnItsPanelAndBothLogosAtTheArenas) {
     EXPECT_EQ(LogoShown("Second Logo"), Logo(11));
 }
 
+// The duel's health bars and its result name each side's fighter from what that side picked here.
+TEST_F(BranchTest, EachSideOfADuelKeepsTheFighterThatItPicked) {
+    const Ref<CharacterSelection> selection = CharacterSelection::Instance();
+    for (const Ref<Characters>& character : selection->characterDatabase) character->UnlockCostume(0);
+    Open(MenuBranch::Versus);
+    Tap("VS COMPUTER");
+    Tap("First Side/Fighter 13");
+    Tap("First Side/Next");
+    Run(0.5f);
+    Tap("Second Side/Fighter 11");
+    Tap("Second Side/Next");
+    Run(0.5f);
+    EXPECT_EQ(Runtime().players.at(0)->currentCharacter, selection->GetCharacter(13));
+    EXPECT_EQ(Runtime().players.at(1)->currentCharacter, selection->GetCharacter(11));
+}
+
 TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
     const Ref<StageInfo> other = Runtime().versusStageInfo = Content::Make<StageInfo>();
     Open(MenuBranch::Versus);
