@@ -127,6 +127,15 @@ TEST_F(BranchTest, ADailyMissionOpenedAfterAFreeOneIsOfferedToPlayAndNotStampedC
     EXPECT_FALSE(Shows("Mission Info/Claimed"));
 }
 
+// The token's card says AURA where a DNA card counts its DNA, and the two lie on one spot.
+TEST_F(BranchTest, TheTokensCardOnTheBoardNamesTheAuraAndCountsNoDna) {
+    Open(MenuBranch::Mission);
+    EXPECT_TRUE(Shows("WorldDominion/Token Word"));
+    EXPECT_FALSE(Shows("WorldDominion/Count"));
+    EXPECT_TRUE(Shows("DeepFang/Count"));
+    EXPECT_FALSE(Shows("DeepFang/Token Word"));
+}
+
 TEST_F(BranchTest, TheBoardLeavesOutAnInactiveMissionAndWarnsOfATokenThatIsHeld) {
     Runtime().GetCurrentDailyStage(1)->isActive = false;
     Runtime().DailyMission().playerHasToken = true;
