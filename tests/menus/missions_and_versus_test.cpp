@@ -136,6 +136,20 @@ TEST_F(BranchTest, TheTokensCardOnTheBoardNamesTheAuraAndCountsNoDna) {
     EXPECT_FALSE(Shows("DeepFang/Token Word"));
 }
 
+// A card whose DNA is won for today is ticked and its glow dims to the board's grey; the others glow in their colour.
+TEST_F(BranchTest, ACardWonTodayIsTickedAndItsGlowGreyed) {
+    Runtime().GetCurrentDailyStage(0)->isCollectedToday = true;
+    Runtime().SaveDailyData();
+    Open(MenuBranch::Mission);
+    const auto glow = [](const char* card) {
+        return journey::FindAll(card).at(0).object->FindDescendant("Glow")->Get<Image>()->color;
+    };
+    EXPECT_TRUE(Shows("DeepFang/Done"));
+    EXPECT_EQ(glow("DeepFang"), *Color::FromHex("5F5A78"));
+    EXPECT_FALSE(Shows("SharpClaw/Done"));
+    EXPECT_EQ(glow("SharpClaw"), *Color::FromHex("52C4FF"));
+}
+
 TEST_F(BranchTest, TheBoardLeavesOutAnInactiveMissionAndWarnsOfATokenThatIsHeld) {
     Runtime().GetCurrentDailyStage(1)->isActive = false;
     Runtime().DailyMission().playerHasToken = true;
