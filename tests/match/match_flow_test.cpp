@@ -1080,6 +1080,25 @@ TEST_F(MatchFlow, TheVideoForExtraDnaIsOfferedOnlyWhileTheDnaCanStillBeUsed) {
     }
 }
 
+// The video offer sits among the DNA reward, and its icon says that the video pays DNA, not a token.
+TEST_F(MatchFlow, TheVideoOfferForDnaShowsTheDnaIconAlone) {
+    AddContent("test/missions",
+               "{type: MissionStageInfo, missions: [{unlockedCharacter: fighters/raptor/character, dailyRewardType: "
+               "Dna}]}");
+    Play(kFirstStage);
+    const auto missions = Game().tempCurrentMissionStageInfo = Content::Load<MissionStageInfo>("test/missions");
+    missions->SetCurrentDailyMissionIndex(0);
+    Runtime().SetMissionStage(missions);
+    Runtime().DailyMission().activedDailyMissions = {MakeShared<DailyStage>()};
+    const auto announcement = Scenes::FindFirst<UI_AnnounceRewardDailyMission>(Inactive::Include);
+    announcement->UpdateAnnounceReward(*missions->Missions().at(0));
+    const Ref<Object> offer = announcement->ObjAdsUpdater();
+    ASSERT_TRUE(offer->IsActiveSelf());
+    EXPECT_TRUE(offer->FindChild("Dna")->IsActiveSelf());
+    EXPECT_FALSE(offer->FindChild("Token")->IsActiveSelf()) << "the two icons lie on one spot";
+    EXPECT_TRUE(offer->FindChild("Video")->IsActiveSelf());
+}
+
 TEST_F(MatchFlow, AnAdditiveLoadDoesNotLiftTheCurtainOfASceneChange) {
     AddContent("scenes/extra", "children: {Thing: {}}");
     Play(kFirstStage);

@@ -155,6 +155,18 @@ TEST_F(MenuSceneTest, ABranchChangesOnlyBehindTheCurtainAndTakesTheDuelWithIt) {
     EXPECT_EQ(Scenes::FindAll<UnitBase>().size(), 2U);
 }
 
+// The eye clears the main menu to watch the demo duel, and a second tap brings the menu back.
+TEST_F(MenuSceneTest, TheEyeHidesTheMainMenuAroundItAndBringsItBack) {
+    const auto eye = [] { return journey::FindAll("Watch Button/Icon").at(0).object->Get<Image>()->sprite.Name(); };
+    for (const auto& [isHidden, sprite] : {std::pair{true, "eye-shut"}, {false, "eye"}}) {
+        Tap("Watch Button");
+        SCOPED_TRACE(sprite);
+        EXPECT_EQ(Shows("CAMPAIGN"), !isHidden);
+        EXPECT_EQ(Shows("Info Button"), !isHidden);
+        EXPECT_EQ(eye(), sprite);
+    }
+}
+
 TEST_F(MenuSceneTest, TheInfoButtonShowsWhatTheEquippedDinoCanDo) {
     roster->SetCurrentCostumePlayerEquip(1);
     Tap("Info Button");

@@ -116,6 +116,40 @@ TEST_F(BranchTest, AMissionCountsDnaOverAllCostumesAndAFullBarOnlyOnce) {
     }
 }
 
+// A free mission's card shows its stamp with the reward panel hidden; a daily one opened after it is still to be won.
+TEST_F(BranchTest, ADailyMissionOpenedAfterAFreeOneIsOfferedToPlayAndNotStampedClaimed) {
+    Open(MenuBranch::Mission);
+    Tap("Escape Mission");
+    Tap("Mission Info/Close");
+    Tap("DeepFang");
+    Frame();
+    EXPECT_TRUE(Shows("Mission Info/Play"));
+    EXPECT_FALSE(Shows("Mission Info/Claimed"));
+}
+
+// The token's card says AURA where a DNA card counts its DNA, and the two lie on one spot.
+TEST_F(BranchTest, TheTokensCardOnTheBoardNamesTheAuraAndCountsNoDna) {
+    Open(MenuBranch::Mission);
+    EXPECT_TRUE(Shows("WorldDominion/Token Word"));
+    EXPECT_FALSE(Shows("WorldDominion/Count"));
+    EXPECT_TRUE(Shows("DeepFang/Count"));
+    EXPECT_FALSE(Shows("DeepFang/Token Word"));
+}
+
+// A card whose DNA is won for today is ticked and its glow dims to the board's grey; the others glow in their colour.
+TEST_F(BranchTest, ACardWonTodayIsTickedAndItsGlowGreyed) {
+    Runtime().GetCurrentDailyStage(0)->isCollectedToday = true;
+    Runtime().SaveDailyData();
+    Open(MenuBranch::Mission);
+    const auto glow = [](const char* card) {
+        return journey::FindAll(card).at(0).object->FindDescendant("Glow")->Get<Image>()->color;
+    };
+    EXPECT_TRUE(Shows("DeepFang/Done"));
+    EXPECT_EQ(glow("DeepFang"), *Color::FromHex("5F5A78"));
+    EXPECT_FALSE(Shows("SharpClaw/Done"));
+    EXPECT_EQ(glow("SharpClaw"), *Color::FromHex("52C4FF"));
+}
+
 TEST_F(BranchTest, TheBoardLeavesOutAnInactiveMissionAndWarnsOfATokenThatIsHeld) {
     Runtime().GetCurrentDailyStage(1)->isActive = false;
     Runtime().DailyMission().playerHasToken = true;
@@ -265,6 +299,22 @@ TEST_F(BranchTest, EachFightersLogoShowsOnItsPanelAndBothLogosAtTheArenas) {
     Run(0.5f);
     EXPECT_EQ(LogoShown("First Logo"), Logo(13));
     EXPECT_EQ(LogoShown("Second Logo"), Logo(11));
+}
+
+// The duel's health bars and its result name each side's fighter from what that side picked here.
+TEST_F(BranchTest, EachSideOfADuelKeepsTheFighterThatItPicked) {
+    const Ref<CharacterSelection> selection = CharacterSelection::Instance();
+    for (const Ref<Characters>& character : selection->characterDatabase) character->UnlockCostume(0);
+    Open(MenuBranch::Versus);
+    Tap("VS COMPUTER");
+    Tap("First Side/Fighter 13");
+    Tap("First Side/Next");
+    Run(0.5f);
+    Tap("Second Side/Fighter 11");
+    Tap("Second Side/Next");
+    Run(0.5f);
+    EXPECT_EQ(Runtime().players.at(0)->currentCharacter, selection->GetCharacter(13));
+    EXPECT_EQ(Runtime().players.at(1)->currentCharacter, selection->GetCharacter(11));
 }
 
 TEST_F(BranchTest, EveryBoxLeadsToAStageOfItsArenaAndWritesIntoNoOtherEntry) {
