@@ -1,4 +1,5 @@
 #include "characters/fighters/character_main_controller.h"
+#include "characters/fighters/character_movement.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "match/revive_system.h"
@@ -131,6 +132,20 @@ TEST_F(ObjectivesTest, AHeroWhoRunsAndJumpsOutpacesTheFire) {
     ASSERT_TRUE(RunUntil(runOn, 60));
     EXPECT_TRUE(IsWon());
     EXPECT_EQ(Hero()->currentHealth, Hero()->maxHealth);
+}
+
+// Across the finish line the run is won, and the hero sprints on of himself, out of a view that no longer follows him.
+TEST_F(ObjectivesTest, AHeroAcrossTheFinishLineSprintsOutOfTheView) {
+    Play(kRunToLine);
+    CharacterMainController& hero = *Hero()->mainControll;
+    Run(1);
+    ASSERT_FALSE(hero.isSimulated);
+    ASSERT_TRUE(RunUntil([] { return MoveHero(236), IsOver(); }, 10));
+    const float crossedAt = hero.Position().x;
+    Run(1);
+    EXPECT_TRUE(hero.isSimulated);
+    EXPECT_FLOAT_EQ(hero.rb->Velocity().x, hero.move->UsedSprintSpeed());
+    EXPECT_GT(hero.Position().x - crossedAt, 8);
 }
 
 // The way out flashes as the hero vanishes into it, and not before.

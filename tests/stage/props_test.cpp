@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "stage/boundaries/boundary_wall.h"
+#include "stage/boundaries/kill_zones.h"
 #include "stage/buildings/door_building.h"
 #include "stage/buildings/dressing.h"
 #include "stage/pickups/pick_up_item.h"
@@ -240,6 +241,24 @@ TEST_F(PropsTest, AboutAThirdOfABuildingsWindowsAreShown) {
     const auto shown =
         std::ranges::count_if(front->Children(), [](const Ref<Object>& each) { return each->IsActiveSelf(); });
     EXPECT_THAT(shown, testing::AllOf(testing::Gt(8), testing::Lt(28)));
+}
+
+// A drop is a trigger down in the depths: low enough that a fall into it is revived on solid ground, and above the
+// place where the wards of a won section are parked, alive.
+TEST_F(PropsTest, ContentCheckRefusesADropThatIsNoTriggerOrLiesOutsideTheDepths) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"position: [0, -20], BoxCollider: {size: 2, trigger: true}", {}},
+        {"position: [0, -20], BoxCollider: {size: 2}", {"needs a trigger"}},
+        {"position: [0, -20]", {"needs a trigger"}},
+        {"position: [0, -4.5], BoxCollider: {size: 2, trigger: true}", {"must lie below y = -5"}},
+        {"position: [0, -299.5], BoxCollider: {size: 2, trigger: true}", {"must lie above y = -300"}},
+    };
+    for (const auto& [fields, refusals] : cases) {
+        const Ref<Boundary_Drop> drop = Spawn<Boundary_Drop>(fmt::format("{{{}, Boundary_Drop: {{}}}}", fields));
+        Problems problems;
+        drop->Check(problems);
+        EXPECT_EQ(problems.found, refusals) << fields;
+    }
 }
 
 TEST_F(PropsTest, ASpotDrawsByWeightAndWaitsBeforeItReplacesAPickup) {

@@ -70,6 +70,22 @@ children:
     EXPECT_NEAR(scene->FindChild("Layer")->Position().y, 3.8f, 0.001f);
 }
 
+// A layer only follows the camera's moves: where the camera stands when the layer comes in does not shift it.
+TEST_F(SceneryTest, ALayerStaysWherePlacedUntilTheCameraMoves) {
+    const Ref<Object> scene = Spawn(R"(
+children:
+  Camera: {position: [40, 6]}
+  Layer: {position: [3, 1], ParallaxBackground: {cameraTransform: $Camera, parallaxEffectMultiplier: [.5, .25]}}
+)");
+    const Ref<Object> layer = scene->FindChild("Layer");
+    Frame();
+    Frame();
+    EXPECT_EQ(Vec2(layer->Position()), Vec2(3, 1));
+    scene->FindChild("Camera")->SetPosition(Vec2(44, 14));
+    Frame();
+    EXPECT_EQ(Vec2(layer->Position()), Vec2(5, 3));
+}
+
 TEST_F(SceneryTest, ASkylineIsOfWholeBuildingsInTheLookOfTheArena) {
     Spawn("extends: app/managers");
     Run(0.1f);

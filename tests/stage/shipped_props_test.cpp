@@ -4,6 +4,9 @@
 #include "characters/fighters/character_movement.h"
 #include "characters/fighters/character_skill.h"
 #include "characters/fighters/presentation/character_camera_broadcaster.h"
+#include "core/behaviours/lifetime.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/camera/shake_data.h"
 #include "stage/buildings/door_building.h"
@@ -70,6 +73,37 @@ TEST_F(ShippedPropsTest, ADinerFallsToBitesShakesTheViewAndLeavesMeat) {
     EXPECT_FLOAT_EQ(hero->unitBase->currentHealth, 100 + hero->unitBase->maxHealth / 5);
     Run(1);
     EXPECT_TRUE(Scenes::FindAll<PickUpItem>().empty());
+}
+
+// A target building answers a blow that staggers it at least as hard as its scale: it flinches, and chips fly from
+// the side of it nearest the one who struck. Lighter blows leave it still.
+TEST_F(ShippedPropsTest, ATargetFlinchesAndShedsChipsOnlyAtBlowsThatStaggerItEnough) {
+    const Fighter hero = Place(kRex, -7);
+    const Ref<Object> lab = Put("targets/lab", 0);
+    const Ref<Animator> parts = lab->FindChild("Parts")->Get<Animator>();
+    const auto chips = [] {
+        std::vector<Ref<Object>> flying;
+        for (const Ref<SelfDisable>& effect : Scenes::FindAll<SelfDisable>()) {
+            if (effect->Owner()->Name() == "chips") flying.push_back(effect->Owner());
+        }
+        return flying;
+    };
+    Run(0.2f);
+    for (const auto& [stagger, isAnswered] : {std::pair(19.f, false), {20.f, true}, {60.f, true}}) {
+        SCOPED_TRACE(stagger);
+        Run(1.5f);
+        ASSERT_EQ(parts->StateName(), "still");
+        ASSERT_TRUE(chips().empty());
+        Hit blow{.hitSource = hero->Owner(), .amount = 1, .staggerGive = stagger};
+        blow.ApplyHitUnitBase(lab, lab->Get<Collider>());
+        Frame();
+        EXPECT_EQ(parts->StateName(), isAnswered ? "flinch" : "still");
+        const std::vector<Ref<Object>> flying = chips();
+        ASSERT_EQ(flying.size(), isAnswered ? 1U : 0U);
+        if (isAnswered) {
+            EXPECT_FLOAT_EQ(flying[0]->Position().x, -2.8f) << "the lab's left wall, towards the hero";
+        }
+    }
 }
 
 TEST_F(ShippedPropsTest, AStackFallsWithItsFootAndDropsWhoeverStandsOnIt) {
