@@ -349,7 +349,11 @@ TEST_F(Hud, AnInterfacePoolHandsOutAnIdleEffectByNameAndElseTheFirst) {
     EXPECT_EQ(fallback->Name(), pool->Owner()->Child(2)->Name());
     EXPECT_NE(fallback->Name(), first->Name());
     Run(0.6f);
-    EXPECT_EQ(pool->Generate("flash"), pool->Owner()->Child(0)) << "an effect that has hidden itself is used again";
+    ASSERT_FALSE(pool->Owner()->Child(0)->IsActive());
+    const Ref<Object> again = pool->Generate("flash");
+    EXPECT_EQ(again, pool->Owner()->Child(0)) << "an effect that has hidden itself is used again";
+    EXPECT_TRUE(again->IsActive()) << "and shows once more";
+    EXPECT_EQ(pool->Owner()->Children().size(), 3u);
 }
 
 TEST_F(Hud, TheProtectListShowsEachWardTwice) {
