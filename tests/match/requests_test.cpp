@@ -188,6 +188,23 @@ TEST_F(Widgets, ATintThatWasHiddenInMidFadePlaysAgainInFull) {
     EXPECT_FALSE(tint->Owner()->IsActive());
 }
 
+TEST_F(Widgets, ATintStartedUnderAHiddenScreenHoldsAndFadesOnceTheScreenShows) {
+    // The screen went away while the tint was fading in, and the next tint came while it was still away.
+    const Ref<Object> screen = Spawn("{Rect: {}, children: {Tint: {extends: match/hud/tint}}}");
+    const Ref<ScreenTintEffect> tint = screen->GetInChildren<ScreenTintEffect>(Inactive::Include);
+    tint->Initiate(kWhite, 1, 1, 0);
+    Run(0.2f);
+    screen->SetActive(false);
+    tint->Initiate(kWhite, 1, 1, 0);
+    EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
+
+    screen->SetActive(true);
+    Run(0.8f);
+    EXPECT_TRUE(tint->Owner()->IsActive()) << "it holds for its second";
+    Run(1);
+    EXPECT_FALSE(tint->Owner()->IsActive()) << "and then fades away";
+}
+
 TEST_F(Widgets, ATintFadesInRealTimeButHoldsForGameTime) {
     const auto tint = Spawn<ScreenTintEffect>("extends: match/hud/tint");
     tint->Initiate(kWhite, 1, 1, 0);
