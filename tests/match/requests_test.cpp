@@ -6,6 +6,7 @@
 #include "match/camera/camera_shaker.h"
 #include "match/hud/health/ui_hp_bar_new_system.h"
 #include "match/hud/screen/screen_tint_effect.h"
+#include "match/hud/world/fx_aim_circle_snipe.h"
 #include "match/hud/world/out_screen_indicator.h"
 #include "match/loading/loading_asynch.h"
 #include "match/time/time_controller.h"
@@ -186,6 +187,19 @@ TEST_F(Widgets, ATintThatWasHiddenInMidFadePlaysAgainInFull) {
     EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
     Run(1.2f);
     EXPECT_FALSE(tint->Owner()->IsActive());
+}
+
+TEST_F(Widgets, AGunnersCircleTurnsToTheLockedRingAsItFiresAndBackWhenShownAgain) {
+    const Ref<Object> circle = Spawn(R"(
+        FX_Aim_Circle_Snipe: {aiming: ./Mark, aimLocked: ./Locked}
+        children: {Mark: {}, Locked: {active: false}})");
+    const auto shows = [&] { return std::pair{circle->Child(0)->IsActive(), circle->Child(1)->IsActive()}; };
+    EXPECT_EQ(shows(), std::pair(true, false)) << "the pale ring while it aims";
+    circle->Get<FX_Aim_Circle_Snipe>()->AimLocked();
+    EXPECT_EQ(shows(), std::pair(false, true)) << "the locked ring alone as it fires";
+    circle->SetActive(false);
+    circle->SetActive(true);
+    EXPECT_EQ(shows(), std::pair(true, false)) << "the next aim starts pale again";
 }
 
 TEST_F(Widgets, ATintStartedUnderAHiddenScreenHoldsAndFadesOnceTheScreenShows) {
