@@ -8,6 +8,7 @@
 #include "match/hud/screen/screen_tint_effect.h"
 #include "match/hud/world/fx_aim_circle_snipe.h"
 #include "match/hud/world/out_screen_indicator.h"
+#include "match/hud/world/outline_hp_bar.h"
 #include "match/loading/loading_asynch.h"
 #include "match/time/time_controller.h"
 #include "support/world_test.h"
@@ -200,6 +201,17 @@ TEST_F(Widgets, AGunnersCircleTurnsToTheLockedRingAsItFiresAndBackWhenShownAgain
     circle->SetActive(false);
     circle->SetActive(true);
     EXPECT_EQ(shows(), std::pair(true, false)) << "the next aim starts pale again";
+}
+
+TEST_F(Widgets, AUnitToHuntWearsTheTargetRingAndAUnitToGuardTheWardRing) {
+    const Ref<Object> unit = Spawn(R"(
+        OutlineHPBar: {outlineTarget: ./Target Ring, outlineProtect: ./Ward Ring}
+        children: {Target Ring: {active: false}, Ward Ring: {active: false}})");
+    const auto rings = [&] { return std::pair{unit->Child(0)->IsActive(), unit->Child(1)->IsActive()}; };
+    unit->Get<OutlineHPBar>()->ActivateOutlineProtect();
+    EXPECT_EQ(rings(), std::pair(false, true));
+    unit->Get<OutlineHPBar>()->ActivateOutlineTarget();
+    EXPECT_EQ(rings(), std::pair(true, false));
 }
 
 TEST_F(Widgets, ATintStartedUnderAHiddenScreenHoldsAndFadesOnceTheScreenShows) {
