@@ -201,6 +201,14 @@ TEST_F(Hud, ArrowsPointFromTheEdgeOnEitherKindOfCanvasUntilTheTargetIsInSight) {
         EXPECT_LT(Ui::LocalToScreen(*arrow->Owner(), {0, 50}).y, place.y);
     }
 
+    // Far above the view, the arrow keeps to the top edge, all of it on the screen.
+    enemy->Owner()->SetPosition(enemy->Position() + Vec3(0, 60, 0));
+    Run(0.2f);
+    ASSERT_EQ(Scenes::FindAll<IndicatorBehavior>().size(), 2);
+    for (const Ref<IndicatorBehavior>& arrow : Scenes::FindAll<IndicatorBehavior>()) {
+        EXPECT_LE(Ui::LocalToScreen(*arrow->Owner(), AreaOf(*arrow->Owner()).max).y, Screen::Size().y + 1);
+    }
+
     enemy->Owner()->SetPosition(Hero().Position() + Vec3(8, 0, 0));
     Run(0.2f);
     EXPECT_TRUE(Scenes::FindAll<IndicatorBehavior>().empty());
@@ -349,7 +357,11 @@ TEST_F(Hud, AnInterfacePoolHandsOutAnIdleEffectByNameAndElseTheFirst) {
     EXPECT_EQ(fallback->Name(), pool->Owner()->Child(2)->Name());
     EXPECT_NE(fallback->Name(), first->Name());
     Run(0.6f);
-    EXPECT_EQ(pool->Generate("flash"), pool->Owner()->Child(0)) << "an effect that has hidden itself is used again";
+    ASSERT_FALSE(pool->Owner()->Child(0)->IsActive());
+    const Ref<Object> again = pool->Generate("flash");
+    EXPECT_EQ(again, pool->Owner()->Child(0)) << "an effect that has hidden itself is used again";
+    EXPECT_TRUE(again->IsActive()) << "and shows once more";
+    EXPECT_EQ(pool->Owner()->Children().size(), 3u);
 }
 
 TEST_F(Hud, TheProtectListShowsEachWardTwice) {

@@ -6,7 +6,9 @@
 #include "match/camera/camera_shaker.h"
 #include "match/hud/health/ui_hp_bar_new_system.h"
 #include "match/hud/screen/screen_tint_effect.h"
+#include "match/hud/world/fx_aim_circle_snipe.h"
 #include "match/hud/world/out_screen_indicator.h"
+#include "match/hud/world/outline_hp_bar.h"
 #include "match/loading/loading_asynch.h"
 #include "match/time/time_controller.h"
 #include "support/world_test.h"
@@ -186,6 +188,47 @@ TEST_F(Widgets, ATintThatWasHiddenInMidFadePlaysAgainInFull) {
     EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
     Run(1.2f);
     EXPECT_FALSE(tint->Owner()->IsActive());
+}
+
+TEST_F(Widgets, AGunnersCircleTurnsToTheLockedRingAsItFiresAndBackWhenShownAgain) {
+    const Ref<Object> circle = Spawn(R"(
+        FX_Aim_Circle_Snipe: {aiming: ./Mark, aimLocked: ./Locked}
+        children: {Mark: {}, Locked: {active: false}})");
+    const auto shows = [&] { return std::pair{circle->Child(0)->IsActive(), circle->Child(1)->IsActive()}; };
+    EXPECT_EQ(shows(), std::pair(true, false)) << "the pale ring while it aims";
+    circle->Get<FX_Aim_Circle_Snipe>()->AimLocked();
+    EXPECT_EQ(shows(), std::pair(false, true)) << "the locked ring alone as it fires";
+    circle->SetActive(false);
+    circle->SetActive(true);
+    EXPECT_EQ(shows(), std::pair(true, false)) << "the next aim starts pale again";
+}
+
+TEST_F(Widgets, AUnitToHuntWearsTheTargetRingAndAUnitToGuardTheWardRing) {
+    const Ref<Object> unit = Spawn(R"(
+        OutlineHPBar: {outlineTarget: ./Target Ring, outlineProtect: ./Ward Ring}
+        children: {Target Ring: {active: false}, Ward Ring: {active: false}})");
+    const auto rings = [&] { return std::pair{unit->Child(0)->IsActive(), unit->Child(1)->IsActive()}; };
+    unit->Get<OutlineHPBar>()->ActivateOutlineProtect();
+    EXPECT_EQ(rings(), std::pair(false, true));
+    unit->Get<OutlineHPBar>()->ActivateOutlineTarget();
+    EXPECT_EQ(rings(), std::pair(true, false));
+}
+
+TEST_F(Widgets, ATintStartedUnderAHiddenScreenHoldsAndFadesOnceTheScreenShows) {
+    // The screen went away while the tint was fading in, and the next tint came while it was still away.
+    const Ref<Object> screen = Spawn("{Rect: {}, children: {Tint: {extends: match/hud/tint}}}");
+    const Ref<ScreenTintEffect> tint = screen->GetInChildren<ScreenTintEffect>(Inactive::Include);
+    tint->Initiate(kWhite, 1, 1, 0);
+    Run(0.2f);
+    screen->SetActive(false);
+    tint->Initiate(kWhite, 1, 1, 0);
+    EXPECT_EQ(tint->Get<CanvasGroup>()->alpha, 1);
+
+    screen->SetActive(true);
+    Run(0.8f);
+    EXPECT_TRUE(tint->Owner()->IsActive()) << "it holds for its second";
+    Run(1);
+    EXPECT_FALSE(tint->Owner()->IsActive()) << "and then fades away";
 }
 
 TEST_F(Widgets, ATintFadesInRealTimeButHoldsForGameTime) {
