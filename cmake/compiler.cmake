@@ -14,7 +14,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts on a page of its own: without it, this linker can start the read-only-after-relocation
+    # range a few bytes into a page that nothing maps, and the program then fails to load ("cannot apply additional
+    # memory protection after relocation"), depending only on how large its sections happen to be.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # No fused multiply-add: the same seed and input must give the same game in every build.
