@@ -70,17 +70,22 @@ protected:
               - chunk: chunks/duel_ring
                 info: {type: sDuel}
                 winObjectives: {objectiveName: Duel, condition: SpecificUnit})");
-        AddContent("scenes/content_database_expansion", R"(
-            children:
-              Database:
-                ContentDatabaseLoader: {contentDatabase: .}
-                ContentDatabase:
-                  campaignStageInfos:
-                    - type: Rampage
-                      stageInfos:
-                        - {stage: campaigns/rampage/stage_1, titleStage: First}
-                        - {stage: campaigns/rampage/stage_1}
-                        - {stage: campaigns/rampage/stage_1})");
+        Campaign(
+            "[{stage: campaigns/rampage/stage_1, titleStage: First}, {stage: campaigns/rampage/stage_1}, "
+            "{stage: campaigns/rampage/stage_1}]");
+    }
+
+    /// Rampage holds these stages, the only ones of any campaign.
+    void Campaign(std::string_view stageInfos) {
+        AddContent(
+            "scenes/content_database_expansion",
+            fmt::format("children: {{Database: {{ContentDatabaseLoader: {{contentDatabase: .}}, ContentDatabase: "
+                        "{{campaignStageInfos: [{{type: Rampage, stageInfos: {}}}]}}}}}}",
+                        stageInfos));
+    }
+    /// Rampage holds only its first stage, with these fields.
+    void OnlyFirstStage(std::string_view fields) {
+        Campaign(fmt::format("[{{stage: campaigns/rampage/stage_1, {}}}]", fields));
     }
 
     static RuntimeData& Runtime() { return *RuntimeData::Instance(); }
@@ -125,19 +130,9 @@ TEST_F(MatchFlow, ASecondTapOnAWayOutIsIgnored) {
 }
 
 TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
-    AddContent("scenes/content_database_expansion", R"(
-        children:
-          Database:
-            ContentDatabaseLoader: {contentDatabase: .}
-            ContentDatabase:
-              campaignStageInfos:
-                - type: Rampage
-                  stageInfos:
-                    - stage: campaigns/rampage/stage_1
-                      useUnlockMode: true
-                      unlockMode: {gameMode: Mission}
-                      useUnlockCampaign: true
-                      unlockCampaign: {type: Gaia})");
+    OnlyFirstStage(
+        "useUnlockMode: true, unlockMode: {gameMode: Mission}, useUnlockCampaign: true, "
+        "unlockCampaign: {type: Gaia}");
     Play(kFirstStage);
     Win();
     EXPECT_TRUE(RunUntilShown("New Mode Unlocked !!!") && Shows("Play Mission"));
@@ -155,19 +150,9 @@ TEST_F(MatchFlow, UnlocksAreAnnouncedInTurnForAFirstWinOnly) {
 
 // A first win announces a mode or a campaign that it opens only if that is not wholly open already.
 TEST_F(MatchFlow, AFirstWinAnnouncesOnlyWhatIsNotOpenYet) {
-    AddContent("scenes/content_database_expansion", R"(
-        children:
-          Database:
-            ContentDatabaseLoader: {contentDatabase: .}
-            ContentDatabase:
-              campaignStageInfos:
-                - type: Rampage
-                  stageInfos:
-                    - stage: campaigns/rampage/stage_1
-                      useUnlockMode: true
-                      unlockMode: {gameMode: Mission}
-                      useUnlockCampaign: true
-                      unlockCampaign: {type: Gaia})");
+    OnlyFirstStage(
+        "useUnlockMode: true, unlockMode: {gameMode: Mission}, useUnlockCampaign: true, "
+        "unlockCampaign: {type: Gaia}");
     struct Case {
         bool isModeOpen, isCampaignOpen;
         std::vector<const char*> titles;  ///< The pop-ups, in turn.
@@ -197,17 +182,8 @@ TEST_F(MatchFlow, AFirstWinAnnouncesOnlyWhatIsNotOpenYet) {
 // A costume won for another fighter may be passed over or equipped, or, for one that the campaign does not play, taken
 // to a duel; one for the fighter in use is an upgrade, and there is only to take note of it.
 TEST_F(MatchFlow, ACostumesPopUpOffersTheChoicesThatSuitIt) {
-    AddContent("scenes/content_database_expansion", R"(
-        children:
-          Database:
-            ContentDatabaseLoader: {contentDatabase: .}
-            ContentDatabase:
-              campaignStageInfos:
-                - type: Rampage
-                  stageInfos:
-                    - stage: campaigns/rampage/stage_1
-                      useUnlockCharacter: true
-                      unlockCharacter: {character: fighters/raptor/character, costumeIndex: 1})");
+    OnlyFirstStage(
+        "useUnlockCharacter: true, unlockCharacter: {character: fighters/raptor/character, costumeIndex: 1}");
     const auto choices = [] {
         std::vector<journey::Sighting> found = journey::FindAll("Choices/Choice");
         std::ranges::sort(found, {}, [](const journey::Sighting& choice) { return choice.point.x; });
@@ -243,15 +219,7 @@ TEST_F(MatchFlow, ACostumesPopUpOffersTheChoicesThatSuitIt) {
 }
 
 TEST_F(MatchFlow, ACampaignPartOffersAWayInForEachCollectedPartBeforeAMissingOne) {
-    AddContent("scenes/content_database_expansion", R"(
-        children:
-          Database:
-            ContentDatabaseLoader: {contentDatabase: .}
-            ContentDatabase:
-              campaignStageInfos:
-                - type: Rampage
-                  stageInfos:
-                    - {stage: campaigns/rampage/stage_1, useUnlockCampaign: true, unlockCampaign: {type: Gaia}})");
+    OnlyFirstStage("useUnlockCampaign: true, unlockCampaign: {type: Gaia}");
     const std::tuple<std::vector<bool>, const char*, std::size_t> cases[] = {
         {{false}, "New Campaign Unlocked !!!", 1},
         {{false, false}, "New Part Campaign Collected !!!", 0},
