@@ -65,6 +65,13 @@ protected:
         return dummy;
     }
 
+    /// A fighter on the enemy side, which counts as a boss, a little way to the right of the hero.
+    Ref<UnitBase> EnemyFighter() {
+        return Spawn<UnitBase>(
+            fmt::format("{{extends: fighters/raptor/raptor, position: [{}, 2], UnitBase: {{unitFaction: Enemy}}}}",
+                        Hero().Position().x + 12));
+    }
+
     static Ref<Object> Named(const std::string& name) { return journey::FindAll(name).at(0).object; }
 };
 
@@ -97,9 +104,7 @@ TEST_F(Hud, InADuoDuelTheNextLivingOpponentTakesOverTheBossPanel) {
 // there for the blows that still land.
 TEST_F(Hud, AFightersPanelKeepsItsEnergyStripAfterTheMatchIsOver) {
     PlaySection();
-    const auto boss = Spawn<UnitBase>(
-        fmt::format("{{extends: fighters/raptor/raptor, position: [{}, 2], UnitBase: {{unitFaction: Enemy}}}}",
-                    Hero().Position().x + 12));
+    const Ref<UnitBase> boss = EnemyFighter();
     Run(0.3f);
     boss->ReceiveInstantDamage(10);
     Run(0.2f);
@@ -118,9 +123,7 @@ TEST_F(Hud, AFightersPanelKeepsItsEnergyStripAfterTheMatchIsOver) {
 // Outside a duel a boss's panel waits for its first wound; in a duel the foe's panel is up from the start.
 TEST_F(Hud, OutsideADuelTheBossPanelOpensWithTheBosssFirstWound) {
     PlaySection();
-    const auto boss = Spawn<UnitBase>(
-        fmt::format("{{extends: fighters/raptor/raptor, position: [{}, 2], UnitBase: {{unitFaction: Enemy}}}}",
-                    Hero().Position().x + 12));
+    const Ref<UnitBase> boss = EnemyFighter();
     Run(0.5f);
     ASSERT_EQ(boss->type, UnitType::Boss);
     EXPECT_FALSE(Shows("Enemy Panel"));
