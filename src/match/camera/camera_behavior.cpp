@@ -51,6 +51,11 @@ Ref<CharacterCameraBroadcaster> BroadcasterOf(Ref<Object> object) {
     return object ? object->Get<CharacterCameraBroadcaster>() : nullptr;
 }
 
+/// A split screen shows each half a little wider.
+float SizeOnLayout(const ViewPointData& view) {
+    return Match::Layout() == ScreenType::LandscapeSplit ? view.SplitViewSize() : view.ViewSize();
+}
+
 }  // namespace
 
 TT_REGISTER(CameraBehavior)
@@ -120,6 +125,10 @@ void CameraBehavior::UpdateDefaultCamUsed() {
     if (camUsed && Match::Layout() != ScreenType::LandscapeZoom) SetDefaultCamSize(camUsed->size);
 }
 
+void CameraBehavior::UpdateDefaultCamUsed(const ViewPointData& view) {
+    if (camUsed && Match::Layout() != ScreenType::LandscapeZoom) SetDefaultCamSize(SizeOnLayout(view));
+}
+
 void CameraBehavior::UpdateScreen(ScreenType screenType) {
     const GameManager& match = *GameManager::Instance();
     const bool isSecond = cameraType == Config::SECOND_CAMERA;
@@ -150,7 +159,7 @@ void CameraBehavior::UpdateObjectToFollow(Ref<Object> followedObject) {
     objToFollow = hasViewPoint ? characterToFollow->unitBase->viewPoint : followedObject;
 
     if (const Ref<ViewPointData> view = objToFollow->Get<ViewPointData>()) {
-        defaultViewSize = Match::Layout() == ScreenType::LandscapeSplit ? view->SplitViewSize() : view->ViewSize();
+        defaultViewSize = SizeOnLayout(*view);
         if (camUsed) camUsed->size = defaultViewSize;
     }
 }

@@ -11,6 +11,7 @@ namespace tt {
 class BG_Still;
 class Camera;
 class CharacterMainController;
+class ViewPointData;
 enum class ScreenType;
 
 /// One camera rig of the arena. Following moves the rig and shakes move the camera within it, so the two add up.
@@ -71,6 +72,9 @@ public:
 
     /// Makes the present size the default one, unless the layout zooms by itself.
     void UpdateDefaultCamUsed();
+    /// Makes the size that the view asks for on this layout the default one, unless the layout zooms by itself. The
+    /// camera itself only takes that size when it next looks at the view.
+    void UpdateDefaultCamUsed(const ViewPointData& view);
     void UpdateScreen(ScreenType screenType);
     void RegistCamPlayerToFollow(Ref<Object> item);
     void UpdateObjectToFollow(Ref<Object> followedObject);

@@ -4,7 +4,6 @@
 #include "match/camera/camera_behavior.h"
 #include "match/camera/multiple_camera.h"
 #include "match/camera/view_point_data.h"
-#include "match/match_state.h"
 #include "skills/defaults.h"
 #include "skills/timing.h"
 
@@ -18,13 +17,13 @@ void Action_Viewpoint::Execute() {
 }
 
 void Action_Viewpoint::UpdateCamera() {
+    // The size that the camera keeps as its default, and scales the backdrop to, is the one that the view asks for
+    // now, not the one that the camera still shows.
     const Ref<MultipleCamera> cameras = MultipleCamera::Instance();
-    const Ref<CameraBehavior> camera = cameras ? cameras->GetCameraByPlayer(mainController->playerIndex) : nullptr;
-    // The camera only takes the view's new size when it next looks at the fighter, so the size that it keeps as its
-    // default, and scales the backdrop to, is the one that the view asks for now rather than the one it still shows.
-    if (!camera || !camera->CamUsed() || Match::Layout() == ScreenType::LandscapeZoom) return;
-    camera->SetDefaultCamSize(Match::Layout() == ScreenType::LandscapeSplit ? viewPoint->SplitViewSize()
-                                                                            : viewPoint->ViewSize());
+    if (const Ref<CameraBehavior> camera =
+            cameras ? cameras->GetCameraByPlayer(mainController->playerIndex) : nullptr) {
+        camera->UpdateDefaultCamUsed(*viewPoint);
+    }
 }
 
 void Action_Viewpoint::OnCreate() {
